@@ -46,13 +46,15 @@ bool readNameAndQuest(const json& table, NameAndQuest& out) {
     return true;
 }
 
-// titleInfo: [["titles_...", "description"], ...]
+// titleInfo: [{"id": "titles_...", "description": "..."}, ...]
 bool readTitles(const json& table, std::vector<TitleInfo>& out) {
     if (!table.is_array()) return false;
     std::vector<TitleInfo> read;
-    for (const json& pair : table) {
-        if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) return false;
-        read.push_back({pair[0].get<std::string>(), pair[1].get<std::string>()});
+    for (const json& entry : table) {
+        if (!entry.is_object() || !entry.contains("id") || !entry.contains("description") ||
+            !entry["id"].is_string() || !entry["description"].is_string())
+            return false;
+        read.push_back({entry["id"].get<std::string>(), entry["description"].get<std::string>()});
     }
     out = std::move(read);
     return true;
@@ -190,7 +192,7 @@ std::string Texts::randomText(Random& random, std::string_view key, std::string_
 
 std::string Texts::titleDescription(std::string_view title) const {
     for (const TitleInfo& info : titles_)
-        if (info.title == title) return info.description;
+        if (info.id == title) return info.description;
     return "[titleInfo." + std::string(title) + "]";
 }
 

@@ -65,7 +65,7 @@ inline constexpr std::string_view kLanguageChanged = "Language changed.\nPlease 
 }  // namespace fixed_text
 
 struct TitleInfo {
-    std::string title;        // "titles_..."
+    std::string id;  // "titles_..."
     std::string description;
 };
 

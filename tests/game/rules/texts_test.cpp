@@ -25,7 +25,8 @@ const json kAllText = {
 
 Texts sampleTexts(std::string_view language = "en") {
     return Texts(language, kAllText, json::object(),
-                 json::array({{"titles_thief", "Takes things."}, {"titles_thief", "Second entry."}}));
+                 json::array({{{"id", "titles_thief"}, {"description", "Takes things."}},
+                              {{"id", "titles_thief"}, {"description", "Second entry."}}}));
 }
 
 TEST(Texts, LooksUpByKeyIndexNameAndNestedName) {
@@ -131,7 +132,7 @@ protected:
         std::filesystem::remove_all(dir_);
         write("en/allText.json", R"({"loadgame": "Welcome back."})");
         write("en/nameAndQuest.json", R"({"guardNames": ["", "Bob"], "quests": ["Get out."]})");
-        write("en/titleInfo.json", R"([["titles_thief", "Takes things."]])");
+        write("en/titleInfo.json", R"([{"id": "titles_thief", "description": "Takes things."}])");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -146,7 +147,7 @@ protected:
 TEST_F(TextsLoad, ReadsTheLanguagesThreeTables) {
     write("fr/allText.json", R"({"loadgame": "Bon retour."})");
     write("fr/nameAndQuest.json", R"({"guardNames": ["Jean"], "prisonerNames": ["", "Luc"]})");
-    write("fr/titleInfo.json", R"([["titles_thief", "Voleur."]])");
+    write("fr/titleInfo.json", R"([{"id": "titles_thief", "description": "Voleur."}])");
     Texts texts = Texts::load(dir_, "fr");
     EXPECT_EQ(texts.language(), "fr");
     EXPECT_EQ(texts.text("loadgame"), "Bon retour.");
@@ -159,7 +160,7 @@ TEST_F(TextsLoad, ReadsTheLanguagesThreeTables) {
 TEST_F(TextsLoad, MissingOrMalformedFileFallsBackToEnglishForThatFileOnly) {
     write("fr/allText.json", R"({"loadgame": "Bon retour.")");                  // does not parse
     write("fr/nameAndQuest.json", R"({"guardNames": "Jean"})");                 // wrong shape
-    write("fr/titleInfo.json", R"([["titles_thief", "Voleur."]])");
+    write("fr/titleInfo.json", R"([{"id": "titles_thief", "description": "Voleur."}])");
     Texts texts = Texts::load(dir_, "fr");
     EXPECT_EQ(texts.language(), "fr");
     EXPECT_EQ(texts.text("loadgame"), "Welcome back.");
@@ -180,7 +181,7 @@ TEST_F(TextsLoad, UnknownCodeLoadsEnglish) {
 
 TEST_F(TextsLoad, NoReadableTableAtAllGivesBracketedKeys) {
     write("en/allText.json", "[1, 2]");
-    write("en/titleInfo.json", R"([["titles_thief"]])");
+    write("en/titleInfo.json", R"([{"id": "titles_thief"}])");
     std::filesystem::remove(dir_ / "en/nameAndQuest.json");
     Texts texts = Texts::load(dir_, "en");
     EXPECT_EQ(texts.text("loadgame"), "[loadgame]");
