@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <SDL.h>
+
 #include "platform/alert_overlay.h"
 
 namespace platform {
@@ -13,7 +15,8 @@ constexpr const char* kRatingMessage = "Where did you get it?";
 constexpr const char* kRatingCancel = "Not now";
 }  // namespace
 
-Native::Native(Hooks hooks) : hooks_(std::move(hooks)), layer_(std::make_shared<Group>()) {}
+Native::Native(Hooks hooks, std::shared_ptr<Group> stage)
+    : hooks_(std::move(hooks)), stage_(std::move(stage)), layer_(std::make_shared<Group>()) {}
 
 AlertHandle Native::showAlert(std::string title, std::string message, std::vector<std::string> buttons,
                               AlertListener listener, const NodePtr& owner) {
@@ -96,10 +99,20 @@ void Native::quit() {
 
 void Native::redraw() {
     layer_->removeChildren();
-    if (alerts_.empty()) return;
+    if (alerts_.empty()) {
+        if (layer_->parent()) layer_->removeSelf();
+        return;
+    }
     const AlertHandle top = alerts_.back().shown.handle;
     layer_->insert(makeAlertOverlay(alerts_.back().shown, [this, top](int button) { answerAlert(top, button); }));
+    raise();
 }
+
+void Native::raise() {
+    if (stage_ && !alerts_.empty()) stage_->insert(layer_);
+}
+
+bool openUrlWithSystem(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
 
 std::string percentEncode(const std::string& text) {
     std::string encoded;

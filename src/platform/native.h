@@ -49,7 +49,8 @@ public:
         std::function<bool(const std::string&)> openUrl;  // none: nothing leaves the process
         std::function<void()> quit;
     };
-    explicit Native(Hooks hooks);
+    // Alerts are drawn on `stage` while one is open; none: not drawn.
+    explicit Native(Hooks hooks, std::shared_ptr<Group> stage = nullptr);
 
     // One to three buttons (none gives "OK"; past three are dropped). With an
     // owner, the listener is not told once the owner is gone or removed.
@@ -77,8 +78,10 @@ public:
     const std::vector<NativeCall>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 
-    // The group the topmost alert is drawn in; the runtime keeps it above everything.
+    // The group the topmost alert is drawn in, on the stage while an alert is open.
     const std::shared_ptr<Group>& layer() const { return layer_; }
+    // Brings an open alert above everything; the runtime calls it before each drawing.
+    void raise();
 
 private:
     struct Alert {
@@ -91,11 +94,15 @@ private:
     void redraw();
 
     Hooks hooks_;
+    std::shared_ptr<Group> stage_;
     std::vector<Alert> alerts_;
     std::vector<NativeCall> calls_;
     std::shared_ptr<Group> layer_;
     std::uint64_t nextId_ = 1;
 };
+
+// The system's handler for an address (the browser, the mail program).
+bool openUrlWithSystem(const std::string& address);
 
 // Percent-encoding of everything but unreserved characters.
 std::string percentEncode(const std::string& text);

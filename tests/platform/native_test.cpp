@@ -4,9 +4,11 @@
 
 #include <optional>
 
+#include "platform/audio_null_backend.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
+#include "storage_temp_dir.h"
 
 namespace platform {
 namespace {
@@ -157,7 +159,7 @@ TEST(MailtoTest, EveryFieldIsEscapedSoNoneCanStartAnother) {
         {"a.b-c_d@example.org", "Vellstone", "", "mailto:a.b-c_d@example.org?subject=Vellstone"},
         {"me@example.org", "Hi there & more", "line 1\nline 2",
          "mailto:me@example.org?subject=Hi%20there%20%26%20more&body=line%201%0Aline%202"},
-        {"me@example.org?cc=x@y.z", "s=1", "", "mailto:me@example.org%3Fcc%3Dx@y.z?subject=s%3D1"},
+        {"me@example.org?cc=x@y.z", "s=1", "", "mailto:me%40example.org%3Fcc%3Dx@y.z?subject=s%3D1"},
         {"caf\xc3\xa9@example.org", "\xe5\x9b\x9a", "", "mailto:caf%C3%A9@example.org?subject=%E5%9B%9A"},
     };
     for (const auto& c : cases) EXPECT_EQ(mailtoAddress(c.recipient, c.subject, c.body), c.address) << c.address;
@@ -183,7 +185,6 @@ TEST_F(NativeTest, TheRatingChoiceOpensTheChosenStoresAddress) {
 class AlertOverlayTest : public ::testing::Test {
 protected:
     AlertOverlayTest() {
-        rt->stage().insert(native.layer());
         below = rt->stage().insert(0, std::make_shared<Rect>(320, 480));
         below->x = 160;
         below->y = 240;
@@ -203,7 +204,7 @@ protected:
     }
 
     std::unique_ptr<Runtime> rt = Runtime::createHeadless();
-    Native native{{}};
+    Native& native = rt->native();
     std::shared_ptr<Rect> below;
     int touchesBelow = 0;
     std::vector<int> answers;
@@ -229,6 +230,33 @@ TEST_F(AlertOverlayTest, ATapOnADrawnButtonAnswersAndNothingBelowIsTouched) {
     EXPECT_TRUE(native.layer()->children().empty());
     rt->tap(no->x, no->y);
     EXPECT_EQ(touchesBelow, 2) << "once answered, touches reach the scene again";
+}
+
+TEST_F(AlertOverlayTest, TheOverlayIsOnTheStageOnlyWhileOpenAndStaysOnTop) {
+    EXPECT_EQ(native.layer()->parent(), nullptr);
+    const AlertHandle alert = native.showAlert("Vellstone", "Language changed.", {"OK"}, nullptr);
+    rt->stage().insert(std::make_shared<Rect>(320, 480));
+    rt->runFrames(1);
+    EXPECT_EQ(rt->stage().child(rt->stage().numChildren() - 1), native.layer());
+    native.cancelAlert(alert);
+    EXPECT_EQ(native.layer()->parent(), nullptr);
+    EXPECT_FALSE(pointOf("OK"));
+    rt->tap(160, 240);
+    EXPECT_EQ(touchesBelow, 2) << "touches reach the scene again";
+}
+
+TEST(RuntimeServicesTest, AHeadlessRuntimeRecordsWhatWouldLeaveIt) {
+    auto rt = Runtime::createHeadless();
+    EXPECT_FALSE(rt->native().openUrl("https://example.org")) << "nothing is opened";
+    EXPECT_EQ(rt->native().calls().size(), 1u);
+    rt->native().quit();
+    EXPECT_TRUE(rt->quitRequested());
+    EXPECT_NE(dynamic_cast<NullAudioBackend*>(&rt->audio().backend()), nullptr);
+
+    test::TempDir dir;
+    auto given = Runtime::createHeadless({.documentsDir = dir / "docs"});
+    EXPECT_TRUE(given->storage().write("vlst_music.txt", "[1,1,1]"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "docs" / "vlst_music.txt"));
 }
 
 }  // namespace

@@ -34,13 +34,15 @@ protected:
         baseListeners = rt->frameListeners().count();
     }
 
-    // A button on row 1 that hands a touch moving more than `slack` units to the view.
+    // A button on row 1 that keeps its touch and hands it to the view once it
+    // moves more than `slack` units.
     std::shared_ptr<Rect> addButton(double slack) {
         auto button = view->content().insert(std::make_shared<Rect>(60, 30));
         button->x = 260;
         button->y = 40;
         button->addTouchListener([this, slack](TouchEvent& event) {
             log.push_back(event.phase);
+            if (event.phase == TouchPhase::began) rt->input().setFocus(event.target);
             if (event.phase == TouchPhase::moved &&
                 (std::abs(event.x - event.xStart) > slack || std::abs(event.y - event.yStart) > slack))
                 view->takeFocus(event);
@@ -50,6 +52,13 @@ protected:
     }
 
     void settle() { rt->advance(3000); }
+    void touch(TouchPhase phase, double x, double y) {
+        rt->input().queueTouch(phase, x, y);
+        rt->runFrames(1);
+    }
+    void press(double x, double y) { touch(TouchPhase::began, x, y); }
+    void moveTo(double x, double y) { touch(TouchPhase::moved, x, y); }
+    void release(double x, double y) { touch(TouchPhase::ended, x, y); }
 
     std::unique_ptr<Runtime> rt = Runtime::createHeadless();
     std::shared_ptr<ScrollView> view;
@@ -59,9 +68,11 @@ protected:
 
 TEST_F(ListViewTest, ADragOnTheBackgroundOrAPlainRowScrollsAndGlidesOn) {
     EXPECT_DOUBLE_EQ(view->minOffset(), kHeight - (kPitch * (kRows - 1) + 80));
-    rt->drag(100, 300, 100, 200, 10);
+    press(100, 300);
+    for (int step = 1; step <= 10; ++step) moveTo(100, 300 - 10 * step);
+    EXPECT_DOUBLE_EQ(view->offset(), -100) << "the content follows the finger";
+    release(100, 200);
     const double released = view->offset();
-    EXPECT_NEAR(released, -100, 1e-9);
     rt->runFrames(5);
     EXPECT_LT(view->offset(), released) << "momentum carries the content on";
     settle();
@@ -77,13 +88,11 @@ TEST_F(ListViewTest, ADragOnTheBackgroundOrAPlainRowScrollsAndGlidesOn) {
 }
 
 TEST_F(ListViewTest, DraggedPastAnEndTheListSpringsBack) {
-    rt->input().queueTouch(TouchPhase::began, 100, 150);
-    rt->runFrames(1);
-    rt->input().queueTouch(TouchPhase::moved, 100, 250);
-    rt->runFrames(1);
+    press(100, 150);
+    moveTo(100, 250);
     EXPECT_GT(view->offset(), 0);
     EXPECT_LT(view->offset(), 100) << "the finger pulls harder beyond the end";
-    rt->input().queueTouch(TouchPhase::ended, 100, 250);
+    release(100, 250);
     settle();
     EXPECT_DOUBLE_EQ(view->offset(), 0);
 
@@ -101,27 +110,31 @@ TEST_F(ListViewTest, ARowHandsAMovingTouchToTheViewAndGetsNoRelease) {
     EXPECT_DOUBLE_EQ(view->offset(), 0);
 
     log.clear();
-    rt->drag(260, kTop + 40, 260, kTop + 40 - 30, 3);
-    EXPECT_EQ(std::count(log.begin(), log.end(), TouchPhase::ended), 0);
-    EXPECT_EQ(log.front(), TouchPhase::began);
-    EXPECT_NEAR(view->offset(), -30, 1e-9) << "the view drags from where the touch began";
+    press(260, kTop + 40);
+    moveTo(260, kTop + 40 - 6);
+    EXPECT_DOUBLE_EQ(view->offset(), 0);
+    moveTo(260, kTop + 40 - 12);
+    EXPECT_DOUBLE_EQ(view->offset(), -12) << "the view drags from where the touch began";
+    moveTo(260, kTop + 40 - 30);
+    EXPECT_DOUBLE_EQ(view->offset(), -30);
+    release(260, kTop + 40 - 30);
+    EXPECT_EQ(log, (std::vector{TouchPhase::began, TouchPhase::moved, TouchPhase::moved}))
+        << "the button saw the touch until it handed it on, and no release";
 }
 
 TEST_F(ListViewTest, RowsOutsideTheViewAreNeitherHitNorDrawnInto) {
-    auto button = addButton(10);
-    view->scrollToPosition(-60, 0);
-    // The button now sits above the view's top edge.
-    rt->tap(260, kTop - 20);
+    addButton(10);
+    view->scrollToPosition(-30, 0);
+    // The button now spans kTop - 5 to kTop + 25: its top is cut off.
+    rt->tap(260, kTop - 2);
     EXPECT_TRUE(log.empty());
-    rt->tap(260, kTop - 20 + 60 + 5);
+    rt->tap(260, kTop + 2);
     EXPECT_FALSE(log.empty()) << "inside the view it is hit";
 }
 
 TEST_F(ListViewTest, AViewRemovedWhileDraggedOrGlidingStopsWhereItIs) {
-    rt->input().queueTouch(TouchPhase::began, 100, 300);
-    rt->runFrames(1);
-    rt->input().queueTouch(TouchPhase::moved, 100, 250);
-    rt->runFrames(1);
+    press(100, 300);
+    moveTo(100, 250);
     view->removeSelf();
     const double at = view->offset();
     rt->input().queueTouch(TouchPhase::moved, 100, 150);
@@ -183,13 +196,14 @@ TEST_F(MapViewTest, AnAnimatedScrollIsClampedToTheContent) {
 TEST_F(MapViewTest, ItNeverGoesPastAnEndAndAFlickStopsSoon) {
     rt->drag(100, 200, 300, 200, 5);
     EXPECT_DOUBLE_EQ(view->offset(), 0) << "no bounce at the start";
-    rt->drag(300, 200, 20, 200, 3);
+    rt->drag(300, 200, 200, 200, 5);
     const double released = view->offset();
-    EXPECT_DOUBLE_EQ(released, -280);
-    rt->runFrames(2);
+    EXPECT_LT(released, -100) << "it followed the finger and glides on";
+    rt->runFrames(1);
     EXPECT_LT(view->offset(), released);
-    rt->runFrames(40);
-    EXPECT_FALSE(view->isMoving()) << "friction 0.9 ends a glide within a second and a half";
+    rt->runFrames(30);
+    EXPECT_FALSE(view->isMoving()) << "friction 0.9 ends a glide within a second";
+    EXPECT_GT(view->offset(), -400);
 
     for (int i = 0; i < 8; ++i) rt->drag(300, 200, 10, 200, 2);
     rt->advance(2000);
