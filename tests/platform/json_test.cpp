@@ -1,0 +1,142 @@
+#include "platform/json.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct Inner {
+    std::vector<int> numbers;
+    bool operator==(const Inner&) const = default;
+};
+
+void to_json(Json& json, const Inner& inner) { json = {{"numbers", inner.numbers}}; }
+void from_json(const Json& json, Inner& inner) { readField(json, "numbers", inner.numbers); }
+
+struct Record {
+    int money = 7;
+    std::string name = "nobody";
+    bool alive = true;
+    double fame = 0.5;
+    std::vector<std::string> titles{"titles_first"};
+    std::map<std::string, int> relations;
+    std::vector<Inner> quests;
+    std::optional<int> reminder;
+    bool operator==(const Record&) const = default;
+};
+
+void to_json(Json& json, const Record& record) {
+    json = {{"money", record.money},   {"name", record.name},           {"alive", record.alive},
+            {"fame", record.fame},     {"titles", record.titles},       {"relations", record.relations},
+            {"quests", record.quests}};
+    if (record.reminder) json["reminder"] = *record.reminder;
+}
+
+void from_json(const Json& json, Record& record) {
+    readField(json, "money", record.money);
+    readField(json, "name", record.name);
+    readField(json, "alive", record.alive);
+    readField(json, "fame", record.fame);
+    readField(json, "titles", record.titles);
+    readField(json, "relations", record.relations);
+    readField(json, "quests", record.quests);
+    readField(json, "reminder", record.reminder);
+}
+
+TEST(JsonTest, MissingAndNullFieldsKeepTheirDefaults) {
+    for (const char* text : {"{}", R"({"money":null,"titles":null,"unknown":[1,2]})"}) {
+        const auto record = decodeJson<Record>(text);
+        ASSERT_TRUE(record) << text;
+        EXPECT_EQ(*record, Record{}) << text;
+    }
+    const auto some = decodeJson<Record>(R"({"money":12,"reminder":3})");
+    ASSERT_TRUE(some);
+    EXPECT_EQ(some->money, 12);
+    EXPECT_EQ(some->reminder, 3);
+    EXPECT_EQ(some->name, "nobody");
+}
+
+TEST(JsonTest, AnEmptyListOrTableMayBeWrittenEitherWay) {
+    for (const char* text : {R"({"titles":[],"relations":{},"quests":[{"numbers":{}}]})",
+                             R"({"titles":{},"relations":[],"quests":[{"numbers":[]}]})"}) {
+        const auto record = decodeJson<Record>(text);
+        ASSERT_TRUE(record) << text;
+        EXPECT_TRUE(record->titles.empty()) << text;
+        EXPECT_TRUE(record->relations.empty()) << text;
+        ASSERT_EQ(record->quests.size(), 1u) << text;
+        EXPECT_TRUE(record->quests[0].numbers.empty()) << text;
+    }
+}
+
+TEST(JsonTest, AValueOfTheWrongTypeIsAnErrorValue) {
+    for (const char* text : {
+             R"({"money":"seven"})",
+             R"({"money":true})",
+             R"({"money":1e300})",
+             R"({"money":4294967296})",
+             R"({"name":5})",
+             R"({"alive":1})",
+             R"({"titles":{"1":"titles_first"}})",
+             R"({"titles":[1,2]})",
+             R"({"relations":[1]})",
+             R"({"quests":[{"numbers":"none"}]})",
+             R"({"reminder":"soon"})",
+             R"([])",
+             R"("a text")",
+         }) {
+        std::string error;
+        EXPECT_FALSE(decodeJson<Record>(text, &error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    int money = 0;
+    EXPECT_THROW(readField(Json::parse(R"({"money":"x"})"), "money", money), JsonError)
+        << "a caller reading fields itself can catch the error";
+}
+
+TEST(JsonTest, NumbersReadIntoIntegersWithinTheirRange) {
+    const struct {
+        const char* text;
+        int money;
+    } cases[] = {{R"({"money":-3})", -3}, {R"({"money":12.0})", 12}, {R"({"money":12.9})", 12},
+                 {R"({"money":2147483647})", 2147483647}};
+    for (const auto& c : cases) {
+        const auto record = decodeJson<Record>(c.text);
+        ASSERT_TRUE(record) << c.text;
+        EXPECT_EQ(record->money, c.money) << c.text;
+    }
+}
+
+TEST(JsonTest, TruncatedOrForeignTextIsAnErrorValue) {
+    const std::string deep(100000, '[');
+    for (const std::string& text : {std::string(), std::string("not json"), std::string(R"({"money":1)"),
+                                    std::string(R"({"money":1}trailing)"), std::string("\xff\xfe{}"), deep}) {
+        std::string error;
+        EXPECT_FALSE(parseJson(text, &error)) << text.substr(0, 20);
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(decodeJson<Record>(text)) << text.substr(0, 20);
+    }
+}
+
+TEST(JsonTest, EncodedRecordsReadBackEqual) {
+    Record record;
+    record.money = -40;
+    record.name = "Zo\xc3\xab";
+    record.alive = false;
+    record.fame = 0.125;
+    record.titles = {"titles_a", "titles_b"};
+    record.relations = {{"3", -100}, {"12", 55}};
+    record.quests = {Inner{{1, 2}}, Inner{}};
+    record.reminder = 100;
+    const auto back = decodeJson<Record>(encodeJson(record));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, record);
+
+    EXPECT_EQ(encodeJson(std::string("bad \xff byte")), "\"bad \xef\xbf\xbd byte\"")
+        << "invalid UTF-8 is replaced rather than thrown";
+}
+
+}  // namespace
+}  // namespace platform
