@@ -1,1 +1,96 @@
 #include "platform/runtime.h"
+
+#include <cmath>
+
+#include "platform/backend.h"
+#include "platform/log.h"
+
+namespace platform {
+
+std::unique_ptr<Runtime> Runtime::createHeadless(RuntimeOptions options) {
+    setVerbose(options.verbose);
+    auto backend = makeHeadlessBackend(options);
+    return std::unique_ptr<Runtime>(new Runtime(std::move(options), std::move(backend)));
+}
+
+std::unique_ptr<Runtime> Runtime::createWindow(RuntimeOptions options) {
+    setVerbose(options.verbose);
+    auto backend = makeWindowBackend(options);
+    return std::unique_ptr<Runtime>(new Runtime(std::move(options), std::move(backend)));
+}
+
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
+    : options_(std::move(options)),
+      backend_(std::move(backend)),
+      stage_(std::make_shared<Group>()),
+      timers_(clock_),
+      transitions_(clock_),
+      input_(stage_) {}
+
+Runtime::~Runtime() {
+    // Nodes may hold callbacks that hold nodes; break the display list down first.
+    stage_->removeChildren();
+}
+
+bool Runtime::isHeadless() const { return backend_->isHeadless(); }
+
+ContentArea Runtime::contentArea() const { return backend_->contentArea(); }
+
+void Runtime::setWindowSize(int pixelWidth, int pixelHeight) { backend_->setWindowSize(pixelWidth, pixelHeight); }
+
+void Runtime::runFrame() {
+    clock_.tick();
+    if (!backend_->pollEvents(input_)) quitRequested_ = true;
+    input_.dispatchQueued();
+    timers_.fireDue();
+    transitions_.step();
+    frameListeners_.dispatch({clock_.frame(), clock_.now()});
+    backend_->present(*stage_);
+    backend_->pace();
+}
+
+void Runtime::runFrames(int count) {
+    for (int i = 0; i < count; ++i) runFrame();
+}
+
+void Runtime::advance(double ms) {
+    const double until = clock_.now() + ms;
+    while (clock_.now() + kTimeTolerance < until) runFrame();
+}
+
+void Runtime::run() {
+    while (!quitRequested_) runFrame();
+}
+
+void Runtime::tap(double x, double y, int touchId) {
+    input_.queueTouch(TouchPhase::began, x, y, touchId);
+    runFrame();
+    input_.queueTouch(TouchPhase::ended, x, y, touchId);
+    runFrame();
+}
+
+void Runtime::drag(double x1, double y1, double x2, double y2, int steps, int touchId) {
+    input_.queueTouch(TouchPhase::began, x1, y1, touchId);
+    runFrame();
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        input_.queueTouch(TouchPhase::moved, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, touchId);
+        runFrame();
+    }
+    input_.queueTouch(TouchPhase::ended, x2, y2, touchId);
+    runFrame();
+}
+
+void Runtime::pressKey(const std::string& keyName) {
+    input_.queueKey(keyName, KeyPhase::down);
+    input_.queueKey(keyName, KeyPhase::up);
+    runFrame();
+}
+
+bool Runtime::saveFrame(const std::filesystem::path& file) {
+    const bool saved = backend_->saveFrame(*stage_, file);
+    if (!saved) logVerbose("cannot save a frame to " + file.string());
+    return saved;
+}
+
+}  // namespace platform

@@ -1,8 +1,88 @@
 #pragma once
-// The 2D runtime: display list, clock, input, drawing, audio, storage and
-// native services, on a window or headless backend.
+// The 2D runtime: the stage (root of the display list), the virtual clock with
+// timers, transitions and per-frame listeners, touch and key input, on a
+// window or headless backend.
+//
+// A frame runs, in order: input events, due timers, transitions (steps, then
+// completions), per-frame listeners, drawing.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/content_area.h"
+#include "platform/frame_listeners.h"
+#include "platform/input.h"
+#include "platform/node.h"
+#include "platform/timers.h"
+#include "platform/transitions.h"
+
 namespace platform {
 
-class Runtime;
+class Backend;
+
+struct RuntimeOptions {
+    int windowWidth = 320;  // pixels; headless too (the size of saved frames)
+    int windowHeight = 480;
+    std::filesystem::path imagesDir = "assets/images";  // pictures by name, with language folders
+    std::string title = "Quarnel";
+    bool verbose = false;
+};
+
+class Runtime {
+public:
+    static std::unique_ptr<Runtime> createHeadless(RuntimeOptions options = {});
+    // Throws std::runtime_error when no window can be opened.
+    static std::unique_ptr<Runtime> createWindow(RuntimeOptions options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Group& stage() { return *stage_; }
+    const std::shared_ptr<Group>& stagePtr() const { return stage_; }
+    const Clock& clock() const { return clock_; }
+    Timers& timers() { return timers_; }
+    Transitions& transitions() { return transitions_; }
+    FrameListeners& frameListeners() { return frameListeners_; }
+    Input& input() { return input_; }
+    const RuntimeOptions& options() const { return options_; }
+    bool isHeadless() const;
+
+    ContentArea contentArea() const;
+    void setWindowSize(int pixelWidth, int pixelHeight);
+
+    // Runs whole frames (a window paces them to real time).
+    void runFrames(int count = 1);
+    // Runs the frames that pass `ms` milliseconds of the virtual clock.
+    void advance(double ms);
+    // Runs frames until quit() or the window is closed.
+    void run();
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Scripted input in content units: a press in one frame and its release in the next.
+    void tap(double x, double y, int touchId = 0);
+    // A press, `steps` moves on the way (a frame each), and the release.
+    void drag(double x1, double y1, double x2, double y2, int steps = 10, int touchId = 0);
+    // A key's down and up in one frame.
+    void pressKey(const std::string& keyName);
+
+    // Draws the current display list into a PNG file.
+    bool saveFrame(const std::filesystem::path& file);
+
+private:
+    Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend);
+    void runFrame();
+
+    RuntimeOptions options_;
+    std::unique_ptr<Backend> backend_;
+    std::shared_ptr<Group> stage_;
+    Clock clock_;
+    Timers timers_;
+    Transitions transitions_;
+    FrameListeners frameListeners_;
+    Input input_;
+    bool quitRequested_ = false;
+};
 
 }  // namespace platform

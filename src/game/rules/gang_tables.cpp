@@ -1,0 +1,51 @@
+#include "game/rules/gang_tables.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+struct GangName {
+    std::string_view gangName;
+    std::string_view fullNameKey;
+};
+
+constexpr std::array<GangName, 5> kGangs{{
+    {"mobsters", "mobsters"},
+    {"goldCoin", "goldCoin"},
+    {"heartBreakers", "heartBreakers"},
+    {"rosesAndGuns", "rosesAndGuns"},
+    {"snitch", "guards"},
+}};
+}  // namespace
+
+OneList<Gang> makeGangArray() {
+    OneList<Gang> gangs;
+    for (const auto& gang : kGangs) gangs.push_back({std::string(gang.gangName), ""});
+    return gangs;
+}
+
+std::string_view gangFullNameKey(int gang) { return kGangs.at(static_cast<std::size_t>(gang - 1)).fullNameKey; }
+
+OneList<int> makeGangRespectPromo() { return {48, 24, 16, 8}; }
+
+ByName<int> makeWeaponDmg() {
+    return {{"spike", 2}, {"dart", 5}, {"dagger", 8}, {"baton", 11}, {"knife", 14}, {"gun", 26}, {"petSpider", 18}};
+}
+
+ByName<Tunnel> makeTunnelInfo() {
+    return {
+        {"solitaryToStoreRoom", {40, {{"nailCutter", 1}, {"coin", 1}}}},
+        {"toiletToStoreRoom", {100, {{"shovel", 1}, {"chisel", 1}}}},
+        {"toiletToBreakroom", {70, {{"shovel", 1}, {"wrench", 1}}}},
+        {"breakroomToGuardTower", {200, {{"shovel", 1}, {"wireCutter", 1}}}},
+        {"kitchenToStoreRoom", {70, {{"shovel", 1}, {"rope", 1}}}},
+        {"kitchenToBus", {60, {{"rope", 1}, {"chisel", 1}}}},
+        {"cell1ToStoreRoom", {150, {{"nailCutter", 1}, {"wrench", 1}}}},
+        {"cell2ToToiletRoof", {150, {{"wrench", 1}, {"coin", 1}}}},
+        {"cell3ToRoofTop", {150, {{"wireCutter", 1}, {"chisel", 1}}}},
+        {"executionRoomToSickBay", {1, {{"chemical", 5}}}},
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// What a runtime runs on: a window, or nothing (headless).
+#include <filesystem>
+#include <memory>
+
+#include "platform/content_area.h"
+
+namespace platform {
+
+class Group;
+class Input;
+struct RuntimeOptions;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool isHeadless() const = 0;
+    virtual ContentArea contentArea() const = 0;
+    virtual void setWindowSize(int pixelWidth, int pixelHeight) = 0;
+    // Moves the system's events into the input queue; false once the user asked to quit.
+    virtual bool pollEvents(Input& input) = 0;
+    // Draws the display list as the frame's picture (the window shows it).
+    virtual void present(const Group& stage) = 0;
+    // Waits until the next frame is due in real time (a window only).
+    virtual void pace() = 0;
+    // Draws the display list into a PNG file; false when it cannot be written.
+    virtual bool saveFrame(const Group& stage, const std::filesystem::path& file) = 0;
+};
+
+std::unique_ptr<Backend> makeHeadlessBackend(const RuntimeOptions& options);
+// Throws std::runtime_error when no window can be opened.
+std::unique_ptr<Backend> makeWindowBackend(const RuntimeOptions& options);
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/text_layout.h"
+
+#include <algorithm>
+
+#include "platform/fonts.h"
+#include "platform/utf8.h"
+
+namespace platform {
+
+namespace {
+
+struct Token {
+    std::string text;
+    bool isSpace;
+};
+
+// Words, single spaces and single Chinese characters.
+std::vector<Token> tokenize(std::string_view paragraph) {
+    std::vector<Token> tokens;
+    std::string word;
+    const auto flush = [&] {
+        if (!word.empty()) tokens.push_back({std::move(word), false});
+        word.clear();
+    };
+    for (const CodePoint& cp : decodeUtf8(paragraph)) {
+        const std::string_view bytes = paragraph.substr(cp.offset, cp.length);
+        if (cp.value == ' ' || cp.value == '\t') {
+            flush();
+            tokens.push_back({std::string(bytes), true});
+        } else if (isCjk(cp.value)) {
+            flush();
+            tokens.push_back({std::string(bytes), false});
+        } else {
+            word += bytes;
+        }
+    }
+    flush();
+    return tokens;
+}
+
+std::string_view trimmedRight(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+class Wrapper {
+public:
+    Wrapper(std::string_view font, double size, double boxWidth, std::vector<std::string>& lines)
+        : font_(font), size_(size), boxWidth_(boxWidth), lines_(lines) {}
+
+    void paragraph(std::string_view text) {
+        line_.clear();
+        bool wrapped = false;
+        for (const Token& token : tokenize(text)) {
+            if (token.isSpace && wrapped && line_.empty()) continue;
+            if (fits(line_ + token.text)) {
+                line_ += token.text;
+                continue;
+            }
+            if (!trimmedRight(line_).empty()) {
+                endLine();
+                wrapped = true;
+                if (token.isSpace) continue;
+                if (fits(token.text)) {
+                    line_ = token.text;
+                    continue;
+                }
+            }
+            breakLongWord(token.text);
+            wrapped = true;
+        }
+        endLine();
+    }
+
+private:
+    bool fits(const std::string& candidate) const {
+        return measureTextWidth(font_, size_, trimmedRight(candidate)) <= boxWidth_ + 1e-9;
+    }
+
+    void endLine() {
+        lines_.emplace_back(trimmedRight(line_));
+        line_.clear();
+    }
+
+    // A word wider than the box goes by characters, at least one a line.
+    void breakLongWord(const std::string& word) {
+        for (const CodePoint& cp : decodeUtf8(word)) {
+            const std::string piece = word.substr(cp.offset, cp.length);
+            if (!line_.empty() && !fits(line_ + piece)) endLine();
+            line_ += piece;
+        }
+    }
+
+    std::string_view font_;
+    double size_;
+    double boxWidth_;
+    std::vector<std::string>& lines_;
+    std::string line_;
+};
+
+}  // namespace
+
+TextLayout layoutText(std::string_view font, double size, std::string_view text, double boxWidth) {
+    TextLayout layout;
+    std::vector<std::string_view> paragraphs;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        paragraphs.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    for (std::string_view paragraph : paragraphs) {
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        if (boxWidth > 0) Wrapper(font, size, boxWidth, layout.lines).paragraph(paragraph);
+        else layout.lines.emplace_back(paragraph);
+    }
+    layout.lineHeight = textLineHeight(font, size, text);
+    for (const std::string& line : layout.lines) {
+        layout.lineWidths.push_back(measureTextWidth(font, size, line));
+        layout.width = std::max(layout.width, layout.lineWidths.back());
+    }
+    if (boxWidth > 0) layout.width = boxWidth;
+    layout.height = layout.lineHeight * static_cast<double>(layout.lines.size());
+    return layout;
+}
+
+}  // namespace platform

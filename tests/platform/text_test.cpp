@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "platform/fonts.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+TEST(TextTest, MeasuresWidthsOfStrings) {
+    const double one = measureTextWidth("Bromine", 20, "Prison");
+    EXPECT_GT(one, 30);
+    EXPECT_LT(one, 120);
+    EXPECT_NEAR(measureTextWidth("Bromine", 40, "Prison"), 2 * one, 2);
+    EXPECT_GT(measureTextWidth("Bromine", 20, "Prison yard"), one);
+    EXPECT_EQ(measureTextWidth("Bromine", 20, ""), 0);
+    EXPECT_NE(measureTextWidth("Komika Jam", 20, "Prison"), one) << "the two game fonts are different files";
+}
+
+TEST(TextTest, ChineseTextUsesAFontWithChineseGlyphs) {
+    const TextFace latin = textFace("Komika Jam", 16, "Hello");
+    const TextFace chinese = textFace("Komika Jam", 16, "你好，监狱");
+    EXPECT_NE(latin.file, chinese.file);
+    EXPECT_NE(chinese.file.find("wqy"), std::string::npos);
+    EXPECT_GT(measureTextWidth("Komika Jam", 16, "你好"), 25) << "two full-width glyphs";
+}
+
+TEST(TextTest, UnknownFontFallsBackToAnInstalledOne) {
+    EXPECT_FALSE(textFace("No Such Font", 12, "x").file.empty());
+    EXPECT_GT(measureTextWidth("No Such Font", 12, "abc"), 0);
+}
+
+TEST(TextTest, LineBreaksAndBoxWrapping) {
+    Text text("one\ntwo three", "Bromine", 16);
+    EXPECT_EQ(text.layout().lines, (std::vector<std::string>{"one", "two three"}));
+    EXPECT_NEAR(text.height(), 2 * textLineHeight("Bromine", 16), 1e-9);
+    EXPECT_NEAR(text.width(), measureTextWidth("Bromine", 16, "two three"), 1e-9);
+
+    const double box = measureTextWidth("Bromine", 16, "two thr");
+    text.boxWidth = box;
+    EXPECT_EQ(text.layout().lines, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_DOUBLE_EQ(text.width(), box);
+
+    text.text = "abcdefghijklmnop";  // one word wider than the box goes by characters
+    text.boxWidth = measureTextWidth("Bromine", 16, "abcde");
+    for (const std::string& line : text.layout().lines) EXPECT_LE(measureTextWidth("Bromine", 16, line), text.boxWidth);
+    EXPECT_GE(text.layout().lines.size(), 3u);
+}
+
+TEST(TextTest, ChineseWrapsBetweenCharacters) {
+    const std::string sentence = "今天我们在院子里散步";
+    const double box = measureTextWidth("Bromine", 14, "今天我们") + 1;
+    const TextLayout layout = layoutText("Bromine", 14, sentence, box);
+    ASSERT_EQ(layout.lines.size(), 3u);
+    EXPECT_EQ(layout.lines[0], "今天我们");
+    EXPECT_EQ(layout.lines[2], "散步");
+}
+
+TEST(TextTest, SizeFollowsChangesAfterCreation) {
+    Text text("Yard", "Bromine", 12);
+    const double small = text.width();
+    text.size = 24;
+    EXPECT_GT(text.width(), small * 1.8);
+    text.text = "Yard time";
+    EXPECT_GT(text.width(), small * 3);
+    text.anchorX = 0;
+    text.anchorY = 0;
+    EXPECT_NEAR(text.contentBounds().xMax, text.width(), 1e-9);
+}
+
+}  // namespace
+}  // namespace platform
