@@ -122,6 +122,9 @@ TEST_F(ItemCatalogue, FindListsAndDecksHoldTheirWeightedEntries) {
         EXPECT_EQ(deck->cards().size(), deck->size());
         EXPECT_EQ(deck->cursor(), 1u);
     }
+    EXPECT_EQ(table.idleCount(), 1u);
+    EXPECT_EQ(table.idleFindItemCount(), 1u);
+    EXPECT_EQ(table.cockroachTradeCount(), 1u);
 }
 
 TEST_F(ItemCatalogue, EveryJobHoldsSixStealableCatalogueItems) {
