@@ -158,8 +158,11 @@ void ScrollView::startTicking() {
 
 bool ScrollView::tick() {
     const double now = offset();
-    // A drag whose touch ended or went elsewhere unseen ends here.
-    if (dragging_ && runtime_.input().focus(dragTouch_).get() != this) dragging_ = false;
+    // A drag whose touch ended or went elsewhere unseen stops here.
+    if (dragging_ && runtime_.input().focus(dragTouch_).get() != this) {
+        dragging_ = false;
+        velocity_ = 0;
+    }
     if (dragging_) {
         const double frameSpeed = (now - lastSampleOffset_) / kFrameMs;
         velocity_ = (velocity_ + frameSpeed) / 2;
