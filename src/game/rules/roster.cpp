@@ -10,16 +10,6 @@ namespace game {
 
 namespace {
 
-template <typename Stats, typename Int>
-Int& statOf(Stats& stats, std::string_view statName) {
-    if (statName == "str") return stats.str;
-    if (statName == "agi") return stats.agi;
-    if (statName == "int") return stats.intel;
-    if (statName == "cha") return stats.cha;
-    if (statName == "luck") return stats.luck;
-    throw std::invalid_argument("no stat named " + std::string(statName));
-}
-
 // Entry `index` of a name list, or "" past its end.
 const std::string& entryOrEmpty(const OneList<std::string>& list, int index) {
     static const std::string kEmpty;
@@ -30,8 +20,16 @@ bool chineseLanguage(std::string_view language) { return language == "cn" || lan
 
 }  // namespace
 
-int CharStats::stat(std::string_view statName) const { return statOf<const CharStats, const int>(*this, statName); }
-int& CharStats::stat(std::string_view statName) { return statOf<CharStats, int>(*this, statName); }
+int& CharStats::stat(std::string_view statName) {
+    if (statName == "str") return str;
+    if (statName == "agi") return agi;
+    if (statName == "int") return intel;
+    if (statName == "cha") return cha;
+    if (statName == "luck") return luck;
+    throw std::invalid_argument("no stat named " + std::string(statName));
+}
+
+int CharStats::stat(std::string_view statName) const { return const_cast<CharStats&>(*this).stat(statName); }
 
 Roster::Roster(const NameAndQuest& table, std::string_view language)
     : allPrisoners(rosterPrisoners()), allGuards(rosterStaff()) {
@@ -95,9 +93,13 @@ void to_json(Json& j, const CharInfos& infos) {
 void from_json(const Json& j, CharInfos& infos) {
     infos = CharInfos{};
     readField(j, "head", infos.head);
-    if (const auto body = j.find("bodySize"); body != j.end() && !body->is_null())
-        infos.bodySize = body->is_number() ? std::to_string(platform::json_detail::readIntegral<int>(*body))
-                                           : body->get<std::string>();
+    if (const auto body = j.find("bodySize"); body != j.end() && body->is_number()) {
+        int number = 0;
+        platform::readValue(*body, number);
+        infos.bodySize = std::to_string(number);
+    } else {
+        readField(j, "bodySize", infos.bodySize);
+    }
     readField(j, "myColor", infos.myColor);
     readField(j, "gang", infos.gang);
     readField(j, "leader", infos.leader);

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "game/rules/roster.h"
+#include "game/rules/item_catalogue.h"
+#include "game/rules/jobs.h"
+#include "game/rules/outsiders.h"
+#include "game/rules/skill_study.h"
 #include "game/rules/texts.h"
 
 namespace game {
@@ -16,10 +20,11 @@ namespace {
 using nlohmann::json;
 
 const std::vector<std::string> kGangs = {"mobsters", "goldCoin", "heartBreakers", "rosesAndGuns"};
-const std::set<std::string> kContacts = {"gf", "wife", "grandma", "gangster", "lawyer", "kids", "quenlo"};
-const std::set<std::string> kJobs = {"toilet", "laundry", "kitchen", "breakroom", "sickBay", "wardenOffice"};
-const std::set<std::string> kPets = {"petBunny",  "petCreeper", "petLadyBug", "petLizzard",   "petMouse",
-                                     "petParrot", "petRat",     "petRoachKing", "petSkinnyCat", "petSpider"};
+// The rule tables that the roster's identifiers name.
+const ByName<Job> kJobs = makeJobInfo();
+const ByName<Outsider> kContacts = makeOutsiderInfo();
+const AllItems kItems = makeAllItems();
+const std::vector<std::string>& kPets = kItems.items("pets");
 const std::set<std::string> kPlainTraits = {"rich", "exGuard", "idol", "drugLord", "medicalCondition"};
 // English and French tables name only these prisoners.
 const std::set<int> kNamedInEveryTable = {5, 7, 13, 17, 36, 41, 44, 45, 81, 84, 89, 90, 91};
@@ -27,6 +32,8 @@ const std::set<int> kNamedInEveryTable = {5, 7, 13, 17, 36, 41, 44, 45, 81, 84, 
 bool contains(const OneList<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
+
+bool isPet(const std::string& id) { return std::find(kPets.begin(), kPets.end(), id) != kPets.end(); }
 
 bool hasDuplicates(const OneList<std::string>& list) {
     return std::set<std::string>(list.begin(), list.end()).size() != static_cast<std::size_t>(list.size());
@@ -164,7 +171,7 @@ TEST(Roster, EveryPrisonerKeepsToTheRangesTheGameRelies) {
         EXPECT_FALSE(hasDuplicates(infos.skills));
         EXPECT_FALSE(hasDuplicates(prisoner.traits));
         for (const std::string& trait : prisoner.traits)
-            EXPECT_TRUE(kPlainTraits.contains(trait) || kPets.contains(trait)) << trait;
+            EXPECT_TRUE(kPlainTraits.contains(trait) || isPet(trait)) << trait;
         // The phone's action bar shows "back" and at most four contacts.
         EXPECT_LE(prisoner.phoneCall.size(), 4);
         EXPECT_FALSE(hasDuplicates(prisoner.phoneCall));
@@ -265,7 +272,7 @@ void expectAchievable(const Roster& roster, const CharTemplate& prisoner, const 
                                                   });
         EXPECT_TRUE(someoneTeachesIt) << row.key;
     } else if (kind == "pet") {
-        EXPECT_TRUE(kPets.contains(row.key) && !contains(prisoner.traits, row.key)) << row.key;
+        EXPECT_TRUE(isPet(row.key) && !contains(prisoner.traits, row.key)) << row.key;
     } else if (kind == "relation") {
         // The test passes any other name without asking anything.
         EXPECT_TRUE(row.key == "doctor" || row.key == "wife" || row.key == "gf") << row.key;
@@ -285,8 +292,11 @@ void expectAchievable(const Roster& roster, const CharTemplate& prisoner, const 
         EXPECT_GT(row.value, prisoner.charInfos.skills.size());
     } else if (kind == "money") {
         EXPECT_GT(row.value, contains(prisoner.traits, "rich") ? 450 : 30);
+    } else if (kind == "items") {
+        EXPECT_FALSE(kItems.categoryOf(row.key).empty()) << row.key;
+        EXPECT_GE(row.value, 1);
     } else {
-        EXPECT_GE(row.value, 1) << kind;  // items, gambleWinAmt, escapeTeam, loadGame, petsAllowed
+        EXPECT_GE(row.value, 1) << kind;  // gambleWinAmt, escapeTeam, loadGame, petsAllowed
     }
 }
 
@@ -316,6 +326,31 @@ TEST(Roster, PersonalGoalsUseOnlyRowsTheCompletionTestKnows) {
     // Every prisoner the menus offer has a goal; only the one they never offer may lack it.
     EXPECT_GE(goals, kPrisonerCount - 1);
     EXPECT_TRUE(roster.prisoner(kSpecialPrisoner).personalQuest);
+}
+
+TEST(Roster, EveryStudiableSkillHasATeacherAndSkillGoalsCanBeTrained) {
+    Roster roster = englishRoster();
+    const std::vector<std::string> studiable = makeStudySkillArray();
+    const ByName<SkillStudy> study = makeLearnSkillInfo();
+    // Teachers are best friends met in the prison: anyone the rosters can place.
+    for (const std::string& skill : studiable) {
+        const bool taught = std::any_of(roster.allPrisoners.begin(), roster.allPrisoners.end(),
+                                        [&](const CharTemplate& prisoner) {
+                                            return prisoner.charInfos.head != kSpecialPrisoner &&
+                                                   contains(prisoner.charInfos.skills, skill);
+                                        });
+        EXPECT_TRUE(taught) << skill;
+    }
+    for (const CharTemplate& prisoner : roster.allPrisoners) {
+        for (const std::string& skill : prisoner.charInfos.skills)
+            EXPECT_NE(std::find(studiable.begin(), studiable.end(), skill), studiable.end()) << skill;
+        if (!prisoner.personalQuest) continue;
+        for (const QuestRow& row : prisoner.personalQuest->items) {
+            if (row.kind != "skill") continue;
+            for (const auto& [stat, minimum] : study.at(row.key).minimumStats)
+                EXPECT_GE(prisoner.charStats.stat(stat), minimum) << prisoner.charInfos.head << " " << stat;
+        }
+    }
 }
 
 TEST(Roster, TheTableNamesStaffAndPrisonersAsTheLanguageSays) {

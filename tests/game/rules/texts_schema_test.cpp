@@ -20,8 +20,8 @@ using Problems = std::vector<std::string>;
 
 const std::filesystem::path kContentDir = std::filesystem::path(QUARNEL_DATA_DIR) / "content";
 
-// TEMPORARY: tables still being written elsewhere. Their absence is reported as PENDING instead
-// of failing; once they land, these lists must be emptied.
+// TEMPORARY: allText keys still being written elsewhere. Their absence is reported as PENDING
+// instead of failing; once they land, this list must be emptied.
 const std::set<std::string> kPendingKeys = {
     "bribeGuard", "changeCell", "changeJob", "confess", "sendMsg", "sendPackage", "getKeyMold",
     "madDocOperation", "doctorSalad", "convinceSalad", "saladFailed", "saladKey", "warden", "myDialogue",
@@ -33,7 +33,7 @@ const std::set<std::string> kPendingKeys = {
     "tutorial8", "tutorial9", "tutorial10", "tutorial11", "tutorial12", "tutorial13", "tutorialLunch",
     "tutorialShower", "tutorialReject",
 };
-const std::set<std::string> kPendingFiles = {"nameAndQuest.json"};
+
 
 std::optional<json> readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -299,9 +299,6 @@ TEST(TextSchema, ReportsEachKindOfFault) {
 class LanguageTables : public ::testing::TestWithParam<std::string> {
 protected:
     std::optional<json> table(const char* file) const { return readJson(kContentDir / GetParam() / file); }
-    bool pending(const char* file) const {
-        return kPendingFiles.count(file) && !std::filesystem::exists(kContentDir / GetParam() / file);
-    }
 };
 
 TEST_P(LanguageTables, AllTextMatchesTheSchema) {
@@ -317,7 +314,6 @@ TEST_P(LanguageTables, AllTextMatchesTheSchema) {
 }
 
 TEST_P(LanguageTables, NameAndQuestMatchesTheSchema) {
-    if (pending("nameAndQuest.json")) GTEST_SKIP() << "PENDING: " << GetParam() << "/nameAndQuest.json not yet written";
     std::optional<json> names = table("nameAndQuest.json");
     ASSERT_TRUE(names) << GetParam() << "/nameAndQuest.json is missing or does not parse";
     Problems problems = checkNameAndQuest(*names, GetParam() == "cn" || GetParam() == "cnt");
@@ -336,9 +332,7 @@ TEST_P(LanguageTables, LoaderReadsTheLanguagesOwnTables) {
     EXPECT_EQ(texts.language(), GetParam());
     EXPECT_EQ(texts.text("stats", "str"), table("allText.json").value_or(json::object())["stats"].value("str", ""));
     EXPECT_EQ(texts.titles().size(), table("titleInfo.json").value_or(json::array()).size());
-    if (!pending("nameAndQuest.json")) {
-        EXPECT_EQ(texts.nameAndQuest().prisonerNames.size(), 200);
-    }
+    EXPECT_EQ(texts.nameAndQuest().prisonerNames.size(), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageTables, ::testing::ValuesIn(kLanguages),
