@@ -24,7 +24,7 @@
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 
-namespace platform { class Runtime; class Group; }
+namespace platform { class Audio; class Group; class Runtime; class Storage; }
 
 namespace game {
 
@@ -38,9 +38,11 @@ struct GameOptions {
 
 class Game {
 public:
-    Game(platform::Runtime& runtime, GameOptions options);
+    Game(platform::Runtime& runtime, platform::Audio& audio, platform::Storage& storage, GameOptions options);
 
     platform::Runtime& runtime;
+    platform::Audio& audio;
+    platform::Storage& storage;  // the documents directory
     GameOptions options;
     Random random;
 

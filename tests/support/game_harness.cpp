@@ -26,9 +26,16 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+std::unique_ptr<platform::NullAudioBackend> recordingDevice(platform::NullAudioBackend*& keep) {
+    auto device = std::make_unique<platform::NullAudioBackend>();
+    keep = device.get();
+    return device;
+}
+
 }  // namespace
 
-GameHarness::GameHarness(HarnessOptions options) : documentsDir_(makeTempDir()) {
+GameHarness::GameHarness(HarnessOptions options)
+    : documentsDir_(makeTempDir()), audio_(recordingDevice(audioDevice_)), storage_(documentsDir_) {
     for (const auto& [name, content] : options.documents)
         std::ofstream(documentsDir_ / name, std::ios::binary) << content;
 
@@ -40,10 +47,10 @@ GameHarness::GameHarness(HarnessOptions options) : documentsDir_(makeTempDir()) 
     runtimeOptions.windowWidth = options.windowWidth;
     runtimeOptions.windowHeight = options.windowHeight;
     runtimeOptions.imagesDir = gameOptions.dataDir / "assets" / "images";
-    runtimeOptions.documentsDir = documentsDir_;
     runtime_ = platform::Runtime::createHeadless(runtimeOptions);
+    runtime_->frameListeners().add([this](const platform::FrameEvent&) { audio_.update(); });
 
-    game_ = std::make_unique<Game>(*runtime_, gameOptions);
+    game_ = std::make_unique<Game>(*runtime_, audio_, storage_, gameOptions);
     loadGameScene(*game_);
     enterGameScene(*game_);
 }
@@ -53,10 +60,6 @@ GameHarness::~GameHarness() {
     runtime_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(documentsDir_, ignored);
-}
-
-platform::NullAudioBackend& GameHarness::audio() {
-    return dynamic_cast<platform::NullAudioBackend&>(runtime_->audio().backend());
 }
 
 void GameHarness::frames(int count) { runtime_->runFrames(count); }

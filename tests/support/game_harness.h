@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "game/game.h"
+#include "platform/audio.h"
 #include "platform/audio_null_backend.h"
 #include "platform/runtime.h"
+#include "platform/storage.h"
 
 namespace game::test {
 
@@ -34,7 +36,7 @@ public:
 
     Game& game() { return *game_; }
     platform::Runtime& runtime() { return *runtime_; }
-    platform::NullAudioBackend& audio();
+    platform::NullAudioBackend& audio() { return *audioDevice_; }
     const std::filesystem::path& documentsDir() const { return documentsDir_; }
 
     void frames(int count = 1);
@@ -53,6 +55,9 @@ public:
 private:
     std::filesystem::path documentsDir_;
     std::unique_ptr<platform::Runtime> runtime_;
+    platform::NullAudioBackend* audioDevice_;
+    platform::Audio audio_;
+    platform::Storage storage_;
     std::unique_ptr<Game> game_;
 };
 

@@ -20,7 +20,7 @@ namespace {
 void startUp(Game& game) {
     const auto area = game.runtime.contentArea();
     game.layout = makeLayout(area.width, area.height);
-    game.runtime.audio().reserveChannels(kLastMusicChannel);
+    game.audio.reserveChannels(kLastMusicChannel);
     loadSounds(game);
     createTabletFrame(game);
     bringBordersToFront(game);

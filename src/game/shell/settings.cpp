@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
-#include "platform/runtime.h"
+#include "platform/audio.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ bool saveMusicSetting(Game& game) {
 }
 
 void applySoundSettings(Game& game) {
-    auto& audio = game.runtime.audio();
+    auto& audio = game.audio;
     const bool musicOn = game.musicSetting[kMusicOn] == 1;
     const bool soundOn = game.musicSetting[kSoundOn] == 1;
     for (int channel = 1; channel <= platform::kChannelCount; ++channel) {

@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 #include "game/interface/shuffle.h"
-#include "platform/runtime.h"
+#include "platform/audio.h"
 
 namespace game {
 
@@ -65,7 +65,7 @@ int SoundFile::listSize(const std::string& key) const {
 }
 
 void loadSounds(Game& game) {
-    auto& audio = game.runtime.audio();
+    auto& audio = game.audio;
     const auto folder = game.options.dataDir / "assets" / "sounds";
     for (const SoundEntry& entry : soundTable()) {
         OneList<platform::Sound>& loaded = game.soundFile.sounds[entry.key];
@@ -81,11 +81,11 @@ void loadSounds(Game& game) {
 }
 
 int playSound(Game& game, const std::string& key, int n) {
-    return game.runtime.audio().play(game.soundFile.sound(key, n));
+    return game.audio.play(game.soundFile.sound(key, n));
 }
 
 void changeMusic(Game& game, const std::string& track) {
-    auto& audio = game.runtime.audio();
+    auto& audio = game.audio;
     audio.stop(kMusicChannel);
     game.currentMusic = track;
     audio.play(game.soundFile.sound(track), {.channel = kMusicChannel, .loops = platform::kLoopForever});

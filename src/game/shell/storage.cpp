@@ -3,13 +3,11 @@
 #include <ctime>
 
 #include "game/game.h"
-#include "platform/runtime.h"
+#include "platform/storage.h"
 
 namespace game {
 
 namespace {
-
-platform::Storage& storageOf(Game& game) { return game.runtime.storage(); }
 
 // A name no file has yet: "<name>.unreadable-<UTC time>", numbered on a clash.
 std::string asideName(Game& game, const std::string& fileName) {
@@ -29,7 +27,7 @@ std::string asideName(Game& game, const std::string& fileName) {
 bool keepAsideIfUnreadable(Game& game, const std::string& fileName) {
     if (!game.unreadableFiles.contains(fileName)) return true;
     if (checkGotSave(game, fileName) &&
-        !storageOf(game).write(asideName(game, fileName), loadValue(game, fileName)))
+        !game.storage.write(asideName(game, fileName), loadValue(game, fileName)))
         return false;
     game.unreadableFiles.erase(fileName);
     return true;
@@ -38,12 +36,12 @@ bool keepAsideIfUnreadable(Game& game, const std::string& fileName) {
 }  // namespace
 
 bool saveValue(Game& game, const std::string& fileName, const std::string& text) {
-    return keepAsideIfUnreadable(game, fileName) && storageOf(game).write(fileName, text);
+    return keepAsideIfUnreadable(game, fileName) && game.storage.write(fileName, text);
 }
 
-std::string loadValue(Game& game, const std::string& fileName) { return storageOf(game).read(fileName); }
+std::string loadValue(Game& game, const std::string& fileName) { return game.storage.read(fileName); }
 
-bool checkGotSave(Game& game, const std::string& fileName) { return storageOf(game).exists(fileName); }
+bool checkGotSave(Game& game, const std::string& fileName) { return game.storage.exists(fileName); }
 
 void markUnreadable(Game& game, const std::string& fileName) { game.unreadableFiles.insert(fileName); }
 

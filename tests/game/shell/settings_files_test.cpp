@@ -74,7 +74,7 @@ TEST(MusicFile, PositionsOtherThanOneMute) {
                                MusicCase{"not json", 0.5f, 1.0f}}) {
         SCOPED_TRACE(c.file.value_or("(no file)"));
         GameHarness harness(c.file ? withFile(kMusicFile, *c.file) : HarnessOptions{});
-        auto& audio = harness.runtime().audio();
+        auto& audio = harness.game().audio;
         for (int channel = 1; channel <= platform::kChannelCount; ++channel)
             EXPECT_EQ(audio.volume(channel), channel <= 3 ? c.music : c.effects) << "channel " << channel;
     }
@@ -87,7 +87,7 @@ TEST(MusicFile, IsWrittenBackWithTheScreenshotCounterAsItWasRead) {
     applySoundSettings(game);
     ASSERT_TRUE(saveMusicSetting(game));
     EXPECT_EQ(harness.document(kMusicFile), "[1,0,7]");
-    EXPECT_EQ(harness.runtime().audio().volume(1), 0.0f);
+    EXPECT_EQ(harness.game().audio.volume(1), 0.0f);
 }
 
 TEST(ApplySoundSettings, ShowsTheMenuTogglesThatMatch) {
@@ -112,7 +112,7 @@ TEST(ApplySoundSettings, ShowsTheMenuTogglesThatMatch) {
     EXPECT_TRUE(toggles[0]->isVisible);
     EXPECT_FALSE(toggles[1]->isVisible);
     EXPECT_FALSE(toggles[2]->isVisible);
-    EXPECT_EQ(harness.runtime().audio().volume(4), 0.0f);
+    EXPECT_EQ(harness.game().audio.volume(4), 0.0f);
 }
 
 }  // namespace

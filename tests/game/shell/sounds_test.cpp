@@ -78,7 +78,7 @@ TEST_F(WithSoundFiles, ChangeMusicLoopsTheTrackOnChannelOneAndRestartsIt) {
     Game& game = harness.game();
     changeMusic(game, "music_boxing");
     EXPECT_EQ(game.currentMusic, "music_boxing");
-    EXPECT_TRUE(harness.runtime().audio().isPlaying(kMusicChannel));
+    EXPECT_TRUE(harness.game().audio.isPlaying(kMusicChannel));
     EXPECT_EQ(harness.audio().music(), (data_.path() / "assets" / "sounds" / "music_boxing.mp3").string());
 
     harness.audio().clearCalls();
@@ -99,7 +99,7 @@ TEST(Sounds, MissingFilesPlayNothing) {
     EXPECT_EQ(playSound(harness.game(), "noSuchKey"), 0);
     changeMusic(harness.game(), "music_cell");
     EXPECT_EQ(harness.game().currentMusic, "music_cell");
-    EXPECT_FALSE(harness.runtime().audio().isPlaying(kMusicChannel));
+    EXPECT_FALSE(harness.game().audio.isPlaying(kMusicChannel));
 }
 
 }  // namespace
