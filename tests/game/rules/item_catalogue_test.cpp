@@ -118,10 +118,14 @@ TEST_F(ItemCatalogue, FindListsAndDecksHoldTheirWeightedEntries) {
         if (c.name != "idleEvents") expectItems(c.entries, c.name, c.nonItems);
     }
     // The decks are shuffled at build and read from 1.
-    for (const Deck<std::string>* deck : std::vector<const Deck<std::string>*>{&all.idleFind, &all.cockroachTrade, &table.idleEvents}) {
+    const std::vector<const Deck<std::string>*> decks{&all.idleFind, &all.cockroachTrade, &table.idleEvents};
+    for (const auto* deck : decks) {
         EXPECT_EQ(deck->cards().size(), deck->size());
         EXPECT_EQ(deck->cursor(), 1u);
     }
+    EXPECT_EQ(table.idleCount(), 1u);
+    EXPECT_EQ(table.idleFindItemCount(), 1u);
+    EXPECT_EQ(table.cockroachTradeCount(), 1u);
 }
 
 TEST_F(ItemCatalogue, EveryJobHoldsSixStealableCatalogueItems) {
@@ -147,8 +151,8 @@ TEST_F(ItemCatalogue, RecipesUseCatalogueItemsAndMakeOne) {
         EXPECT_EQ(recipe.tradesCockroach(), !recipe.description.empty()) << recipe.result;
     }
     EXPECT_EQ(table.crafting[1].description, "Trade the roach.");
-    EXPECT_EQ(std::count_if(table.crafting.begin(), table.crafting.end(), [](const Recipe& r) { return r.makesDrug(); }),
-              4);
+    auto drugs = std::count_if(table.crafting.begin(), table.crafting.end(), [](const Recipe& r) { return r.makesDrug(); });
+    EXPECT_EQ(drugs, 4);
 }
 
 TEST_F(ItemCatalogue, ASpikeNeedsTwoLongNails) {

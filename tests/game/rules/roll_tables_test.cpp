@@ -120,6 +120,21 @@ TEST_F(RollTables, FixedListsAndTheirVariantsHoldTheirRows) {
     EXPECT_EQ(table.bonusList("boxing3")->back().id, "bribeBoxer");
 }
 
+TEST_F(RollTables, EverySoloTargetCanBeReachedByTheBestRoller) {
+    // The hardest target of each solo roll (gambling at the top stake).
+    const std::vector<std::pair<std::string, int>> targets{
+        {"shower", 14},  {"pickUpSoap", 16},    {"gamble", 35},      {"cheat", 35},     {"steal", 20},
+        {"blame", 30},   {"rope", 16},          {"stealth", 31},     {"kidnap", 31},    {"kidnap2", 31},
+        {"donuts", 38},  {"idCard", 20},        {"druggedCoffee", 15}, {"druggedMeat", 15}, {"wireCutter", 14},
+        {"meat", 15},    {"disguise", 31},      {"lockPick", 45},    {"knife", 30},     {"cable", 16},
+        {"busTiming", 16}};
+    for (const auto& [action, target] : targets) {
+        int best = 10 * static_cast<int>(table.spinStats.at(action).size());
+        for (const auto& row : *table.bonusList(action)) best += std::max(row.points, 0);
+        EXPECT_GE(best, target) << action << " can never succeed";
+    }
+}
+
 TEST_F(RollTables, AChosenWeaponAddsItsDamageAsAnAlwaysRow) {
     const BonusList list = table.bonusWithWeapon("kill", "petSpider");
     ASSERT_EQ(list.size(), table.bonusList("kill")->size() + 1);

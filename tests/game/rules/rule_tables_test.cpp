@@ -124,8 +124,8 @@ TEST(GameTableBuild, RandomStartValuesStayInRangeAndVary) {
         quests2.insert(table.boxingQuest2);
         gossip.insert(table.getGossip);
         EXPECT_EQ(table.getGossip2, 0);
-        EXPECT_EQ(table.tvArray.cursor(), 0u);
-        EXPECT_EQ(table.sleepArray.cursor(), 0u);
+        EXPECT_EQ(table.tvCount(), 0u);
+        EXPECT_EQ(table.sleepCount(), 0u);
     }
     EXPECT_EQ(quests, (std::set<int>{1, 2}));
     EXPECT_EQ(quests2, (std::set<int>{1, 2}));
