@@ -14,6 +14,7 @@
 #include "platform/frame_listeners.h"
 #include "platform/input.h"
 #include "platform/node.h"
+#include "platform/picture.h"
 #include "platform/timers.h"
 #include "platform/transitions.h"
 
@@ -67,6 +68,8 @@ public:
     // A key's down and up in one frame.
     void pressKey(const std::string& keyName);
 
+    // Draws the current display list and reads the picture back (none if it cannot be drawn).
+    std::optional<Picture> captureFrame();
     // Draws the current display list into a PNG file.
     bool saveFrame(const std::filesystem::path& file);
 
