@@ -40,6 +40,7 @@ int runApplication(int argc, const char* const* argv, RuntimeOptions defaults, c
     runtimeOptions.windowWidth = options.windowWidth.value_or(runtimeOptions.windowWidth);
     runtimeOptions.windowHeight = options.windowHeight.value_or(runtimeOptions.windowHeight);
     runtimeOptions.verbose = options.verbose;
+    if (options.documents) runtimeOptions.documentsDir = options.documents;
     try {
         const auto runtime =
             options.headless ? Runtime::createHeadless(runtimeOptions) : Runtime::createWindow(runtimeOptions);

@@ -1,5 +1,7 @@
 #include "platform/audio_mixer_backend.h"
 
+#include "platform/audio_null_backend.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -83,6 +85,12 @@ std::unique_ptr<AudioBackend> openMixerBackend() {
         return nullptr;
     }
     return std::make_unique<MixerBackend>();
+}
+
+std::unique_ptr<AudioBackend> makeAudioBackend(bool headless) {
+    std::unique_ptr<AudioBackend> device = headless ? nullptr : openMixerBackend();
+    if (!device) device = std::make_unique<NullAudioBackend>();
+    return device;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio_mixer_backend.h"
 #include "platform/backend.h"
 #include "platform/log.h"
 
@@ -25,7 +26,10 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
       stage_(std::make_shared<Group>()),
       timers_(clock_),
       transitions_(clock_),
-      input_(stage_) {}
+      input_(stage_),
+      audio_(makeAudioBackend(backend_->isHeadless())),
+      native_({.openUrl = backend_->isHeadless() ? nullptr : openUrlWithSystem, .quit = [this] { quit(); }}, stage_),
+      scenes_(stage_) {}
 
 Runtime::~Runtime() {
     // Nodes may hold callbacks that hold nodes; break the display list down first.
@@ -33,6 +37,13 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::isHeadless() const { return backend_->isHeadless(); }
+
+Storage& Runtime::storage() {
+    if (!storage_) storage_.emplace(documentsDirectory(options_.documentsDir));
+    return *storage_;
+}
+
+SystemInfo Runtime::systemInfo() const { return systemInfoFor(contentArea(), !isHeadless()); }
 
 ContentArea Runtime::contentArea() const { return backend_->contentArea(); }
 
@@ -45,6 +56,8 @@ void Runtime::runFrame() {
     timers_.fireDue();
     transitions_.step();
     frameListeners_.dispatch({clock_.frame(), clock_.now()});
+    audio_.update();
+    native_.raise();
     backend_->present(*stage_);
     backend_->pace();
 }

@@ -1,20 +1,27 @@
 #pragma once
 // The 2D runtime: the stage (root of the display list), the virtual clock with
-// timers, transitions and per-frame listeners, touch and key input, on a
-// window or headless backend.
+// timers, transitions and per-frame listeners, touch and key input, audio,
+// storage, native services and the scenes, on a window or headless backend.
 //
 // A frame runs, in order: input events, due timers, transitions (steps, then
 // completions), per-frame listeners, drawing.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/audio.h"
 
 #include "platform/clock.h"
 #include "platform/content_area.h"
 #include "platform/frame_listeners.h"
 #include "platform/input.h"
+#include "platform/native.h"
 #include "platform/node.h"
 #include "platform/picture.h"
+#include "platform/scene.h"
+#include "platform/storage.h"
+#include "platform/system_info.h"
 #include "platform/timers.h"
 #include "platform/transitions.h"
 
@@ -28,6 +35,8 @@ struct RuntimeOptions {
     std::filesystem::path imagesDir = "assets/images";  // pictures by name, with language folders
     std::string title = "Quarnel";
     bool verbose = false;
+    // Where the game keeps its files; none: the user's preference directory.
+    std::optional<std::filesystem::path> documentsDir;
 };
 
 class Runtime {
@@ -46,6 +55,14 @@ public:
     Transitions& transitions() { return transitions_; }
     FrameListeners& frameListeners() { return frameListeners_; }
     Input& input() { return input_; }
+    // Headless, a null device that records every call (NullAudioBackend).
+    Audio& audio() { return audio_; }
+    // The documents directory is found on first use.
+    Storage& storage();
+    // Headless, outside addresses are only recorded.
+    Native& native() { return native_; }
+    Scenes& scenes() { return scenes_; }
+    SystemInfo systemInfo() const;
     const RuntimeOptions& options() const { return options_; }
     bool isHeadless() const;
 
@@ -85,6 +102,10 @@ private:
     Transitions transitions_;
     FrameListeners frameListeners_;
     Input input_;
+    Audio audio_;
+    std::optional<Storage> storage_;
+    Native native_;
+    Scenes scenes_;
     bool quitRequested_ = false;
 };
 

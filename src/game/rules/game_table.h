@@ -76,6 +76,13 @@ struct GameTable {
     int escapeProgress = 0;   // index of the escape-plan step being played
     std::string changeCloth;  // the disguise worn: "rainCoat", "guard", "lawyer", "girl" or ""
 
+    // The deck cursors by their game names.
+    std::size_t tvCount() const { return tvArray.cursor(); }
+    std::size_t sleepCount() const { return sleepArray.cursor(); }
+    std::size_t idleCount() const { return idleEvents.cursor(); }
+    std::size_t idleFindItemCount() const { return allItems.idleFind.cursor(); }
+    std::size_t cockroachTradeCount() const { return allItems.cockroachTrade.cursor(); }
+
     // Look-ups.
     // The bonus list of a roll kind, or nullptr: then no bonus panel is made.
     const BonusList* bonusList(std::string_view key) const { return findIn(bonus, key); }

@@ -74,7 +74,7 @@ ByName<BonusList> makeBonus(const ByName<int>& weaponDmg) {
         {"wireCutter", {{"bodyBuilding", 3}, {"lockPick", 2}, helper(3)}},
         {"disguise", {{"disguise", 10}, {"kissAss", 3}, {"social", 3}}},
         {"lockPick", {{"lockPick", 12}, {"steal", 4}, {"architect", 3}}},
-        {"knife", {{"lockPick", 5}, {"shaolinKungfu", 5}, {"fighter", 3}, helper(3)}},
+        {"knife", {{"theSaw", 8}, {"lockPick", 4}, {"fighter", 3}, helper(3)}},
         {"cable", {{"shaolinKungfu", 5}, {"stealth", 3}, {"bodyBuilding", 3}}},
         {"busTiming", {{"basketball", 4}, {"shaolinKungfu", 4}, helper(2)}},
     };

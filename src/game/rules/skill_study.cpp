@@ -28,6 +28,7 @@ const std::vector<SkillRule>& skillRules() {
         {"steal", "longNail", {{"agi", 5}}},
         {"stealth", "shoe", {{"agi", 6}, {"int", 4}}},
         {"lockPick", "nailCutter", {{"agi", 5}, {"int", 6}}},
+        {"theSaw", "chisel", {{"str", 5}, {"agi", 6}}},
         {"disguise", "mirror", {{"cha", 5}, {"int", 5}}},
         {"architect", "diy", {{"int", 8}}},
         {"banker", "pencil", {{"int", 7}, {"cha", 4}}},

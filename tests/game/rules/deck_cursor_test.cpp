@@ -11,12 +11,6 @@
 namespace game {
 namespace {
 
-std::multiset<int> drawMany(Deck<int>& deck, Random& random, std::size_t count) {
-    std::multiset<int> drawn;
-    for (std::size_t i = 0; i < count; ++i) drawn.insert(deck.draw(random));
-    return drawn;
-}
-
 const std::vector<int> kTv{1, 2, 2, 3, 4, 5, 5, 6, 7};
 
 TEST(DeckCursor, EveryPassDealsEachCardOnceInBothDisciplines) {
@@ -24,9 +18,14 @@ TEST(DeckCursor, EveryPassDealsEachCardOnceInBothDisciplines) {
         Random random(11);
         Deck<int> deck(kTv, discipline);
         deck.shuffle(random);
-        for (int pass = 0; pass < 6; ++pass)
-            EXPECT_EQ(drawMany(deck, random, kTv.size()), std::multiset<int>(kTv.begin(), kTv.end()))
-                << "pass " << pass;
+        std::set<std::vector<int>> orders;
+        for (int pass = 0; pass < 6; ++pass) {
+            std::vector<int> order;
+            for (std::size_t i = 0; i < kTv.size(); ++i) order.push_back(deck.draw(random));
+            EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), kTv.begin())) << "pass " << pass;
+            orders.insert(order);
+        }
+        EXPECT_GT(orders.size(), 1u) << "every pass came in the same order";
     }
 }
 
