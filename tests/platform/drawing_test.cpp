@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/image.h"
+#include "platform/fonts.h"
 #include "platform/line.h"
 #include "platform/placeholder.h"
 #include "platform/rect.h"
@@ -133,6 +134,41 @@ TEST(DrawingTest, TextIsDrawnInItsColourInsideItsBox) {
         }
     EXPECT_GT(inked, box.width() * box.height() / 8);
     for (int x = 0; x < 320; x += 7) EXPECT_NEAR(picture->pixel(x, static_cast<int>(box.yMax) + 3).g, 0, 0.01);
+}
+
+// The first and last inked columns of a row band of the picture.
+std::pair<int, int> inkedColumns(const Picture& picture, int yMin, int yMax) {
+    int first = picture.width;
+    int last = -1;
+    for (int y = yMin; y < yMax; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.pixel(x, y).g > 0.5) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+TEST(DrawingTest, TextAlignsInsideItsBox) {
+    struct Case {
+        TextAlign align;
+        double expectedLeft;  // of the short line, from the box's left edge
+    };
+    const double lineWidth = measureTextWidth("Bromine", 20, "ab");
+    for (const Case& c : {Case{TextAlign::left, 0}, Case{TextAlign::center, (200 - lineWidth) / 2},
+                          Case{TextAlign::right, 200 - lineWidth}}) {
+        auto rt = Runtime::createHeadless();
+        auto text = rt->stage().insert(std::make_shared<Text>("ab", "Bromine", 20, 200, c.align));
+        text->anchorX = text->anchorY = 0;
+        text->x = 60;
+        text->y = 100;
+        text->fill = {0, 1, 0, 1};
+        const auto picture = rt->captureFrame();
+        ASSERT_TRUE(picture);
+        const auto [first, last] = inkedColumns(*picture, 100, 130);
+        EXPECT_NEAR(first, 60 + c.expectedLeft, 3) << static_cast<int>(c.align);
+        EXPECT_NEAR(last, 60 + c.expectedLeft + lineWidth, 4) << static_cast<int>(c.align);
+    }
 }
 
 TEST(DrawingTest, AlphaMultipliesDownTheTreeAndHiddenNodesAreNotDrawn) {
