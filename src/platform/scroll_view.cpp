@@ -91,6 +91,7 @@ bool ScrollView::onTouch(TouchEvent& event) {
 }
 
 void ScrollView::takeFocus(const TouchEvent& event) {
+    if (!parent()) return;
     runtime_.input().setFocus(shared_from_this(), event.id);
     beginDrag(event);
     dragTo(event);
@@ -157,6 +158,11 @@ void ScrollView::startTicking() {
 
 bool ScrollView::tick() {
     const double now = offset();
+    // A drag whose touch ended or went elsewhere unseen stops here.
+    if (dragging_ && runtime_.input().focus(dragTouch_).get() != this) {
+        dragging_ = false;
+        velocity_ = 0;
+    }
     if (dragging_) {
         const double frameSpeed = (now - lastSampleOffset_) / kFrameMs;
         velocity_ = (velocity_ + frameSpeed) / 2;

@@ -132,6 +132,21 @@ TEST_F(ListViewTest, RowsOutsideTheViewAreNeitherHitNorDrawnInto) {
     EXPECT_FALSE(log.empty()) << "inside the view it is hit";
 }
 
+TEST_F(ListViewTest, ADragEndsWhenAnotherNodeTakesItsTouch) {
+    auto other = rt->stage().insert(std::make_shared<Rect>(10, 10));
+    press(100, 300);
+    moveTo(100, 280);
+    ASSERT_TRUE(view->isDragging());
+    rt->input().setFocus(other, 0);
+    rt->runFrames(1);
+    EXPECT_FALSE(view->isDragging());
+    moveTo(100, 200);
+    release(100, 200);
+    settle();
+    EXPECT_DOUBLE_EQ(view->offset(), -20) << "the moves went to the other node";
+    EXPECT_EQ(rt->frameListeners().count(), baseListeners);
+}
+
 TEST_F(ListViewTest, AViewRemovedWhileDraggedOrGlidingStopsWhereItIs) {
     press(100, 300);
     moveTo(100, 250);

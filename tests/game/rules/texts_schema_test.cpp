@@ -20,19 +20,8 @@ using Problems = std::vector<std::string>;
 
 const std::filesystem::path kContentDir = std::filesystem::path(QUARNEL_DATA_DIR) / "content";
 
-// TEMPORARY: allText keys still being written elsewhere. Their absence is reported as PENDING
-// instead of failing; once they land, this list must be emptied.
-const std::set<std::string> kPendingKeys = {
-    "bribeGuard", "changeCell", "changeJob", "confess", "sendMsg", "sendPackage", "getKeyMold",
-    "madDocOperation", "doctorSalad", "convinceSalad", "saladFailed", "saladKey", "warden", "myDialogue",
-    "myEvent", "gossips", "lameJokes", "lowHealth", "unhappy", "sayCellmate", "sayEscapeTeamate",
-    "sayEscaping", "quests", "phoneCall", "pc_gf", "pc_wife", "pc_grandma", "pc_gangster", "pc_lawyer",
-    "pc_kids", "pc_quenlo", "pc_slave", "escapeD", "planEscape", "tunnelDone", "execution", "executionPrep",
-    "parole", "parole1", "parole2", "parole3", "parole4", "parole5", "parole6", "paroleResult", "parolePrep",
-    "releasePrep", "tutorial1", "tutorial2", "tutorial3", "tutorial4", "tutorial5", "tutorial6", "tutorial7",
-    "tutorial8", "tutorial9", "tutorial10", "tutorial11", "tutorial12", "tutorial13", "tutorialLunch",
-    "tutorialShower", "tutorialReject",
-};
+// allText keys still being written elsewhere: their absence is reported as PENDING instead of failing.
+const std::set<std::string> kPendingKeys = {};
 
 
 std::optional<json> readJson(const std::filesystem::path& file) {
