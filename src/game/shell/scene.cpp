@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/shell/borders.h"
 #include "game/shell/history.h"
@@ -47,6 +48,7 @@ void loadGameScene(Game& game) {
     loadMusicSetting(game);
     applySoundSettings(game);
     buildRuleTables(game.table, game.texts, game.random);
+    loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
 }
 
