@@ -10,7 +10,8 @@ std::uint64_t clockSeed() {
 }
 }  // namespace
 
-Game::Game(platform::Runtime& runtime_, GameOptions options_)
-    : runtime(runtime_), options(std::move(options_)), random(options.seed.value_or(clockSeed())) {}
+Game::Game(platform::Runtime& runtime_, platform::Audio& audio_, platform::Storage& storage_, GameOptions options_)
+    : runtime(runtime_), audio(audio_), storage(storage_),
+      options(std::move(options_)), random(options.seed.value_or(clockSeed())) {}
 
 }  // namespace game

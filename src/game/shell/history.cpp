@@ -1,0 +1,72 @@
+#include "game/shell/history.h"
+
+#include <algorithm>
+
+#include "game/game.h"
+#include "game/shell/storage.h"
+#include "platform/json.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+bool contains(const OneList<T>& list, const T& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+void to_json(nlohmann::json& j, const PrisonerRecord& record) {
+    j = record.otherFields;
+    j["head"] = record.head;
+    j["titles"] = record.titles;
+}
+
+void from_json(const nlohmann::json& j, PrisonerRecord& record) {
+    record = PrisonerRecord{};
+    platform::readField(j, "head", record.head);
+    platform::readField(j, "titles", record.titles);
+    record.otherFields = j;
+    record.otherFields.erase("head");
+    record.otherFields.erase("titles");
+}
+
+void to_json(nlohmann::json& j, const HistoryData& history) {
+    j = {{"personalGoal", history.personalGoal},
+         {"titles", history.titles},
+         {"prisoner", history.prisoner},
+         {"version", history.version}};
+    if (history.rateItReminder) j["rateItReminder"] = *history.rateItReminder;
+}
+
+void from_json(const nlohmann::json& j, HistoryData& history) {
+    history = HistoryData{};
+    platform::readField(j, "personalGoal", history.personalGoal);
+    platform::readField(j, "titles", history.titles);
+    platform::readField(j, "prisoner", history.prisoner);
+    platform::readField(j, "version", history.version);
+    if (j.contains("rateItReminder") && !j.at("rateItReminder").is_null()) {
+        int reminder = 0;
+        platform::readField(j, "rateItReminder", reminder);
+        history.rateItReminder = reminder;
+    }
+}
+
+void rebuildFromRecords(HistoryData& history) {
+    for (const PrisonerRecord& record : history.prisoner) {
+        if (contains(record.titles, std::string(kPersonalGoalTitle)) && !contains(history.personalGoal, record.head))
+            history.personalGoal.push_back(record.head);
+        for (const std::string& title : record.titles)
+            if (!contains(history.titles, title)) history.titles.push_back(title);
+    }
+}
+
+void loadHistory(Game& game) {
+    game.history = loadRecord<HistoryData>(game, kHistoryFile).value_or(HistoryData{});
+    rebuildFromRecords(game.history);
+}
+
+bool saveHistory(Game& game) { return saveRecord(game, kHistoryFile, game.history); }
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/shell/scene.h"
+
+#include <ctime>
+
+#include "game/game.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
+#include "game/shell/borders.h"
+#include "game/shell/history.h"
+#include "game/shell/layout.h"
+#include "game/shell/settings.h"
+#include "game/shell/sounds.h"
+#include "platform/runtime.h"
+
+namespace game {
+
+namespace {
+
+void seedRandom(Game& game) {
+    game.random.seed(game.options.seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
+    game.random.random();
+    game.random.random();
+}
+
+}  // namespace
+
+void startUp(Game& game) {
+    const auto area = game.runtime.contentArea();
+    game.layout = makeLayout(area.width, area.height);
+    game.audio.reserveChannels(kLastMusicChannel);
+    loadSounds(game);
+    createTabletFrame(game);
+    bringBordersToFront(game);
+}
+
+void loadGameScene(Game& game) {
+    createTallScreenBorders(game);
+    game.language = readLanguage(game);
+    seedRandom(game);
+    game.texts = Texts::load(game.options.dataDir / "content", game.language);
+    game.textMode = game.texts.chinese() ? WrapMode::characters : WrapMode::words;
+    shuffleVoiceClips(game);
+    game.root = std::make_shared<platform::Group>();
+    loadHistory(game);
+    loadMusicSetting(game);
+    applySoundSettings(game);
+    buildRuleTables(game.table, game.texts, game.random);
+    loadRoster(game);
+    buildItemTables(game.table, game.texts, game.random);
+}
+
+std::shared_ptr<platform::Group> enterGameScene(Game& game) {
+    bringBordersToFront(game);
+    return game.root;
+}
+void openGame(Game& game, platform::Scenes& scenes) {
+    startUp(game);
+    scenes.add(kGameSceneName,
+               {.load = [&game] { loadGameScene(game); }, .entry = [&game] { return enterGameScene(game); }});
+    scenes.open(kGameSceneName);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The sound table: every sound of the game by key, loaded once, with the
+// cursors of the voice-clip deck, the idle clips and the daily music.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/rules/one_list.h"
+#include "platform/audio.h"
+
+namespace game {
+
+class Game;
+
+inline constexpr int kMusicChannel = 1;
+
+struct SoundFile {
+    std::map<std::string, OneList<platform::Sound>> sounds;  // one entry, or a list (ppl, idle)
+
+    int count = 0;           // position in pplArray of the last voice clip
+    OneList<int> pplArray;   // the voice-clip deck: numbers of the ppl clips
+    int idleCount = 0;       // the last idle clip played
+    int musicCount = 1;      // the last daily track played
+
+    // The sound of a key, or its n-th one; empty (plays nothing) when unknown.
+    platform::Sound sound(const std::string& key, int n = 1) const;
+    int listSize(const std::string& key) const;
+};
+
+struct SoundEntry {
+    const char* key;
+    std::vector<const char*> files;  // under assets/sounds
+};
+
+// Every sound of the game in load order; keys beginning with "music_" are music tracks.
+const std::vector<SoundEntry>& soundTable();
+
+// Loads every sound in the table's order; a missing file plays nothing.
+void loadSounds(Game& game);
+
+// Plays an effect on a free effect channel; the channel, or 0.
+int playSound(Game& game, const std::string& key, int n = 1);
+
+// Stops channel 1 and plays the track there, looped without end.
+void changeMusic(Game& game, const std::string& track);
+
+// Deals pplArray afresh: the clip numbers in random order.
+void shuffleVoiceClips(Game& game);
+// The next voice clip of the deck (a character selected by a tap); the deck is
+// shuffled anew when every clip has been heard.
+void playVoiceClip(Game& game);
+
+}  // namespace game

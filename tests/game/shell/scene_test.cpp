@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/interface/blockers.h"
+#include "game/shell/scene.h"
+#include "platform/image.h"
+#include "support/game_harness.h"
+
+namespace game {
+namespace {
+
+using test::GameHarness;
+using test::HarnessOptions;
+
+TEST(GameScene, FirstLaunchLoadsOnAnEmptyDocumentsDirectoryAndWritesNothing) {
+    GameHarness harness;
+    Game& game = harness.game();
+    EXPECT_EQ(game.language, "en");
+    EXPECT_EQ(game.layout.layoutHeight, 480);
+    EXPECT_EQ(game.layout.screenTopY, 0);
+    EXPECT_EQ(game.history, HistoryData{});
+    EXPECT_EQ(game.musicSetting, (OneList<double>{1, 1, 1}));
+    EXPECT_EQ(game.soundFile.pplArray.size(), 10);
+    EXPECT_TRUE(game.root);
+    EXPECT_EQ(game.root->numChildren(), 0u);
+    EXPECT_EQ(game.root->parent(), &harness.runtime().stage());
+    EXPECT_EQ(enterGameScene(game), game.root);
+    harness.frames(3);
+    EXPECT_TRUE(harness.documentNames().empty());
+}
+
+TEST(GameScene, TheSeedReplaysTheVoiceClipDeck) {
+    HarnessOptions options;
+    options.seed = 42;
+    GameHarness first(options), second(options);
+    EXPECT_EQ(first.game().soundFile.pplArray, second.game().soundFile.pplArray);
+}
+
+std::vector<std::string> pictureNames(const platform::Group& stage) {
+    std::vector<std::string> names;
+    for (const auto& child : stage.children())
+        if (const auto* picture = dynamic_cast<const platform::Image*>(child.get())) names.push_back(picture->name);
+    return names;
+}
+
+TEST(GameScene, TallAndWideScreensGetTheirBordersKeptOnTop) {
+    struct Case { int width, height; std::vector<std::string> pictures; };
+    for (const Case& c : {Case{320, 570, {}},
+                          Case{320, 571, {"topNav_solong.png", "topNav_solong.png"}},
+                          Case{331, 480, {"ipadBorder.png"}},
+                          Case{330, 480, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        HarnessOptions options;
+        options.windowWidth = c.width;
+        options.windowHeight = c.height;
+        GameHarness harness(options);
+        Game& game = harness.game();
+        auto& stage = harness.runtime().stage();
+        EXPECT_EQ(pictureNames(stage), c.pictures);
+        if (c.height == 571) {
+            EXPECT_EQ(game.layout.layoutHeight, 569);
+            EXPECT_EQ(game.borders.soLongBorder->y, 577);
+            EXPECT_EQ(game.borders.soLongBorder->yScale, -1);
+            EXPECT_EQ(game.borders.soLongBorder2->y, -100);
+        }
+
+        createBlocker(game);
+        enterGameScene(game);
+        const auto& children = stage.children();
+        EXPECT_EQ(pictureNames(stage), c.pictures);
+        EXPECT_TRUE(std::all_of(children.end() - static_cast<std::ptrdiff_t>(c.pictures.size()), children.end(),
+                                [](const auto& child) { return dynamic_cast<platform::Image*>(child.get()); }));
+    }
+}
+
+}  // namespace
+}  // namespace game

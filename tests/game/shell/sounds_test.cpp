@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "game/shell/sounds.h"
+#include "platform/storage_temp_dir.h"
+#include "support/game_harness.h"
+
+namespace game {
+namespace {
+
+using platform::AudioCall;
+using test::GameHarness;
+using test::HarnessOptions;
+
+// A data folder in which every sound of the table exists (as a stand-in file).
+class WithSoundFiles : public testing::Test {
+protected:
+    WithSoundFiles() {
+        std::filesystem::create_directories(data_.path() / "assets" / "sounds");
+        for (const SoundEntry& entry : soundTable())
+            for (const char* file : entry.files) std::ofstream(data_.path() / "assets" / "sounds" / file) << "x";
+    }
+    HarnessOptions options() const {
+        HarnessOptions options;
+        options.dataDir = data_.path();
+        return options;
+    }
+
+    std::vector<std::string> played(GameHarness& harness, AudioCall::Kind kind) {
+        std::vector<std::string> files;
+        for (const AudioCall& call : harness.audio().calls())
+            if (call.kind == kind) files.push_back(std::filesystem::path(call.file).filename().string());
+        return files;
+    }
+
+    platform::test::TempDir data_;
+};
+
+TEST_F(WithSoundFiles, EverySoundIsLoadedOnceInTableOrder) {
+    GameHarness harness(options());
+    const auto loaded = played(harness, AudioCall::Kind::Load);
+    ASSERT_EQ(loaded.size(), 42u);
+    EXPECT_EQ(loaded.front(), "ppl_aha.wav");
+    EXPECT_EQ(loaded[10], "ppl_doc.wav");
+    EXPECT_EQ(loaded.back(), "music_escape.mp3");
+    EXPECT_EQ(std::set<std::string>(loaded.begin(), loaded.end()).size(), loaded.size());
+    EXPECT_EQ(harness.game().soundFile.listSize("ppl"), 10);
+    EXPECT_EQ(harness.game().soundFile.listSize("idle"), 3);
+}
+
+TEST_F(WithSoundFiles, ElevenTapsPlayTheTenVoiceClipsOnceThenStartANewCycle) {
+    GameHarness harness(options());
+    Game& game = harness.game();
+    EXPECT_EQ(game.soundFile.count, 0);
+    auto firstDeck = game.soundFile.pplArray.vector();
+    std::sort(firstDeck.begin(), firstDeck.end());
+    EXPECT_EQ(firstDeck, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    harness.audio().clearCalls();
+    for (int tap = 0; tap < 11; ++tap) {
+        playVoiceClip(game);
+        harness.frames(1);  // a clip is over by the next frame, so its channel is free again
+    }
+    const auto clips = played(harness, AudioCall::Kind::PlayEffect);
+    ASSERT_EQ(clips.size(), 11u);
+    const std::set<std::string> firstCycle(clips.begin(), clips.begin() + 10);
+    EXPECT_EQ(firstCycle.size(), 10u);
+    EXPECT_TRUE(firstCycle.contains(clips[10]));
+    EXPECT_TRUE(clips[10].starts_with("ppl_"));
+    EXPECT_EQ(game.soundFile.count, 1);
+}
+
+TEST_F(WithSoundFiles, ChangeMusicLoopsTheTrackOnChannelOneAndRestartsIt) {
+    GameHarness harness(options());
+    Game& game = harness.game();
+    changeMusic(game, "music_boxing");
+    EXPECT_EQ(game.currentMusic, "music_boxing");
+    EXPECT_TRUE(harness.game().audio.isPlaying(kMusicChannel));
+    EXPECT_EQ(harness.audio().music(), (data_.path() / "assets" / "sounds" / "music_boxing.mp3").string());
+
+    harness.audio().clearCalls();
+    changeMusic(game, "music_boxing");
+    const auto& calls = harness.audio().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().kind, AudioCall::Kind::StopMusic);
+    EXPECT_EQ(calls.back().kind, AudioCall::Kind::PlayMusic);
+    EXPECT_EQ(calls.back().loops, platform::kLoopForever);
+    EXPECT_EQ(calls.back().fadeInMs, 0);
+}
+
+TEST(Sounds, MissingFilesPlayNothing) {
+    HarnessOptions options;
+    options.dataDir = "/nonexistent-data";
+    GameHarness harness(options);
+    EXPECT_EQ(playSound(harness.game(), "mouseUp"), 0);
+    EXPECT_EQ(playSound(harness.game(), "noSuchKey"), 0);
+    changeMusic(harness.game(), "music_cell");
+    EXPECT_EQ(harness.game().currentMusic, "music_cell");
+    EXPECT_FALSE(harness.game().audio.isPlaying(kMusicChannel));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+// The headless harness: a game on a temporary documents directory with a
+// seed, stepped frame by frame, driven by taps and the back key, read through
+// its state and saved as screenshots.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/audio.h"
+#include "platform/audio_null_backend.h"
+#include "platform/runtime.h"
+#include "platform/scene.h"
+#include "platform/storage.h"
+
+namespace game::test {
+
+struct HarnessOptions {
+    std::uint64_t seed = 1;
+    int windowWidth = 320;  // pixels; the shape sets the visible content area
+    int windowHeight = 480;
+    // Files in the documents directory before the game starts, by name.
+    std::map<std::string, std::string> documents;
+    // Where content/ and assets/ are read; the repository's when empty.
+    std::filesystem::path dataDir;
+};
+
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    Game& game() { return *game_; }
+    platform::Runtime& runtime() { return *runtime_; }
+    platform::NullAudioBackend& audio() { return *audioDevice_; }
+    const std::filesystem::path& documentsDir() const { return documentsDir_; }
+
+    void frames(int count = 1);
+    void ms(double milliseconds);
+    // A press and its release at a content point, a frame each.
+    void tap(double x, double y);
+    // The back key's down and up.
+    void back();
+    bool screenshot(const std::filesystem::path& file);
+
+    // A file of the documents directory as it is on disk; "" when missing.
+    std::string document(const std::string& name) const;
+    // The names of the documents directory's files, sorted.
+    std::vector<std::string> documentNames() const;
+
+private:
+    std::filesystem::path documentsDir_;
+    std::unique_ptr<platform::Runtime> runtime_;
+    std::unique_ptr<platform::Scenes> scenes_;
+    platform::NullAudioBackend* audioDevice_;
+    platform::Audio audio_;
+    platform::Storage storage_;
+    std::unique_ptr<Game> game_;
+};
+
+// The content of a file under tests/fixtures.
+std::string fixture(const std::string& relativePath);
+
+}  // namespace game::test
