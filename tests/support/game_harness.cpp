@@ -50,13 +50,14 @@ GameHarness::GameHarness(HarnessOptions options)
     runtime_ = platform::Runtime::createHeadless(runtimeOptions);
     runtime_->frameListeners().add([this](const platform::FrameEvent&) { audio_.update(); });
 
+    scenes_ = std::make_unique<platform::Scenes>(runtime_->stagePtr());
     game_ = std::make_unique<Game>(*runtime_, audio_, storage_, gameOptions);
-    loadGameScene(*game_);
-    enterGameScene(*game_);
+    openGame(*game_, *scenes_);
 }
 
 GameHarness::~GameHarness() {
     game_.reset();
+    scenes_.reset();
     runtime_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(documentsDir_, ignored);

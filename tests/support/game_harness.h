@@ -13,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/audio_null_backend.h"
 #include "platform/runtime.h"
+#include "platform/scene.h"
 #include "platform/storage.h"
 
 namespace game::test {
@@ -55,6 +56,7 @@ public:
 private:
     std::filesystem::path documentsDir_;
     std::unique_ptr<platform::Runtime> runtime_;
+    std::unique_ptr<platform::Scenes> scenes_;
     platform::NullAudioBackend* audioDevice_;
     platform::Audio audio_;
     platform::Storage storage_;

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/shell/borders.h"
 #include "game/shell/history.h"
@@ -16,7 +17,14 @@ namespace game {
 
 namespace {
 
-// What the process sets up before the scene opens.
+void seedRandom(Game& game) {
+    game.random.seed(game.options.seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
+    game.random.random();
+    game.random.random();
+}
+
+}  // namespace
+
 void startUp(Game& game) {
     const auto area = game.runtime.contentArea();
     game.layout = makeLayout(area.width, area.height);
@@ -26,16 +34,7 @@ void startUp(Game& game) {
     bringBordersToFront(game);
 }
 
-void seedRandom(Game& game) {
-    game.random.seed(game.options.seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
-    game.random.random();
-    game.random.random();
-}
-
-}  // namespace
-
 void loadGameScene(Game& game) {
-    startUp(game);
     createTallScreenBorders(game);
     game.language = readLanguage(game);
     seedRandom(game);
@@ -47,12 +46,19 @@ void loadGameScene(Game& game) {
     loadMusicSetting(game);
     applySoundSettings(game);
     buildRuleTables(game.table, game.texts, game.random);
+    loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
 }
 
 std::shared_ptr<platform::Group> enterGameScene(Game& game) {
     bringBordersToFront(game);
     return game.root;
+}
+void openGame(Game& game, platform::Scenes& scenes) {
+    startUp(game);
+    scenes.add(kGameSceneName,
+               {.load = [&game] { loadGameScene(game); }, .entry = [&game] { return enterGameScene(game); }});
+    scenes.open(kGameSceneName);
 }
 
 }  // namespace game

@@ -59,7 +59,8 @@ TEST(MultiLineText, WrapsByCharactersForChineseTexts) {
     options.documents["vlst_quarnel_lan.txt"] = R"("cn")";
     GameHarness harness(options);
     const std::string text = "你在洗衣房里找到了一把螺丝刀";
-    const auto block = createMultiLineText(harness.game(), {.text = text, .font = "Bromine", .fontSize = 13, .width = 60});
+    const auto block =
+        createMultiLineText(harness.game(), {.text = text, .font = "Bromine", .fontSize = 13, .width = 60});
     const auto lines = lineTexts(*block);
     ASSERT_GE(lines.size(), 2u);
     std::string joined;

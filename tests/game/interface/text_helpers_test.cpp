@@ -25,7 +25,8 @@ TEST(Split, KeepsEmptyPiecesAndWholeTexts) {
 TEST(SplitUtf8Chars, KeepsMultiByteCharactersWhole) {
     EXPECT_EQ(splitUtf8Chars(""), Pieces{});
     EXPECT_EQ(splitUtf8Chars("ab c"), (Pieces{"a", "b", " ", "c"}));
-    EXPECT_EQ(splitUtf8Chars("a\xC3\xA9中\n\xF0\x9F\x98\x80z"), (Pieces{"a", "\xC3\xA9", "中", "\n", "\xF0\x9F\x98\x80", "z"}));
+    EXPECT_EQ(splitUtf8Chars("a\xC3\xA9中\n\xF0\x9F\x98\x80z"),
+              (Pieces{"a", "\xC3\xA9", "中", "\n", "\xF0\x9F\x98\x80", "z"}));
     // A multi-byte character cut short at the end is still kept.
     EXPECT_EQ(splitUtf8Chars("a\xE4\xB8"), (Pieces{"a", "\xE4\xB8"}));
 }

@@ -24,6 +24,7 @@ TEST(GameScene, FirstLaunchLoadsOnAnEmptyDocumentsDirectoryAndWritesNothing) {
     EXPECT_EQ(game.soundFile.pplArray.size(), 10);
     EXPECT_TRUE(game.root);
     EXPECT_EQ(game.root->numChildren(), 0u);
+    EXPECT_EQ(game.root->parent(), &harness.runtime().stage());
     EXPECT_EQ(enterGameScene(game), game.root);
     harness.frames(3);
     EXPECT_TRUE(harness.documentNames().empty());

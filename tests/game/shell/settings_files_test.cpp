@@ -94,7 +94,8 @@ TEST(ApplySoundSettings, ShowsTheMenuTogglesThatMatch) {
     GameHarness harness;
     Game& game = harness.game();
     std::vector<platform::NodePtr> toggles;
-    for (int i = 0; i < 4; ++i) toggles.push_back(harness.runtime().stage().insert(std::make_shared<platform::Group>()));
+    for (int i = 0; i < 4; ++i)
+        toggles.push_back(harness.runtime().stage().insert(std::make_shared<platform::Group>()));
     game.soundToggles = {platform::NodeWatch(toggles[0]), platform::NodeWatch(toggles[1]),
                          platform::NodeWatch(toggles[2]), platform::NodeWatch(toggles[3])};
 
