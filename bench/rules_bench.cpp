@@ -52,4 +52,3 @@ BENCHMARK(encodeGameData)->Unit(benchmark::kMillisecond);
 BENCHMARK(decodeGameData)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(readDataFile)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

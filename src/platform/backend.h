@@ -1,9 +1,10 @@
 #pragma once
 // What a runtime runs on: a window, or nothing (headless).
-#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/content_area.h"
+#include "platform/picture.h"
 
 namespace platform {
 
@@ -23,8 +24,8 @@ public:
     virtual void present(const Group& stage) = 0;
     // Waits until the next frame is due in real time (a window only).
     virtual void pace() = 0;
-    // Draws the display list into a PNG file; false when it cannot be written.
-    virtual bool saveFrame(const Group& stage, const std::filesystem::path& file) = 0;
+    // Draws the display list and reads the picture back.
+    virtual std::optional<Picture> captureFrame(const Group& stage) = 0;
 };
 
 std::unique_ptr<Backend> makeHeadlessBackend(const RuntimeOptions& options);

@@ -1,37 +1,57 @@
-#include <stdexcept>
+#include <memory>
 
 #include "platform/backend.h"
 #include "platform/runtime.h"
+#include "platform/sdl_painter.h"
+#include "platform/sdl_textures.h"
 
 namespace platform {
 
 namespace {
 
+// No window and no audio device: frames are drawn by a software renderer
+// into a surface, and only when one is saved.
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(const RuntimeOptions& options)
-        : area_(contentAreaFor(options.windowWidth, options.windowHeight)) {}
+        : area_(contentAreaFor(options.windowWidth, options.windowHeight)), imagesDir_(options.imagesDir) {}
 
     bool isHeadless() const override { return true; }
     ContentArea contentArea() const override { return area_; }
-    void setWindowSize(int pixelWidth, int pixelHeight) override { area_ = contentAreaFor(pixelWidth, pixelHeight); }
+    void setWindowSize(int pixelWidth, int pixelHeight) override {
+        area_ = contentAreaFor(pixelWidth, pixelHeight);
+        textures_.reset();
+        renderer_.reset();
+        surface_.reset();
+    }
     bool pollEvents(Input&) override { return true; }
     void present(const Group&) override {}
     void pace() override {}
-    bool saveFrame(const Group&, const std::filesystem::path&) override { return false; }
+
+    std::optional<Picture> captureFrame(const Group& stage) override {
+        if (!renderer_) {
+            surface_ = makeSurface(area_.pixelWidth, area_.pixelHeight);
+            if (!surface_) return std::nullopt;
+            renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+            if (!renderer_) return std::nullopt;
+            textures_ = std::make_unique<SdlTextures>(renderer_.get(), imagesDir_);
+        }
+        drawFrame(renderer_.get(), *textures_, area_, stage);
+        return readFrame(renderer_.get(), area_);
+    }
 
 private:
     ContentArea area_;
+    std::filesystem::path imagesDir_;
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    std::unique_ptr<SdlTextures> textures_;
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> makeHeadlessBackend(const RuntimeOptions& options) {
     return std::make_unique<HeadlessBackend>(options);
-}
-
-std::unique_ptr<Backend> makeWindowBackend(const RuntimeOptions&) {
-    throw std::runtime_error("the window backend is not built yet");
 }
 
 }  // namespace platform

@@ -100,8 +100,11 @@ void Runtime::pressKey(const std::string& keyName) {
     runFrame();
 }
 
+std::optional<Picture> Runtime::captureFrame() { return backend_->captureFrame(*stage_); }
+
 bool Runtime::saveFrame(const std::filesystem::path& file) {
-    const bool saved = backend_->saveFrame(*stage_, file);
+    const auto picture = captureFrame();
+    const bool saved = picture && savePng(*picture, file);
     if (!saved) logVerbose("cannot save a frame to " + file.string());
     return saved;
 }

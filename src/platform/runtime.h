@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/native.h"
 #include "platform/node.h"
+#include "platform/picture.h"
 #include "platform/scene.h"
 #include "platform/storage.h"
 #include "platform/system_info.h"
@@ -84,6 +85,8 @@ public:
     // A key's down and up in one frame.
     void pressKey(const std::string& keyName);
 
+    // Draws the current display list and reads the picture back (none if it cannot be drawn).
+    std::optional<Picture> captureFrame();
     // Draws the current display list into a PNG file.
     bool saveFrame(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fonts.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -24,9 +25,14 @@ TEST(TextTest, ChineseTextUsesAFontWithChineseGlyphs) {
     EXPECT_GT(measureTextWidth("Komika Jam", 16, "你好"), 25) << "two full-width glyphs";
 }
 
-TEST(TextTest, UnknownFontFallsBackToAnInstalledOne) {
+TEST(TextTest, UnknownFontFallsBackToAnInstalledOneAndSaysSoWhenVerbose) {
+    setVerbose(true);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(textFace("No Such Font", 12, "x").file.empty());
     EXPECT_GT(measureTextWidth("No Such Font", 12, "abc"), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    setVerbose(false);
+    EXPECT_NE(said.find("font \"No Such Font\" is unknown; using /usr/share/fonts/"), std::string::npos) << said;
 }
 
 TEST(TextTest, LineBreaksAndBoxWrapping) {

@@ -195,6 +195,25 @@ TEST_F(TimeTest, NodeRemovedInsideItsOwnCompletionAndSiblingsSkipped) {
     EXPECT_NEAR(a->x, 1, 1e-9);
 }
 
+TEST_F(TimeTest, NodeRemovedInsideAFrameListenerEndsItsTransitionsAndTimers) {
+    auto node = rt->stage().insert(std::make_shared<Rect>(10, 10));
+    int completions = 0;
+    int ticks = 0;
+    transitions.to(node, {.x = 100, .time = 1000, .onComplete = [&](const NodePtr&) { ++completions; }});
+    timers.after(100, [&] { ++ticks; }, 0, node);
+    FrameListenerHandle self;
+    self = rt->frameListeners().add([&](const FrameEvent& e) {
+        if (e.frame != 15) return;
+        node->removeSelf();
+        rt->frameListeners().remove(self);
+    });
+    rt->advance(2000);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(ticks, 5);
+    EXPECT_NEAR(node->x, 50, 1e-9);
+    EXPECT_EQ(transitions.count() + timers.count() + rt->frameListeners().count(), 0u);
+}
+
 TEST_F(TimeTest, FrameListenersAddedAndRemovedFromInsideListeners) {
     FrameListeners& listeners = rt->frameListeners();
     std::vector<std::string> calls;

@@ -20,9 +20,6 @@ using Problems = std::vector<std::string>;
 
 const std::filesystem::path kContentDir = std::filesystem::path(QUARNEL_DATA_DIR) / "content";
 
-// allText keys still being written elsewhere: their absence is reported as PENDING instead of failing.
-const std::set<std::string> kPendingKeys = {};
-
 
 std::optional<json> readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -151,16 +148,14 @@ private:
     Problems& problems_;
 };
 
-// Every schema key present and well-formed, no key the schema lacks; pending keys are listed apart.
-Problems checkAllText(const json& allText, const json& tableSchema, const json& identifiers,
-                      std::vector<std::string>& pending) {
+// Every schema key present and well-formed, and no key that the schema lacks.
+Problems checkAllText(const json& allText, const json& tableSchema, const json& identifiers) {
     Problems problems;
     if (!allText.is_object()) return {"allText must be a record"};
     for (const auto& [key, rule] : tableSchema.items()) {
         const json* value = member(allText, key);
         if (!value) {
-            if (kPendingKeys.count(key)) pending.push_back(key);
-            else problems.push_back(key + " is missing");
+            problems.push_back(key + " is missing");
             continue;
         }
         KeyChecker(key, rule, identifiers, problems).check(*value);
@@ -267,8 +262,7 @@ TEST(TextSchema, ReportsEachKindOfFault) {
         "byId": {"gf": "888 bucks", "wife": "gangName"},
         "stray": "?"
     })");
-    std::vector<std::string> pending;
-    Problems problems = checkAllText(table, rules, identifiers, pending);
+    Problems problems = checkAllText(table, rules, identifiers);
     const std::set<std::string> expected = {
         "single must be a non-empty text",
         "list.2 lacks the placeholder \"888\"",
@@ -282,7 +276,6 @@ TEST(TextSchema, ReportsEachKindOfFault) {
         "stray is not a key of the schema",
     };
     EXPECT_EQ(std::set<std::string>(problems.begin(), problems.end()), expected) << joined(problems);
-    EXPECT_TRUE(pending.empty());
 }
 
 class LanguageTables : public ::testing::TestWithParam<std::string> {
@@ -293,13 +286,10 @@ protected:
 TEST_P(LanguageTables, AllTextMatchesTheSchema) {
     std::optional<json> allText = table("allText.json");
     ASSERT_TRUE(allText) << GetParam() << "/allText.json is missing or does not parse";
-    std::vector<std::string> pending;
-    Problems problems = checkAllText(*allText, schema().at("allText"), schema().at("identifiers"), pending);
+    Problems problems = checkAllText(*allText, schema().at("allText"), schema().at("identifiers"));
     Problems overlaps = checkSkillTraitItemTables(*allText);
     problems.insert(problems.end(), overlaps.begin(), overlaps.end());
     EXPECT_TRUE(problems.empty()) << GetParam() << "/allText.json:" << joined(problems);
-    if (!pending.empty())
-        std::cout << "[ PENDING  ] " << GetParam() << "/allText.json: " << pending.size() << " keys not yet written\n";
 }
 
 TEST_P(LanguageTables, NameAndQuestMatchesTheSchema) {

@@ -1,0 +1,159 @@
+#include "platform/sdl_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/node.h"
+#include "platform/painter.h"
+#include "platform/sdl_textures.h"
+#include "platform/text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kCornerSegments = 6;
+
+SDL_Color sdlColor(Color c) {
+    const auto byte = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_Vertex vertex(Point p, SDL_Color color, float u = 0, float v = 0) {
+    return {{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {u, v}};
+}
+
+class SdlPainter : public Painter {
+public:
+    SdlPainter(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea& area)
+        : renderer_(renderer),
+          textures_(textures),
+          scale_(area.scale),
+          toPixels_(Transform::scaling(area.scale, area.scale) * Transform::translation(-area.originX, -area.originY)) {}
+
+    void drawRect(const Transform& toContent, const Bounds& box, double cornerRadius, Color color) override {
+        if (clippedOut()) return;
+        const Transform t = toPixels_ * toContent;
+        const SDL_Color c = sdlColor(color);
+        const double radius = std::min({cornerRadius, box.width() / 2, box.height() / 2});
+        if (radius <= 0) {
+            quad(t, box, c, nullptr);
+            return;
+        }
+        // A fan around the centre through the four rounded corners.
+        std::vector<SDL_Vertex> vertices{vertex(t.apply({(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2}), c)};
+        const Point centres[] = {{box.xMax - radius, box.yMax - radius}, {box.xMin + radius, box.yMax - radius},
+                                 {box.xMin + radius, box.yMin + radius}, {box.xMax - radius, box.yMin + radius}};
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int i = 0; i <= kCornerSegments; ++i) {
+                const double angle = (corner + static_cast<double>(i) / kCornerSegments) * std::numbers::pi / 2;
+                vertices.push_back(vertex(
+                    t.apply({centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle)}), c));
+            }
+        }
+        std::vector<int> indices;
+        const int rim = static_cast<int>(vertices.size()) - 1;
+        for (int i = 0; i < rim; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
+        SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+
+    void drawImage(const Transform& toContent, const Bounds& box, const std::string& name, Color tint) override {
+        if (clippedOut()) return;
+        // A placeholder is made at the display size, so scaling the node only stretches it.
+        const int pixelWidth = static_cast<int>(std::lround(box.width() * scale_));
+        const int pixelHeight = static_cast<int>(std::lround(box.height() * scale_));
+        quad(toPixels_ * toContent, box, sdlColor(tint), textures_.image(name, scale_, pixelWidth, pixelHeight));
+    }
+
+    void drawText(const Transform& toContent, const Bounds& box, const Text& text, Color color) override {
+        if (clippedOut()) return;
+        if (SDL_Texture* texture = textures_.text(text, scale_)) quad(toPixels_ * toContent, box, sdlColor(color), texture);
+    }
+
+    void drawLine(const Transform& toContent, const std::vector<Point>& points, double width, Color color) override {
+        if (clippedOut()) return;
+        const Transform t = toPixels_ * toContent;
+        const SDL_Color c = sdlColor(color);
+        const double half = width / 2;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const Point a = points[i - 1];
+            const Point b = points[i];
+            const double length = std::hypot(b.x - a.x, b.y - a.y);
+            if (length <= 0) continue;
+            const double nx = -(b.y - a.y) / length * half;
+            const double ny = (b.x - a.x) / length * half;
+            const SDL_Vertex vertices[] = {vertex(t.apply({a.x + nx, a.y + ny}), c), vertex(t.apply({b.x + nx, b.y + ny}), c),
+                                           vertex(t.apply({b.x - nx, b.y - ny}), c), vertex(t.apply({a.x - nx, a.y - ny}), c)};
+            SDL_RenderGeometry(renderer_, nullptr, vertices, 4, kQuadIndices, 6);
+        }
+    }
+
+    void pushClip(const Transform& toContent, const Bounds& box) override {
+        const Bounds b = transformedBounds(toPixels_ * toContent, box);
+        SDL_Rect rect{static_cast<int>(std::floor(b.xMin)), static_cast<int>(std::floor(b.yMin)), 0, 0};
+        rect.w = static_cast<int>(std::ceil(b.xMax)) - rect.x;
+        rect.h = static_cast<int>(std::ceil(b.yMax)) - rect.y;
+        if (!clips_.empty()) {
+            SDL_Rect within{};
+            if (!SDL_IntersectRect(&rect, &clips_.back(), &within)) within = {0, 0, 0, 0};
+            rect = within;
+        }
+        clips_.push_back(rect);
+        applyClip();
+    }
+
+    void popClip() override {
+        if (!clips_.empty()) clips_.pop_back();
+        applyClip();
+    }
+
+private:
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+    bool clippedOut() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
+
+    void applyClip() {
+        if (clips_.empty() || clippedOut()) SDL_RenderSetClipRect(renderer_, nullptr);
+        else SDL_RenderSetClipRect(renderer_, &clips_.back());
+    }
+
+    void quad(const Transform& t, const Bounds& box, SDL_Color color, SDL_Texture* texture) {
+        const SDL_Vertex vertices[] = {vertex(t.apply({box.xMin, box.yMin}), color, 0, 0),
+                                       vertex(t.apply({box.xMax, box.yMin}), color, 1, 0),
+                                       vertex(t.apply({box.xMax, box.yMax}), color, 1, 1),
+                                       vertex(t.apply({box.xMin, box.yMax}), color, 0, 1)};
+        SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
+    }
+
+    SDL_Renderer* renderer_;
+    SdlTextures& textures_;
+    double scale_;
+    Transform toPixels_;
+    std::vector<SDL_Rect> clips_;
+};
+
+}  // namespace
+
+void drawFrame(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea& area, const Group& stage) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SdlPainter painter(renderer, textures, area);
+    stage.draw(painter, {}, 1);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    textures.endFrame();
+}
+
+std::optional<Picture> readFrame(SDL_Renderer* renderer, const ContentArea& area) {
+    Picture picture{area.pixelWidth, area.pixelHeight,
+                    std::vector<std::uint8_t>(static_cast<std::size_t>(area.pixelWidth) * area.pixelHeight * 4)};
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), area.pixelWidth * 4) != 0)
+        return std::nullopt;
+    return picture;
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Draws the display list with an SDL renderer: every drawable is a textured
+// (or plain) quad with its full transform, coloured by its tint and alpha. The
+// window and the headless backend draw through this one piece of code.
+#include <optional>
+
+#include "platform/content_area.h"
+#include "platform/picture.h"
+#include "platform/sdl_handles.h"
+
+namespace platform {
+
+class Group;
+class SdlTextures;
+
+// Clears to black and draws the stage letterboxed into the renderer's target.
+void drawFrame(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea& area, const Group& stage);
+// The renderer's target as a picture.
+std::optional<Picture> readFrame(SDL_Renderer* renderer, const ContentArea& area);
+
+}  // namespace platform
+

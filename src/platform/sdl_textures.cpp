@@ -1,0 +1,108 @@
+#include "platform/sdl_textures.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/content_area.h"
+#include "platform/fonts.h"
+#include "platform/image_files.h"
+#include "platform/log.h"
+#include "platform/placeholder.h"
+#include "platform/text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::uint64_t kKeepUnusedFrames = 90;
+constexpr int kLargestGenerated = 4096;  // pixels a side
+
+int pixels(double units, double scale) {
+    return std::clamp(static_cast<int>(std::lround(units * scale)), 1, kLargestGenerated);
+}
+
+// White lines on a transparent surface, aligned inside the text's box.
+SurfacePtr renderText(const Text& node, double scale) {
+    const TextLayout& layout = node.layout();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(node.size * scale)));
+    auto* font = static_cast<TTF_Font*>(openFace(textFace(node.font, pixelSize, node.text)));
+    if (!font) return nullptr;
+    SurfacePtr surface = makeSurface(pixels(layout.width, scale), pixels(layout.height, scale));
+    if (!surface) return nullptr;
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    const double alignment = node.align == TextAlign::center ? 0.5 : node.align == TextAlign::right ? 1 : 0;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        if (layout.lines[i].empty()) continue;
+        SurfacePtr line(TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!line) continue;
+        SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{static_cast<int>(std::lround(alignment * (surface->w - line->w))),
+                    static_cast<int>(std::lround(static_cast<double>(i) * layout.lineHeight * scale)), line->w, line->h};
+        SDL_BlitSurface(line.get(), nullptr, surface.get(), &at);
+    }
+    return surface;
+}
+
+}  // namespace
+
+SDL_Texture* SdlTextures::findGenerated(const std::string& key) {
+    const auto it = generated_.find(key);
+    if (it == generated_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return it->second.texture.get();
+}
+
+SDL_Texture* SdlTextures::keep(const std::string& key, SurfacePtr surface) {
+    if (!surface) return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_Texture* raw = texture.get();
+    generated_[key] = {std::move(texture), frame_};
+    return raw;
+}
+
+SDL_Texture* SdlTextures::image(const std::string& name, double contentScale, int pixelWidth, int pixelHeight) {
+    const bool doubled = contentScale >= kDoubleResolutionScale;
+    auto file = files_.find({name, doubled});
+    if (file == files_.end()) {
+        const auto found = findImageFile(imagesDir_, name, contentScale);
+        if (!found) logVerbose("no picture \"" + name + "\"; drawing a placeholder");
+        file = files_.emplace(std::make_pair(name, doubled), found ? found->string() : std::string()).first;
+    }
+    if (!file->second.empty()) {
+        auto loaded = images_.find(file->second);
+        if (loaded == images_.end()) {
+            TexturePtr texture(IMG_LoadTexture(renderer_, file->second.c_str()));
+            if (!texture) logVerbose("cannot load picture " + file->second + ": " + IMG_GetError());
+            else SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            loaded = images_.emplace(file->second, std::move(texture)).first;
+        }
+        if (loaded->second) return loaded->second.get();
+    }
+    pixelWidth = std::clamp(pixelWidth, 1, kLargestGenerated);
+    pixelHeight = std::clamp(pixelHeight, 1, kLargestGenerated);
+    const std::string key = "placeholder\n" + name + "\n" + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight);
+    if (SDL_Texture* texture = findGenerated(key)) return texture;
+    return keep(key, renderPlaceholder(name, pixelWidth, pixelHeight));
+}
+
+SDL_Texture* SdlTextures::text(const Text& node, double contentScale) {
+    const TextLayout& layout = node.layout();
+    if (layout.lines.empty() || layout.width <= 0) return nullptr;
+    std::string key = "text\n" + node.font + "\n" + std::to_string(node.size * contentScale) + "\n" +
+                      std::to_string(layout.width * contentScale) + "\n" + std::to_string(static_cast<int>(node.align));
+    for (const std::string& line : layout.lines) key += "\n" + line;
+    if (SDL_Texture* texture = findGenerated(key)) return texture;
+    return keep(key, renderText(node, contentScale));
+}
+
+void SdlTextures::endFrame() {
+    ++frame_;
+    std::erase_if(generated_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepUnusedFrames; });
+}
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/application.h"
+#include "platform/picture.h"
+#include "platform/rect.h"
+#include "platform/script.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+Script parse(const std::string& text) {
+    std::istringstream in(text);
+    return parseScript(in, "run.txt");
+}
+
+TEST(ScriptTest, ParsesEveryStep) {
+    const Script script = parse("# a comment\nframes 3\n\n  ms 250.5\ntap 10 20\ndrag 1 2 3.5 4\nkey back\nshot out.png\r\n");
+    ASSERT_EQ(script.steps.size(), 6u);
+    EXPECT_EQ(script.steps[0].kind, ScriptStep::Kind::frames);
+    EXPECT_EQ(script.steps[0].line, 2);
+    EXPECT_DOUBLE_EQ(script.steps[1].numbers[0], 250.5);
+    EXPECT_EQ(script.steps[3].numbers, (std::vector<double>{1, 2, 3.5, 4}));
+    EXPECT_EQ(script.steps[4].word, "back");
+    EXPECT_EQ(script.steps[5].word, "out.png");
+    EXPECT_EQ(script.steps[5].line, 8);
+}
+
+TEST(ScriptTest, BadLinesAreNamedByTheirNumber) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    for (const Case& c : {Case{"frames 1\njump 3", "run.txt:2: unknown step \"jump\""},
+                          Case{"tap 10", "run.txt:1: \"tap 10\" should read \"tap X Y\""},
+                          Case{"tap 10 abc", "run.txt:1: \"abc\" is not a number"},
+                          Case{"tap 10 5x", "\"5x\" is not a number"},
+                          Case{"frames 2.5", "run.txt:1: frames wants a whole number"},
+                          Case{"frames -1", "frames wants a whole number"},
+                          Case{"ms -5", "ms wants a number from 0"},
+                          Case{"ms nan", "is not a number"},
+                          Case{"key", "should read \"key NAME\""},
+                          Case{"shot out.jpg", "a shot is saved as a .png file"},
+                          Case{"drag 1 2 3 4 5", "should read \"drag X1 Y1 X2 Y2\""}}) {
+        try {
+            parse(c.text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const ScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(loadScript("/nonexistent/run.txt"), ScriptError);
+}
+
+class ApplicationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(testing::TempDir()) /
+              (std::string("platform_application_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+
+    int run(std::vector<std::string> arguments, const std::string& scriptText = "") {
+        if (!scriptText.empty()) {
+            std::ofstream(dir / "run.txt") << scriptText;
+            arguments.insert(arguments.end(), {"--script", (dir / "run.txt").string()});
+        }
+        arguments.insert(arguments.begin(), "quarnel");
+        std::vector<const char*> argv;
+        for (const std::string& a : arguments) argv.push_back(a.c_str());
+        return runApplication(static_cast<int>(argv.size()), argv.data(), {}, [this](Runtime& rt, const LaunchOptions& o) {
+            ++starts;
+            seed = o.seed;
+            auto button = rt.stage().insert(std::make_shared<Rect>(100, 100));
+            button->fill = {1, 0, 0, 1};
+            button->addTouchListener([this, &rt](TouchEvent& e) {
+                events.push_back(static_cast<int>(e.phase));
+                framesAtTouch.push_back(rt.clock().frame());
+                return true;
+            });
+            rt.input().addKeyListener([this](const KeyEvent& e) {
+                keys.push_back(e.keyName);
+                return true;
+            });
+            return std::shared_ptr<void>();
+        });
+    }
+
+    fs::path dir;
+    int starts = 0;
+    std::optional<std::uint64_t> seed;
+    std::vector<int> events;
+    std::vector<std::int64_t> framesAtTouch;
+    std::vector<std::string> keys;
+};
+
+TEST_F(ApplicationTest, HeadlessScriptDrivesTheSceneAndSavesShots) {
+    const std::string shot = (dir / "shot.png").string();
+    EXPECT_EQ(run({"--headless", "--seed", "42", "--window", "160x240"},
+                  "frames 10\ntap 0 0\nms 1000\ndrag -40 0 40 0\nkey back\nshot " + shot + "\n"),
+              0);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(seed, 42u);
+    EXPECT_EQ(framesAtTouch.front(), 11);
+    EXPECT_EQ(events.size(), 2u + 12u);
+    EXPECT_EQ(keys, (std::vector<std::string>{"back", "back"}));
+    const auto picture = loadPng(shot);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 160);
+    EXPECT_NEAR(picture->pixel(0, 0).r, 1, 0.01) << "the red square at the design space's top-left";
+}
+
+TEST_F(ApplicationTest, HeadlessRunWithoutAScriptEnds) {
+    EXPECT_EQ(run({"--headless"}), 0);
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(ApplicationTest, BadOptionsAndScriptsFailBeforeTheSceneStarts) {
+    EXPECT_EQ(run({"--headless", "--loud"}), 2);
+    EXPECT_EQ(run({"--headless"}, "frames 1\ntap here\n"), 2);
+    EXPECT_EQ(run({"--headless", "--script", (dir / "missing.txt").string()}), 2);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(run({"--headless"}, "shot " + (dir / "no" / "such" / "folder.png").string() + "\n"), 1);
+}
+
+}  // namespace
+}  // namespace platform
