@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/image.h"
 #include "platform/fonts.h"
@@ -223,6 +224,16 @@ TEST(DrawingTest, LanguageFolderPicturesAndNamesLeavingTheFolder) {
     ASSERT_TRUE(picture);
     expectColor(picture->pixel(50, 50), {0, 0, 1, 1});
     expectColor(picture->pixel(132, 32), placeholderColor("../secret.png"));
+}
+
+TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
+    const fs::path dir = scratchDir("broken");
+    std::ofstream(dir / "images" / "broken.png") << "not a picture";
+    auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
+    addImage(rt->stage(), "broken.png", 60, 60, 100, 100);
+    const auto picture = rt->captureFrame();
+    ASSERT_TRUE(picture);
+    expectColor(picture->pixel(74, 74), placeholderColor("broken.png"));
 }
 
 TEST(PlaceholderTest, LabelKeepsItsSizeInContentUnitsAtAnyScale) {
