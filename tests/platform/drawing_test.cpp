@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/image.h"
 #include "platform/fonts.h"
@@ -223,6 +224,38 @@ TEST(DrawingTest, LanguageFolderPicturesAndNamesLeavingTheFolder) {
     ASSERT_TRUE(picture);
     expectColor(picture->pixel(50, 50), {0, 0, 1, 1});
     expectColor(picture->pixel(132, 32), placeholderColor("../secret.png"));
+}
+
+TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
+    const fs::path dir = scratchDir("broken");
+    std::ofstream(dir / "images" / "broken.png") << "not a picture";
+    auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
+    addImage(rt->stage(), "broken.png", 60, 60, 100, 100);
+    const auto picture = rt->captureFrame();
+    ASSERT_TRUE(picture);
+    expectColor(picture->pixel(74, 74), placeholderColor("broken.png"));
+}
+
+TEST(PlaceholderTest, LabelKeepsItsSizeInContentUnitsAtAnyScale) {
+    std::vector<double> widths;
+    for (const int scale : {1, 2}) {
+        auto rt = Runtime::createHeadless({.windowWidth = 320 * scale, .windowHeight = 480 * scale});
+        addImage(rt->stage(), "bg_door.png", 120, 80, 160, 240);
+        const auto picture = rt->captureFrame();
+        ASSERT_TRUE(picture);
+        int first = picture->width;
+        int last = -1;
+        for (int y = 200 * scale; y < 280 * scale; ++y)
+            for (int x = 102 * scale; x < 218 * scale; ++x)
+                if (picture->pixel(x, y).g < 0.3) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GT(last, first);
+        widths.push_back(static_cast<double>(last - first) / scale);
+    }
+    EXPECT_GT(widths[0], 40) << "the name fills a good part of the box";
+    EXPECT_NEAR(widths[1], widths[0], widths[0] * 0.15);
 }
 
 TEST(PlaceholderTest, LabelAndColourComeFromTheName) {
