@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "game/actions/bottom_bar.h"
 #include "game/interface/blockers.h"
 #include "game/interface/text_wrap.h"
 #include "game/rules/game_data.h"
@@ -66,6 +67,7 @@ public:
 
     Blockers blockers;
     SoundToggles soundToggles;
+    BtmNavGrp btmNavGrp;
 };
 
 }  // namespace game
