@@ -56,6 +56,7 @@ std::shared_ptr<platform::Group> enterGameScene(Game& game) {
     bringBordersToFront(game);
     return game.root;
 }
+
 void openGame(Game& game, platform::Scenes& scenes) {
     startUp(game);
     scenes.add(kGameSceneName,
