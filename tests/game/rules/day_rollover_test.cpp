@@ -118,7 +118,7 @@ TEST_F(DayRolloverTest, TheDaysListsStartAfresh) {
     day.stealFailed = {"laundry"};
     day.solitaryList = {8};
     day.injuredList = {9};
-    day.bribeLeave = std::map<std::string, int>{{"toilet", 2}};
+    day.bribeLeave = ByName<int>{{"toilet", 2}};
     day.eatFood = true;
     day.medicalCondition = 2;
     day.anotherDay = true;
@@ -134,7 +134,7 @@ TEST_F(DayRolloverTest, TheDaysListsStartAfresh) {
          {&day.stayAwayList, &day.druggedCoffee, &day.escapeTeamHelped, &day.solitaryList, &day.injuredList})
         EXPECT_TRUE(list->empty());
     EXPECT_TRUE(day.stealFailed.empty());
-    EXPECT_EQ(day.bribeLeave, (std::map<std::string, int>{
+    EXPECT_EQ(day.bribeLeave, (ByName<int>{
                                   {"toilet", 0}, {"laundry", 0}, {"kitchen", 0}, {"breakroom", 0}, {"bg_wardenOffice", 0}}));
     // Kept for the Parts that own them.
     EXPECT_TRUE(day.eatFood);
