@@ -24,6 +24,7 @@
 #include "game/shell/random.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/stage/scene_grp.h"
 
 namespace platform { class Audio; class Group; class Runtime; class Storage; }
 
@@ -68,6 +69,7 @@ public:
     Blockers blockers;
     SoundToggles soundToggles;
     BtmNavGrp btmNavGrp;
+    SceneGrp sceneGrp;
 };
 
 }  // namespace game

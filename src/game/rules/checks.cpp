@@ -13,6 +13,7 @@ namespace {
 constexpr int kEnergy = 2;  // entry of `stats`
 constexpr int kLeaderRank = 1;
 constexpr std::string_view kTakeOverTitle = "titles_takeOver";
+constexpr std::string_view kParoleHearing = "parole";
 constexpr std::string_view kTeamlessTrait = "medicalCondition";  // counts for the player alone
 
 template <typename List, typename Value>
@@ -68,8 +69,9 @@ bool skillAvailable(const Game& game, std::string_view skill) {
     const GameData& data = game.data;
     const bool ownSkill = contains(data.charInfos.skills, skill);
     if (game.table.escapingNow) return ownSkill || teamHas(game, skill, false);
+    // During the parole hearing a leader counts only his own skills.
     const bool gangLeader = !data.charInfos.gang.empty() && data.gangRank <= kLeaderRank;
-    if (gangLeader) return ownSkill || gangCommandHas(game, skill);
+    if (gangLeader && game.sceneGrp.currentEvent != kParoleHearing) return ownSkill || gangCommandHas(game, skill);
     return ownSkill;
 }
 

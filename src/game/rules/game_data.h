@@ -2,7 +2,6 @@
 // The running-game record: everything of the game in progress, saved whole in
 // the Data file. A default record is empty; setupCharacter fills it for a new
 // game. Optional fields stay absent until some rule sets them.
-#include <map>
 #include <optional>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "game/rules/one_list.h"
 #include "game/rules/quest_entry.h"
 #include "game/rules/roster.h"
+#include "game/rules/rule_types.h"
 
 namespace game {
 
@@ -37,14 +37,12 @@ struct MadDoctorState {
     bool operator==(const MadDoctorState&) const = default;
 };
 
-using Table = std::map<std::string, int>;
-
 struct GameData {
     CharStats charStats;
     CharInfos charInfos;
     OneList<std::string> traits;
     OneList<std::string> phoneCall;
-    Table outsider;
+    ByName<int> outsider;
     std::string job;
     OneList<int> stats;  // happiness, energy, health
     double money = 0;
@@ -57,9 +55,9 @@ struct GameData {
     OneList<int> gangRelation;
     int gangRank = 0;
     double gangRespect = 0;
-    Table gangleader;
-    std::map<std::string, OneList<int>> sortPpl;
-    std::map<std::string, OneList<int>> waitingListPpl;
+    ByName<int> gangleader;
+    ByName<OneList<int>> sortPpl;
+    ByName<OneList<int>> waitingListPpl;
     OneList<OneList<ShopRow>> gangItems;
     OneList<InventoryRow> inventory;
     OneList<std::string> pets;
@@ -83,7 +81,7 @@ struct GameData {
     OneList<EscapePlanStep> escapePlans;
     bool canEscape = false;
     OneList<int> escapeTeam;
-    Table digTunnel;
+    ByName<int> digTunnel;
     OneList<int> deadList;
     std::optional<OneList<int>> abandoned;
     MadDoctorState madDoctor;

@@ -36,15 +36,18 @@ void to_json(Json& j, const OneOf<Alternatives...>& value) {
     std::visit([&j](const auto& alternative) { j = alternative; }, value);
 }
 
+// Whether the JSON value is of the kind that T is read from.
+template <typename T>
+bool isKindOf(const Json& j) {
+    if constexpr (std::is_same_v<T, bool>) return j.is_boolean();
+    else if constexpr (std::is_arithmetic_v<T>) return j.is_number();
+    else return j.is_string();
+}
+
 template <typename... Alternatives>
 void from_json(const Json& j, OneOf<Alternatives...>& value) {
-    const auto matches = [&j]<typename T>() {
-        if constexpr (std::is_same_v<T, bool>) return j.is_boolean();
-        else if constexpr (std::is_arithmetic_v<T>) return j.is_number();
-        else return j.is_string();
-    };
-    const bool found = ((matches.template operator()<Alternatives>() ? (value = j.get<Alternatives>(), true) : false) || ...);
-    if (!found) throw std::invalid_argument("unexpected JSON kind " + std::string(j.type_name()));
+    const bool read = ((isKindOf<Alternatives>(j) && (value = j.get<Alternatives>(), true)) || ...);
+    if (!read) throw std::invalid_argument("unexpected JSON kind " + std::string(j.type_name()));
 }
 
 namespace json_detail {

@@ -1,10 +1,10 @@
 #pragma once
 // The lifetime counters of one game, read by the titles and the hall of fame.
-#include <map>
 #include <string>
 
 #include "game/rules/game_data_json.h"
 #include "game/rules/one_list.h"
+#include "game/rules/rule_types.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ struct MyRecord {
     int diy = 0;
     double workHour = 0;
     // Hours per work place; every place starts at 0.
-    std::map<std::string, double> workHourArray{
+    ByName<double> workHourArray{
         {"toilet", 0}, {"laundry", 0}, {"kitchen", 0}, {"breakroom", 0}, {"wardenOffice", 0}};
     int loadGame = 0;
     OneList<std::string> madDoctor;

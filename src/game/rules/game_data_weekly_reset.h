@@ -2,13 +2,13 @@
 // The per-day part of the running-game record: the day's lists, the boxing
 // match of the two-day cycle and the three job boards. A default record holds
 // the values of a freshly created day state (the cheat deck not yet shuffled).
-#include <map>
 #include <optional>
 #include <string>
 
 #include "game/rules/game_data_json.h"
 #include "game/rules/one_list.h"
 #include "game/rules/quest_entry.h"
+#include "game/rules/rule_types.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ struct WeeklyReset {
     std::optional<OneList<QuestEntry>> snitchQuest;
     OneList<int> solitaryList;
     OneList<int> injuredList;
-    std::optional<std::map<std::string, int>> bribeLeave;
+    std::optional<ByName<int>> bribeLeave;
     OneList<std::string> boxingCheat{"druggedCoffee", "bribeBoxer", "none", "none", "none", "none"};
     BoxingInfo boxingInfo;
 

@@ -177,6 +177,15 @@ TEST_F(GangSkills, ALeaderCommandsTheSkillsOfHisGangPresent) {
     EXPECT_FALSE(checkSkill(game, "chess", true));
 }
 
+TEST_F(GangSkills, DuringTheParoleHearingALeaderHasOnlyHisOwnSkills) {
+    game.data.sortPpl["goldCoin"].push_back(40);
+    game.sceneGrp.currentEvent = "parole";
+    EXPECT_FALSE(checkSkill(game, "chess", true));
+    EXPECT_TRUE(checkSkill(game, "social", true));
+    game.sceneGrp.currentEvent = "gangTable";
+    EXPECT_TRUE(checkSkill(game, "chess", true));
+}
+
 TEST_F(GangSkills, ALeaderCommandsTheGangsHeTookOver) {
     game.data.sortPpl["heartBreakers"].push_back(41);
     EXPECT_FALSE(checkSkill(game, "chess", true));

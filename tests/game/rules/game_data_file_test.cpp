@@ -89,7 +89,7 @@ TEST_F(RecordTest, AnOlderSaveLoadsWithDefaultsForWhatItLacks) {
     EXPECT_EQ(older->myRecord.loadGame, 0);
     EXPECT_EQ(older->myRecord.phoneCall, 0);
     EXPECT_EQ(older->myRecord.workHourArray,
-              (std::map<std::string, double>{
+              (ByName<double>{
                   {"toilet", 0}, {"laundry", 0}, {"kitchen", 0}, {"breakroom", 0}, {"wardenOffice", 0}}));
     EXPECT_FALSE(older->weeklyReset.randomEvent);
     EXPECT_TRUE(older->weeklyReset.boxingCheat.empty()) << "an emptied cheat deck stays empty";

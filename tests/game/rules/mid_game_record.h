@@ -1,7 +1,6 @@
 #pragma once
 // A running-game record some days into a game, for the tests and the
 // benchmarks of the Data file.
-#include <map>
 #include <optional>
 #include <string>
 
@@ -87,7 +86,7 @@ inline void playSomeDays(Game& game, int prisoner = 13) {
     day.gangQuest = OneList<QuestEntry>(5, data.gangQuest[2]);
     day.commonQuest = OneList<QuestEntry>(6, data.gangQuest[2]);
     day.snitchQuest = OneList<QuestEntry>(2, data.gangQuest[2]);
-    day.bribeLeave = std::map<std::string, int>{{"toilet", 1}, {"bg_wardenOffice", 0}};
+    day.bribeLeave = ByName<int>{{"toilet", 1}, {"bg_wardenOffice", 0}};
     day.boxingCheat = {"none", "bribeBoxer"};
     day.boxingInfo = {.fighters = {33, 51}, .odds = {1.6, 3.9}, .playerBetWho = 2, .howMuch = 3, .boxingWeek = 2};
 }

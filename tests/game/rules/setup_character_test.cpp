@@ -106,7 +106,7 @@ TEST_F(RecordTest, NewGameCopiesTheTemplateAndStartsInTheCourtYard) {
     EXPECT_EQ(data.charInfos.gang, "");
     EXPECT_EQ(data.traits, t.traits);
     EXPECT_EQ(data.phoneCall, t.phoneCall);
-    EXPECT_EQ(data.outsider, (std::map<std::string, int>{{"gf", 30}, {"wife", 60}}));
+    EXPECT_EQ(data.outsider, (ByName<int>{{"gf", 30}, {"wife", 60}}));
     EXPECT_EQ(data.stats, (OneList<int>{100, 100, 100}));
     EXPECT_EQ(data.myTime, 6);
     EXPECT_EQ(data.myDay, 0);
