@@ -3,7 +3,6 @@
 
 #include "game/shell/session.h"
 #include "platform/application.h"
-#include "platform/audio_mixer_backend.h"
 
 int main(int argc, char** argv) {
     platform::RuntimeOptions defaults{.windowWidth = 480, .windowHeight = 720,
@@ -12,8 +11,7 @@ int main(int argc, char** argv) {
         game::GameOptions options;
         options.seed = launch.seed;
         options.verbose = launch.verbose;
-        return std::make_shared<game::GameSession>(runtime, platform::makeAudioBackend(launch.headless),
-                                                   platform::documentsDirectory(launch.documents), options);
+        return std::make_shared<game::GameSession>(runtime, options);
     };
     return platform::runApplication(argc, argv, defaults, openGameScene);
 }

@@ -39,11 +39,10 @@ GameHarness::GameHarness(HarnessOptions options) : documentsDir_(makeTempDir()) 
     runtimeOptions.windowWidth = options.windowWidth;
     runtimeOptions.windowHeight = options.windowHeight;
     runtimeOptions.imagesDir = gameOptions.dataDir / "assets" / "images";
+    runtimeOptions.documentsDir = documentsDir_;
     runtime_ = platform::Runtime::createHeadless(runtimeOptions);
-
-    auto device = std::make_unique<platform::NullAudioBackend>();
-    audioDevice_ = device.get();
-    session_ = std::make_unique<GameSession>(*runtime_, std::move(device), documentsDir_, gameOptions);
+    audioDevice_ = &dynamic_cast<platform::NullAudioBackend&>(runtime_->audio().backend());
+    session_ = std::make_unique<GameSession>(*runtime_, gameOptions);
 }
 
 GameHarness::~GameHarness() {
