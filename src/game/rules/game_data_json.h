@@ -57,14 +57,16 @@ using platform::json_detail::isEmptyContainer;
 
 template <typename T>
 void read(const Json& j, T& out) {
-    if (!IsOptional<T>::value && isEmptyContainer(j)) {
+    if constexpr (IsOptional<T>::value) {
+        read(j, out.emplace());
+    } else if (isEmptyContainer(j)) {
         // An empty Lua-style table: an empty list, table or record; a plain
         // value keeps its default.
         if constexpr (requires { out.clear(); }) out.clear();
         else if constexpr (JsonRecord<T> || JsonRow<T>) out = T{};
-        return;
+    } else {
+        platform::readValue(j, out);
     }
-    platform::readValue(j, out);
 }
 
 template <typename T>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/rules/checks.h"
+#include "game/rules/game_data_file.h"
 #include "game/rules/setup_character.h"
 #include "game/rules/record_fixture.h"
 
@@ -268,7 +269,8 @@ TEST_F(RecordTest, EveryPrisonerOfTheRosterCanStartSaveAndReload) {
         EXPECT_FALSE(std::count(all.begin(), all.end(), prisoner)) << prisoner;
         EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size()) << prisoner;
 
-        const auto reloaded = platform::decodeJson<GameData>(platform::encodeJson(data));
+        ASSERT_TRUE(saveGameData(game)) << prisoner;
+        const auto reloaded = loadGameData(game);
         ASSERT_TRUE(reloaded.has_value()) << prisoner;
         EXPECT_EQ(*reloaded, data) << prisoner;
     }
