@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "game/actions/bottom_bar.h"
 #include "game/interface/blockers.h"
 #include "game/interface/text_wrap.h"
 #include "game/rules/game_data.h"
@@ -23,6 +24,7 @@
 #include "game/shell/random.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/stage/scene_grp.h"
 
 namespace platform { class Audio; class Group; class Runtime; class Storage; }
 
@@ -66,6 +68,8 @@ public:
 
     Blockers blockers;
     SoundToggles soundToggles;
+    BtmNavGrp btmNavGrp;
+    SceneGrp sceneGrp;
 };
 
 }  // namespace game

@@ -77,6 +77,8 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> openMixerBackend() {
+    // Where the system lets an application choose, its sounds mix with other applications' audio.
+    SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, "ambient");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,11 +21,13 @@ namespace platform {
 using Json = nlohmann::json;
 using JsonError = nlohmann::json::exception;
 
+// Any list with begin/end, clear and push_back (std::vector, game::OneList).
 template <typename T>
-concept JsonListType = !std::same_as<T, std::string> && requires(T list, typename T::value_type item) {
-    list.clear();
-    list.push_back(std::move(item));
-};
+concept JsonListType = !std::same_as<T, std::string> && std::ranges::range<T> &&
+                       requires(T list, std::ranges::range_value_t<T> item) {
+                           list.clear();
+                           list.push_back(std::move(item));
+                       };
 
 template <typename T>
 concept JsonMapType = std::same_as<typename T::key_type, std::string> && requires(T map) {
@@ -80,7 +83,7 @@ void readValue(const Json& json, T& out) {
         if (json_detail::isEmptyContainer(json)) return;
         if (!json.is_array()) json_detail::wrongType(json, "array");
         for (const auto& element : json) {
-            typename T::value_type item{};
+            std::ranges::range_value_t<T> item{};
             readValue(element, item);
             out.push_back(std::move(item));
         }

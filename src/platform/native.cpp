@@ -38,8 +38,7 @@ AlertHandle Native::addAlert(std::string title, std::string message, std::vector
 }
 
 void Native::cancelAlert(AlertHandle alert) {
-    const auto found = std::find_if(alerts_.begin(), alerts_.end(),
-                                    [alert](const Alert& open) { return open.shown.handle == alert; });
+    const auto found = findAlert(alert);
     if (found == alerts_.end()) return;
     calls_.push_back({.kind = NativeCall::Kind::CancelAlert, .alert = alert});
     alerts_.erase(found);
@@ -47,8 +46,7 @@ void Native::cancelAlert(AlertHandle alert) {
 }
 
 bool Native::answerAlert(AlertHandle alert, int button) {
-    const auto found = std::find_if(alerts_.begin(), alerts_.end(),
-                                    [alert](const Alert& open) { return open.shown.handle == alert; });
+    const auto found = findAlert(alert);
     if (found == alerts_.end() || button < 1 || button > static_cast<int>(found->shown.buttons.size()))
         return false;
     calls_.push_back({.kind = NativeCall::Kind::AnswerAlert, .alert = alert, .button = button});
@@ -61,6 +59,10 @@ bool Native::answerAlert(AlertHandle alert, int button) {
 }
 
 bool Native::answerAlert(int button) { return !alerts_.empty() && answerAlert(alerts_.back().shown.handle, button); }
+
+std::vector<Native::Alert>::iterator Native::findAlert(AlertHandle alert) {
+    return std::find_if(alerts_.begin(), alerts_.end(), [alert](const Alert& open) { return open.shown.handle == alert; });
+}
 
 bool Native::isOpen(AlertHandle alert) const {
     return std::any_of(alerts_.begin(), alerts_.end(), [alert](const Alert& open) { return open.shown.handle == alert; });

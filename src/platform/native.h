@@ -91,6 +91,7 @@ private:
     };
     AlertHandle addAlert(std::string title, std::string message, std::vector<std::string> buttons,
                          AlertListener listener, const NodePtr& owner);
+    std::vector<Alert>::iterator findAlert(AlertHandle alert);
     void redraw();
 
     Hooks hooks_;

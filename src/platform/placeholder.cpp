@@ -15,8 +15,8 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kLabelFont = "Bromine";
-constexpr int kLargestLabel = 18;  // pixels
-constexpr int kSmallestOneLine = 9;
+constexpr double kLargestLabel = 18;  // content units
+constexpr int kSmallestOneLine = 9;  // pixels
 constexpr int kSmallestWrapped = 6;
 
 Uint32 mapColor(const SDL_Surface* surface, Color c) {
@@ -33,11 +33,11 @@ std::optional<TextLayout> fitLabel(const std::string& label, int size, double wi
     return layout;
 }
 
-void writeLabel(SDL_Surface* surface, const std::string& label, Color background) {
+void writeLabel(SDL_Surface* surface, const std::string& label, Color background, double contentScale) {
     const double width = surface->w - 4.0;
     const double height = surface->h - 2.0;
     // The largest size on one line, else the largest wrapped size.
-    const int largest = std::min(kLargestLabel, static_cast<int>(height));
+    const int largest = static_cast<int>(std::min(kLargestLabel * contentScale, height));
     std::optional<TextLayout> layout;
     int size = largest;
     for (; size >= kSmallestOneLine && !(layout = fitLabel(label, size, width, height, false)); --size) {}
@@ -84,7 +84,7 @@ std::string placeholderLabel(std::string_view name) {
     return std::string(name);
 }
 
-SurfacePtr renderPlaceholder(std::string_view name, int pixelWidth, int pixelHeight) {
+SurfacePtr renderPlaceholder(std::string_view name, int pixelWidth, int pixelHeight, double contentScale) {
     SurfacePtr surface = makeSurface(std::max(pixelWidth, 1), std::max(pixelHeight, 1));
     if (!surface) return nullptr;
     const Color background = placeholderColor(name);
@@ -94,7 +94,7 @@ SurfacePtr renderPlaceholder(std::string_view name, int pixelWidth, int pixelHei
         const SDL_Rect inside{1, 1, surface->w - 2, surface->h - 2};
         SDL_FillRect(surface.get(), &inside, mapColor(surface.get(), background));
     }
-    writeLabel(surface.get(), placeholderLabel(name), background);
+    writeLabel(surface.get(), placeholderLabel(name), background, contentScale);
     return surface;
 }
 

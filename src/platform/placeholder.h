@@ -13,7 +13,7 @@ namespace platform {
 Color placeholderColor(std::string_view name);
 // The words written inside: the file name without its folder and extension.
 std::string placeholderLabel(std::string_view name);
-// The placeholder at a size in pixels.
-SurfacePtr renderPlaceholder(std::string_view name, int pixelWidth, int pixelHeight);
+// The placeholder at a size in pixels, for `contentScale` pixels per content unit.
+SurfacePtr renderPlaceholder(std::string_view name, int pixelWidth, int pixelHeight, double contentScale);
 
 }  // namespace platform

@@ -1,19 +1,14 @@
 #pragma once
 // A filled rectangle, optionally with rounded corners.
-#include "platform/node.h"
+#include "platform/box_node.h"
 
 namespace platform {
 
-class Rect : public Node {
+class Rect : public BoxNode {
 public:
-    Rect(double width_, double height_, double cornerRadius_ = 0)
-        : width(width_), height(height_), cornerRadius(cornerRadius_) {}
+    Rect(double width_, double height_, double cornerRadius_ = 0) : BoxNode(width_, height_), cornerRadius(cornerRadius_) {}
 
-    double width;
-    double height;
     double cornerRadius;
-
-    std::optional<Bounds> localBounds() const override { return anchoredBox(width, height, anchorX, anchorY); }
 
 protected:
     void drawSelf(Painter& painter, const Transform& toContent, double alpha) const override;

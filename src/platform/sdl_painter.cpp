@@ -62,10 +62,10 @@ public:
 
     void drawImage(const Transform& toContent, const Bounds& box, const std::string& name, Color tint) override {
         if (clippedOut()) return;
-        const Transform t = toPixels_ * toContent;
-        const int pixelWidth = static_cast<int>(std::lround(std::hypot(t.a, t.b) * box.width()));
-        const int pixelHeight = static_cast<int>(std::lround(std::hypot(t.c, t.d) * box.height()));
-        quad(t, box, sdlColor(tint), textures_.image(name, scale_, pixelWidth, pixelHeight));
+        // A placeholder is made at the display size, so scaling the node only stretches it.
+        const int pixelWidth = static_cast<int>(std::lround(box.width() * scale_));
+        const int pixelHeight = static_cast<int>(std::lround(box.height() * scale_));
+        quad(toPixels_ * toContent, box, sdlColor(tint), textures_.image(name, scale_, pixelWidth, pixelHeight));
     }
 
     void drawText(const Transform& toContent, const Bounds& box, const Text& text, Color color) override {

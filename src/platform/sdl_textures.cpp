@@ -87,7 +87,7 @@ SDL_Texture* SdlTextures::image(const std::string& name, double contentScale, in
     pixelHeight = std::clamp(pixelHeight, 1, kLargestGenerated);
     const std::string key = "placeholder\n" + name + "\n" + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight);
     if (SDL_Texture* texture = findGenerated(key)) return texture;
-    return keep(key, renderPlaceholder(name, pixelWidth, pixelHeight));
+    return keep(key, renderPlaceholder(name, pixelWidth, pixelHeight, contentScale));
 }
 
 SDL_Texture* SdlTextures::text(const Text& node, double contentScale) {

@@ -19,7 +19,7 @@ public:
     SdlTextures(SDL_Renderer* renderer, std::filesystem::path imagesDir)
         : renderer_(renderer), imagesDir_(std::move(imagesDir)) {}
 
-    // The picture, or its placeholder at the pixel size it is drawn at.
+    // The picture, or its placeholder at a size in pixels.
     SDL_Texture* image(const std::string& name, double contentScale, int pixelWidth, int pixelHeight);
     // The text rendered white at `contentScale` pixels per unit; null for an empty text.
     SDL_Texture* text(const Text& text, double contentScale);

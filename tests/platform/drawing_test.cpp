@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/image.h"
 #include "platform/fonts.h"
@@ -37,6 +38,13 @@ std::shared_ptr<Rect> addRect(Group& parent, double x, double y, double w, doubl
     return rect;
 }
 
+std::shared_ptr<Image> addImage(Group& parent, const std::string& name, double w, double h, double x, double y) {
+    auto image = parent.insert(std::make_shared<Image>(name, w, h));
+    image->x = x;
+    image->y = y;
+    return image;
+}
+
 // A picture file made by the runtime itself: left half red, right half blue.
 void writeHalvesPicture(const fs::path& file, int width, int height, Color left, Color right) {
     auto maker = Runtime::createHeadless({.windowWidth = width, .windowHeight = height});
@@ -52,25 +60,13 @@ TEST(DrawingTest, TestSceneShowsPlaceholdersTextAndMirroredRotatedNodes) {
     auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
     Group& stage = rt->stage();
     addRect(stage, 0, 0, 320, 480, {0.2, 0.25, 0.3, 1});
-    auto door = stage.insert(std::make_shared<Image>("bg_door.png", 120, 80));
-    door->x = 80;
-    door->y = 60;
-    auto tinted = stage.insert(std::make_shared<Image>("fr/t_startGame.png", 120, 40));
-    tinted->x = 230;
-    tinted->y = 60;
+    addImage(stage, "bg_door.png", 120, 80, 80, 60);
+    auto tinted = addImage(stage, "fr/t_startGame.png", 120, 40, 230, 60);
     tinted->xScale = -1;
     tinted->fill = {1, 0.6, 0.6, 1};
-    auto plain = stage.insert(std::make_shared<Image>("halves.png", 40, 60));
-    plain->x = 60;
-    plain->y = 170;
-    auto mirrored = stage.insert(std::make_shared<Image>("halves.png", 40, 60));
-    mirrored->x = 120;
-    mirrored->y = 170;
-    mirrored->xScale = -1;
-    auto rotated = stage.insert(std::make_shared<Image>("halves.png", 40, 60));
-    rotated->x = 200;
-    rotated->y = 170;
-    rotated->rotation = 90;
+    addImage(stage, "halves.png", 40, 60, 60, 170);
+    addImage(stage, "halves.png", 40, 60, 120, 170)->xScale = -1;
+    addImage(stage, "halves.png", 40, 60, 200, 170)->rotation = 90;
     auto card = addRect(stage, 250, 140, 60, 60, {0.95, 0.85, 0.3, 1});
     card->cornerRadius = 12;
     card->rotation = 20;
@@ -208,9 +204,7 @@ TEST(DrawingTest, LetterboxedWindowAndDoubleResolutionPictures) {
                           Case{544, 816, {0, 1, 0, 1}, 272, 408}, Case{640, 1136, {0, 1, 0, 1}, 320, 568},
                           Case{800, 480, {1, 0, 0, 1}, 400, 240}}) {
         auto rt = Runtime::createHeadless({.windowWidth = c.width, .windowHeight = c.height, .imagesDir = dir / "images"});
-        auto pic = rt->stage().insert(std::make_shared<Image>("pic.png", 20, 20));
-        pic->x = 160;
-        pic->y = 240;
+            addImage(rt->stage(), "pic.png", 20, 20, 160, 240);
         const auto picture = rt->captureFrame();
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->width, c.width);
@@ -224,16 +218,44 @@ TEST(DrawingTest, LanguageFolderPicturesAndNamesLeavingTheFolder) {
     writeHalvesPicture(dir / "images" / "fr" / "t_yes.png", 8, 8, {0, 0, 1, 1}, {0, 0, 1, 1});
     writeHalvesPicture(dir / "secret.png", 8, 8, {0, 1, 0, 1}, {0, 1, 0, 1});
     auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
-    auto localised = rt->stage().insert(std::make_shared<Image>("fr/t_yes.png", 40, 40));
-    localised->x = 50;
-    localised->y = 50;
-    auto outside = rt->stage().insert(std::make_shared<Image>("../secret.png", 40, 40));
-    outside->x = 150;
-    outside->y = 50;
+    addImage(rt->stage(), "fr/t_yes.png", 40, 40, 50, 50);
+    addImage(rt->stage(), "../secret.png", 40, 40, 150, 50);
     const auto picture = rt->captureFrame();
     ASSERT_TRUE(picture);
     expectColor(picture->pixel(50, 50), {0, 0, 1, 1});
     expectColor(picture->pixel(132, 32), placeholderColor("../secret.png"));
+}
+
+TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
+    const fs::path dir = scratchDir("broken");
+    std::ofstream(dir / "images" / "broken.png") << "not a picture";
+    auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
+    addImage(rt->stage(), "broken.png", 60, 60, 100, 100);
+    const auto picture = rt->captureFrame();
+    ASSERT_TRUE(picture);
+    expectColor(picture->pixel(74, 74), placeholderColor("broken.png"));
+}
+
+TEST(PlaceholderTest, LabelKeepsItsSizeInContentUnitsAtAnyScale) {
+    std::vector<double> widths;
+    for (const int scale : {1, 2}) {
+        auto rt = Runtime::createHeadless({.windowWidth = 320 * scale, .windowHeight = 480 * scale});
+        addImage(rt->stage(), "bg_door.png", 120, 80, 160, 240);
+        const auto picture = rt->captureFrame();
+        ASSERT_TRUE(picture);
+        int first = picture->width;
+        int last = -1;
+        for (int y = 200 * scale; y < 280 * scale; ++y)
+            for (int x = 102 * scale; x < 218 * scale; ++x)
+                if (picture->pixel(x, y).g < 0.3) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GT(last, first);
+        widths.push_back(static_cast<double>(last - first) / scale);
+    }
+    EXPECT_GT(widths[0], 40) << "the name fills a good part of the box";
+    EXPECT_NEAR(widths[1], widths[0], widths[0] * 0.15);
 }
 
 TEST(PlaceholderTest, LabelAndColourComeFromTheName) {

@@ -16,6 +16,20 @@ struct Inner {
 void to_json(Json& json, const Inner& inner) { json = {{"numbers", inner.numbers}}; }
 void from_json(const Json& json, Inner& inner) { readField(json, "numbers", inner.numbers); }
 
+// A list type of the game's kind: no value_type, only begin/end, clear and push_back.
+class Numbered {
+public:
+    void clear() { items_.clear(); }
+    void push_back(int item) { items_.push_back(item); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    std::size_t size() const { return items_.size(); }
+    bool operator==(const Numbered&) const = default;
+
+private:
+    std::vector<int> items_;
+};
+
 struct Record {
     int money = 7;
     std::string name = "nobody";
@@ -25,6 +39,7 @@ struct Record {
     std::map<std::string, int> relations;
     std::vector<Inner> quests;
     std::optional<int> reminder;
+    std::vector<Numbered> days;
     bool operator==(const Record&) const = default;
 };
 
@@ -44,6 +59,7 @@ void from_json(const Json& json, Record& record) {
     readField(json, "relations", record.relations);
     readField(json, "quests", record.quests);
     readField(json, "reminder", record.reminder);
+    readField(json, "days", record.days);
 }
 
 TEST(JsonTest, MissingAndNullFieldsKeepTheirDefaults) {
@@ -60,15 +76,20 @@ TEST(JsonTest, MissingAndNullFieldsKeepTheirDefaults) {
 }
 
 TEST(JsonTest, AnEmptyListOrTableMayBeWrittenEitherWay) {
-    for (const char* text : {R"({"titles":[],"relations":{},"quests":[{"numbers":{}}]})",
-                             R"({"titles":{},"relations":[],"quests":[{"numbers":[]}]})"}) {
+    for (const char* text : {R"({"titles":[],"relations":{},"quests":[{"numbers":{}}],"days":[{},[]]})",
+                             R"({"titles":{},"relations":[],"quests":[{"numbers":[]}],"days":[[],{}]})"}) {
         const auto record = decodeJson<Record>(text);
         ASSERT_TRUE(record) << text;
         EXPECT_TRUE(record->titles.empty()) << text;
         EXPECT_TRUE(record->relations.empty()) << text;
         ASSERT_EQ(record->quests.size(), 1u) << text;
         EXPECT_TRUE(record->quests[0].numbers.empty()) << text;
+        ASSERT_EQ(record->days.size(), 2u) << text;
+        EXPECT_EQ(record->days[0].size() + record->days[1].size(), 0u) << text;
     }
+    const auto days = decodeJson<Record>(R"({"days":[[3,4],{}]})");
+    ASSERT_TRUE(days);
+    EXPECT_EQ(std::vector<int>(days->days[0].begin(), days->days[0].end()), (std::vector<int>{3, 4}));
 }
 
 TEST(JsonTest, AValueOfTheWrongTypeIsAnErrorValue) {
@@ -84,6 +105,7 @@ TEST(JsonTest, AValueOfTheWrongTypeIsAnErrorValue) {
              R"({"relations":[1]})",
              R"({"quests":[{"numbers":"none"}]})",
              R"({"reminder":"soon"})",
+             R"({"days":[[1,"x"]]})",
              R"([])",
              R"("a text")",
          }) {

@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -71,6 +72,32 @@ TEST(TextTest, SizeFollowsChangesAfterCreation) {
     text.anchorX = 0;
     text.anchorY = 0;
     EXPECT_NEAR(text.contentBounds().xMax, text.width(), 1e-9);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(Utf8Test, DecodesEveryLengthAndReplacesBadBytes) {
+    const std::string text = "aé监\xF0\x9F\x98\x80\xFF" "b\xE7\x9B";  // 1-4 bytes, a stray byte, a cut sequence
+    const auto points = decodeUtf8(text);
+    std::vector<char32_t> values;
+    for (const CodePoint& p : points) values.push_back(p.value);
+    EXPECT_EQ(values, (std::vector<char32_t>{U'a', U'é', U'监', U'\U0001F600', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+    EXPECT_EQ(points[2].offset, 3u);
+    EXPECT_EQ(points[2].length, 3u);
+    EXPECT_TRUE(isCjk(U'监'));
+    EXPECT_TRUE(isCjk(U'。'));
+    EXPECT_FALSE(isCjk(U'é'));
+}
+
+TEST(Utf8Test, BadBytesAndAccentsAreMeasuredAndWrapped) {
+    EXPECT_GT(measureTextWidth("Komika Jam", 14, "Prisonnier évadé"), 0);
+    const TextLayout layout = layoutText("Bromine", 14, "\xFF\xFE broken \xC3", 30);
+    EXPECT_GE(layout.lines.size(), 1u);
+    EXPECT_GT(layout.height, 0);
 }
 
 }  // namespace

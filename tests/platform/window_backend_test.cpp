@@ -117,5 +117,11 @@ TEST_F(WindowBackendTest, ClosingTheWindowEndsTheRun) {
     EXPECT_TRUE(rt->quitRequested());
 }
 
+TEST(WindowWithoutDisplayTest, RefusesToOpenAWindowNobodySees) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "this machine has a display";
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_THROW(Runtime::createWindow({}), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace platform

@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include "game/shell/scene.h"
 
 namespace game::test {
 
@@ -26,16 +25,9 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::unique_ptr<platform::NullAudioBackend> recordingDevice(platform::NullAudioBackend*& keep) {
-    auto device = std::make_unique<platform::NullAudioBackend>();
-    keep = device.get();
-    return device;
-}
-
 }  // namespace
 
-GameHarness::GameHarness(HarnessOptions options)
-    : documentsDir_(makeTempDir()), audio_(recordingDevice(audioDevice_)), storage_(documentsDir_) {
+GameHarness::GameHarness(HarnessOptions options) : documentsDir_(makeTempDir()) {
     for (const auto& [name, content] : options.documents)
         std::ofstream(documentsDir_ / name, std::ios::binary) << content;
 
@@ -47,17 +39,14 @@ GameHarness::GameHarness(HarnessOptions options)
     runtimeOptions.windowWidth = options.windowWidth;
     runtimeOptions.windowHeight = options.windowHeight;
     runtimeOptions.imagesDir = gameOptions.dataDir / "assets" / "images";
+    runtimeOptions.documentsDir = documentsDir_;
     runtime_ = platform::Runtime::createHeadless(runtimeOptions);
-    runtime_->frameListeners().add([this](const platform::FrameEvent&) { audio_.update(); });
-
-    scenes_ = std::make_unique<platform::Scenes>(runtime_->stagePtr());
-    game_ = std::make_unique<Game>(*runtime_, audio_, storage_, gameOptions);
-    openGame(*game_, *scenes_);
+    audioDevice_ = &dynamic_cast<platform::NullAudioBackend&>(runtime_->audio().backend());
+    session_ = std::make_unique<GameSession>(*runtime_, gameOptions);
 }
 
 GameHarness::~GameHarness() {
-    game_.reset();
-    scenes_.reset();
+    session_.reset();
     runtime_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(documentsDir_, ignored);

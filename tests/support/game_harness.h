@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/audio.h"
+#include "game/shell/session.h"
 #include "platform/audio_null_backend.h"
 #include "platform/runtime.h"
-#include "platform/scene.h"
-#include "platform/storage.h"
 
 namespace game::test {
 
@@ -35,8 +33,9 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    Game& game() { return *game_; }
+    Game& game() { return session_->game; }
     platform::Runtime& runtime() { return *runtime_; }
+    // The recording audio device.
     platform::NullAudioBackend& audio() { return *audioDevice_; }
     const std::filesystem::path& documentsDir() const { return documentsDir_; }
 
@@ -56,11 +55,8 @@ public:
 private:
     std::filesystem::path documentsDir_;
     std::unique_ptr<platform::Runtime> runtime_;
-    std::unique_ptr<platform::Scenes> scenes_;
-    platform::NullAudioBackend* audioDevice_;
-    platform::Audio audio_;
-    platform::Storage storage_;
-    std::unique_ptr<Game> game_;
+    platform::NullAudioBackend* audioDevice_ = nullptr;
+    std::unique_ptr<GameSession> session_;
 };
 
 // The content of a file under tests/fixtures.

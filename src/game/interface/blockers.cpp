@@ -60,7 +60,7 @@ std::shared_ptr<Blocker> createBlocker(Game& game, std::string_view colour, int 
 
 void destroyBlocker(Game& game, int slot) { remove(slotOf(game, slot)); }
 
-void destroyBlocker(Game& game, const platform::Node&) { destroyBlocker(game, kMainBlocker); }
+void destroyBlocker(Game& game, const platform::NodePtr&) { destroyBlocker(game, kMainBlocker); }
 
 std::shared_ptr<Blocker> createInVisBlocker(Game& game) { return place(game, game.blockers.invisible, kNoColour); }
 

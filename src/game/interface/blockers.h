@@ -31,7 +31,7 @@ std::shared_ptr<Blocker> createBlocker(Game& game, std::string_view colour = {},
 // Removes the slot's blocker; nothing when the slot is empty.
 void destroyBlocker(Game& game, int slot = kMainBlocker);
 // As the completion of a transition, which passes the tweened object: the main slot.
-void destroyBlocker(Game& game, const platform::Node& tweened);
+void destroyBlocker(Game& game, const platform::NodePtr& tweened);
 
 std::shared_ptr<Blocker> createInVisBlocker(Game& game);
 void destroyInVisBlocker(Game& game);

@@ -4,6 +4,8 @@ namespace game {
 
 bool swallowTouch(platform::TouchEvent&) { return true; }
 
-void removeDisplayObject(platform::Node& object) { object.removeSelf(); }
+void removeDisplayObject(const platform::NodePtr& object) {
+    if (object) object->removeSelf();
+}
 
 }  // namespace game

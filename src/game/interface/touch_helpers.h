@@ -7,7 +7,7 @@ namespace game {
 // A touch listener that only claims the touch, so nothing below receives it.
 bool swallowTouch(platform::TouchEvent& event);
 
-// Removes a display object; the completion of fade-outs.
-void removeDisplayObject(platform::Node& object);
+// Removes a display object (none: nothing); serves as the completion of fade-outs.
+void removeDisplayObject(const platform::NodePtr& object);
 
 }  // namespace game

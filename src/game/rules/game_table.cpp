@@ -51,6 +51,16 @@ void buildRuleTables(GameTable& table, const Texts& texts, Random& random) {
     table.tvArray.shuffle(random);
     table.sleepArray = Deck<int>({1, 1, 2, 2, 3, 3, 4, 4, 5, 5});
     table.sleepArray.shuffle(random);
+
+    for (auto [deck, rules] : {std::pair{&table.commonQuestList, makeCommonQuestList()},
+                               std::pair{&table.gangQuestList, makeGangQuestList()},
+                               std::pair{&table.snitchList, makeSnitchList()},
+                               std::pair{&table.randomEvent, makeRandomEvent()},
+                               std::pair{&table.randomEventLocation, makeRandomEventLocation()}}) {
+        *deck = Deck<std::string>(std::move(rules), DeckCursor::readThenAdvance);
+        deck->shuffle(random);
+    }
+    table.questRecord = {};
 }
 
 void buildItemTables(GameTable& table, const Texts& texts, Random& random) {

@@ -14,6 +14,7 @@
 #include "game/rules/jobs.h"
 #include "game/rules/one_list.h"
 #include "game/rules/outsiders.h"
+#include "game/rules/quest_decks.h"
 #include "game/rules/recipes.h"
 #include "game/rules/roll_tables.h"
 #include "game/rules/rule_types.h"
@@ -61,6 +62,15 @@ struct GameTable {
     Deck<int> tvArray;
     Deck<int> sleepArray;
 
+    // The quest decks of the day boards, the daily confrontations and their
+    // places (all read then advanced), and the quest memory of the run.
+    Deck<std::string> commonQuestList;
+    Deck<std::string> gangQuestList;
+    Deck<std::string> snitchList;
+    Deck<std::string> randomEvent;
+    Deck<std::string> randomEventLocation;  // cursor `randomEventLocationCount`
+    QuestRecord questRecord;
+
     // The item catalogue.
     AllItems allItems;
     std::set<std::string, std::less<>> allItemsList;
@@ -82,6 +92,7 @@ struct GameTable {
     std::size_t idleCount() const { return idleEvents.cursor(); }
     std::size_t idleFindItemCount() const { return allItems.idleFind.cursor(); }
     std::size_t cockroachTradeCount() const { return allItems.cockroachTrade.cursor(); }
+    std::size_t randomEventLocationCount() const { return randomEventLocation.cursor(); }
 
     // Look-ups.
     // The bonus list of a roll kind, or nullptr: then no bonus panel is made.

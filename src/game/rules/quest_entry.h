@@ -16,10 +16,10 @@ namespace game {
 //   progress row [action, target, progress]  ("extort", 3, 0)
 //   goal row     [name, value, progress, kind] (personal goals only)
 struct QuestRow {
-    std::string key{};  // entry 1
+    std::string key;  // entry 1
     int value = 0;  // entry 2
-    std::optional<int> progress{};  // entry 3
-    std::optional<std::string> kind{};  // entry 4
+    std::optional<int> progress;  // entry 3
+    std::optional<std::string> kind;  // entry 4
 
     int size() const { return 2 + (progress ? 1 : 0) + (kind ? 1 : 0); }
     bool operator==(const QuestRow&) const = default;
@@ -35,7 +35,7 @@ inline const std::vector<std::string> kGoalRowKinds = {
 
 // Who loses relation when a snitch job is paid: ["all" | "gang" | "prisoner" | "guards", amount].
 struct RewardRelation {
-    std::string whom{};
+    std::string whom;
     int amount = 0;
     bool operator==(const RewardRelation&) const = default;
 };
@@ -44,23 +44,23 @@ struct QuestRewards {
     int fame = 0;
     int gangRespect = 0;
     int money = 0;
-    std::optional<int> snitch{};
-    std::optional<RewardRelation> relation{};
-    OneList<std::string> items{};
-    std::optional<int> checked{};
+    std::optional<int> snitch;
+    std::optional<RewardRelation> relation;
+    OneList<std::string> items;
+    std::optional<int> checked;
     bool operator==(const QuestRewards&) const = default;
 };
 
 struct QuestEntry {
-    std::optional<std::string> whichQuest{};  // personal goals have none
-    std::string category{};  // "gangJobs", ..., "personal"
-    std::optional<std::string> questType{};  // "collectItem", "boxing", ...
-    std::optional<OneList<std::string>> locationOnly{};
-    OneList<QuestRow> items{};  // requirement rows, in order
-    std::string description{};
-    std::optional<QuestRewards> rewards{};  // personal goals have none
-    std::optional<bool> cannotCancel{};
-    std::optional<bool> isComplete{};
+    std::optional<std::string> whichQuest;  // personal goals have none
+    std::string category;  // "gangJobs", ..., "personal"
+    std::optional<std::string> questType;  // "collectItem", "boxing", ...
+    std::optional<OneList<std::string>> locationOnly;
+    OneList<QuestRow> items;  // requirement rows, in order
+    std::string description;
+    std::optional<QuestRewards> rewards;  // personal goals have none
+    std::optional<bool> cannotCancel;
+    std::optional<bool> isComplete;
     bool operator==(const QuestEntry&) const = default;
 };
 

@@ -78,7 +78,8 @@ void from_json(const Json& j, CharStats& stats) {
 
 // bodySize is a number for prisoners and the cook, a word for other staff.
 void to_json(Json& j, const CharInfos& infos) {
-    const bool numericBody = !infos.bodySize.empty() && infos.bodySize.find_first_not_of("0123456789") == std::string::npos;
+    const bool numericBody =
+        !infos.bodySize.empty() && infos.bodySize.find_first_not_of("0123456789") == std::string::npos;
     j = Json{{"head", infos.head},
              {"bodySize", numericBody ? Json(std::stoi(infos.bodySize)) : Json(infos.bodySize)},
              {"myColor", infos.myColor},

@@ -39,7 +39,7 @@ inline const std::vector<int> kSentenceOrder = {20, 40, 70, 100, 200, 300, 50, 4
 inline constexpr int kLifeSentence = 36135;
 
 struct CharStats {
-    std::string name{};
+    std::string name;
     int str = 0;
     int agi = 0;
     int intel = 0;  // "int"
@@ -54,14 +54,14 @@ struct CharStats {
 
 struct CharInfos {
     int head = 0;  // roster number (prisoners) or slot (staff); 0 for an empty slot
-    std::string bodySize{};  // "1", "2", "g", "doctor", "warden" or "lawyer"
-    std::string myColor{};  // colour suffix of body and hand pictures
-    std::string gang{};  // "" for none, a gang name, or "guards" for staff
+    std::string bodySize;  // "1", "2", "g", "doctor", "warden" or "lawyer"
+    std::string myColor;  // colour suffix of body and hand pictures
+    std::string gang;  // "" for none, a gang name, or "guards" for staff
     bool leader = false;
     bool needPersuadeToRecruit = false;
     int daysToRelease = 0;  // days to execution on death row
     bool deathRow = false;
-    OneList<std::string> skills{};
+    OneList<std::string> skills;
     bool operator==(const CharInfos&) const = default;
 };
 
@@ -73,16 +73,16 @@ struct StartRelation {
 };
 
 struct CharTemplate {
-    CharStats charStats{};
-    CharInfos charInfos{};
-    OneList<std::string> traits{};  // a pet identifier here is a pet owned from the start
-    OneList<std::string> phoneCall{};  // contacts a new game starts with
-    std::string job{};
-    std::optional<QuestEntry> personalQuest{};
-    OneList<StartRelation> relation{};
-    OneList<StartRelation> relationGuards{};
-    std::map<std::string, int> relationOutsider{};
-    std::string myDialogue{};  // staff greeting; prisoners may have a line of their own
+    CharStats charStats;
+    CharInfos charInfos;
+    OneList<std::string> traits;  // a pet identifier here is a pet owned from the start
+    OneList<std::string> phoneCall;  // contacts a new game starts with
+    std::string job;
+    std::optional<QuestEntry> personalQuest;
+    OneList<StartRelation> relation;
+    OneList<StartRelation> relationGuards;
+    std::map<std::string, int> relationOutsider;
+    std::string myDialogue;  // staff greeting; prisoners may have a line of their own
 
     // Staff slots 7-9 hold nobody.
     bool isEmpty() const { return charInfos.head == 0; }
@@ -97,8 +97,8 @@ public:
     // prisoner names that the table sets.
     Roster(const NameAndQuest& table, std::string_view language);
 
-    OneList<CharTemplate> allPrisoners{};  // 1..102
-    OneList<CharTemplate> allGuards{};  // 1..14
+    OneList<CharTemplate> allPrisoners;  // 1..102
+    OneList<CharTemplate> allGuards;  // 1..14
 
     const CharTemplate& prisoner(int number) const { return allPrisoners[number]; }
     const CharTemplate& guard(int slot) const { return allGuards[slot]; }

@@ -12,10 +12,10 @@ namespace game {
 namespace {
 
 struct StaffData {
-    std::string name{};
+    std::string name;
     int str = 1, agi = 1, intel = 1, cha = 1;
-    std::string bodySize{};
-    std::vector<std::string> skills{};
+    std::string bodySize;
+    std::vector<std::string> skills;
 };
 
 CharTemplate toTemplate(int slot, StaffData data) {
@@ -40,7 +40,8 @@ OneList<CharTemplate> rosterStaff() {
     std::vector<StaffData> slots = {
         /*  1 */ {"Sarge Mulroney", 8, 5, 5, 2, "g", {"threaten"}},
         /*  2 */ {"Officer Lark", 4, 5, 2, 8, "g", {"joker", "social", "flirt", "kissAss"}},
-        /*  3 */ {"Captain Stone", 9, 9, 9, 7, "g", {"fighter", "threaten", "killer", "joker", "flirt", "bodyBuilding"}},
+        /*  3 */ {"Captain Stone", 9, 9, 9, 7, "g",
+                  {"fighter", "threaten", "killer", "joker", "flirt", "bodyBuilding"}},
         /*  4 */ {"Officer Sly", 6, 9, 4, 3, "g", {"fighter", "threaten", "joker", "gamble", "disguise"}},
         /*  5 */ {"Officer Moran", 5, 7, 9, 8, "g", {"fighter", "chess", "steal", "disguise"}},
         /*  6 */ {"Officer Finch", 2, 4, 10, 10, "g", {"fighter", "chess", "steal", "disguise"}},

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "game/actions/bottom_bar.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
@@ -48,12 +49,14 @@ void loadGameScene(Game& game) {
     buildRuleTables(game.table, game.texts, game.random);
     loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
+    createBtmNavGrp(game);
 }
 
 std::shared_ptr<platform::Group> enterGameScene(Game& game) {
     bringBordersToFront(game);
     return game.root;
 }
+
 void openGame(Game& game, platform::Scenes& scenes) {
     startUp(game);
     scenes.add(kGameSceneName,

@@ -31,7 +31,6 @@ std::string readLanguage(Game& game) {
 }
 
 void loadMusicSetting(Game& game) {
-    if (!checkGotSave(game, kMusicFile)) return;
     const auto values = platform::decodeJson<std::vector<double>>(loadValue(game, kMusicFile));
     if (values && values->size() == 3) game.musicSetting = OneList<double>(*values);
 }
@@ -43,13 +42,12 @@ bool saveMusicSetting(Game& game) {
 }
 
 void applySoundSettings(Game& game) {
-    auto& audio = game.audio;
     const bool musicOn = game.musicSetting[kMusicOn] == 1;
     const bool soundOn = game.musicSetting[kSoundOn] == 1;
     for (int channel = 1; channel <= platform::kChannelCount; ++channel) {
         const bool music = channel <= kLastMusicChannel;
         const bool on = music ? musicOn : soundOn;
-        audio.setVolume(channel, on ? (music ? kMusicVolume : kEffectsVolume) : 0.0f);
+        game.audio.setVolume(channel, on ? (music ? kMusicVolume : kEffectsVolume) : 0.0f);
     }
     showTwin(game.soundToggles.musicOn, game.soundToggles.musicOff, musicOn);
     showTwin(game.soundToggles.soundOn, game.soundToggles.soundOff, soundOn);

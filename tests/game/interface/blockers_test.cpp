@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/blockers.h"
+#include "game/interface/touch_helpers.h"
 #include "platform/rect.h"
 #include "support/game_harness.h"
 
@@ -86,16 +87,37 @@ TEST(Blockers, SlotsHoldOneEachAndOtherNumbersMeanTheMainSlot) {
     EXPECT_EQ(stage.children().back(), replacement);
 
     // As a transition's completion: the tweened object stands for the main slot.
-    destroyBlocker(game, *second);
+    platform::Tween fade;
+    fade.alpha = 0;
+    fade.time = 100;
+    fade.onComplete = [&game](const platform::NodePtr& tweened) { destroyBlocker(game, tweened); };
+    harness.runtime().transitions().to(second, fade);
+    harness.ms(200);
     EXPECT_EQ(blockerIn(game), nullptr);
     EXPECT_EQ(replacement->parent(), nullptr);
     EXPECT_EQ(blockerIn(game, 2), second);
 
     destroyBlocker(game, 2);
     EXPECT_FALSE(anyBlocker(game));
+    EXPECT_EQ(second->parent(), nullptr);
     createInVisBlocker(game);
     EXPECT_TRUE(anyBlocker(game));
     EXPECT_EQ(stage.numChildren(), before + 1);
+}
+
+TEST(RemoveDisplayObject, EndsAFadeOut) {
+    GameHarness harness;
+    auto picture = harness.runtime().stage().insert(std::make_shared<platform::Rect>(10, 10));
+    platform::Tween fade;
+    fade.alpha = 0;
+    fade.time = 300;
+    fade.onComplete = removeDisplayObject;
+    harness.runtime().transitions().to(picture, fade);
+    harness.ms(200);
+    EXPECT_NE(picture->parent(), nullptr);
+    harness.ms(200);
+    EXPECT_EQ(picture->parent(), nullptr);
+    removeDisplayObject(nullptr);
 }
 
 }  // namespace

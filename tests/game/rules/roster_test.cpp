@@ -478,7 +478,8 @@ TEST(QuestEntry, RowsKeepTheirShapeThroughJson) {
                      .cannotCancel = true,
                      .isComplete = false};
     const json saved = quest;
-    EXPECT_EQ(saved["items"], json::parse(R"([["gossip",4],["mobsters",0],["extort",3,0],["titles_thief",1,0,"title"]])"));
+    EXPECT_EQ(saved["items"],
+              json::parse(R"([["gossip",4],["mobsters",0],["extort",3,0],["titles_thief",1,0,"title"]])"));
     EXPECT_EQ(saved["rewards"]["relation"], json::parse(R"(["gang",-28])"));
     EXPECT_FALSE(saved["rewards"].contains("checked"));
     EXPECT_EQ(saved.get<QuestEntry>(), quest);
@@ -490,7 +491,8 @@ TEST(QuestEntry, RowsKeepTheirShapeThroughJson) {
     EXPECT_EQ(personalSaved.get<QuestEntry>(), personal);
 
     // Older or hand-made saves: empty lists as {}, fractional numbers.
-    const QuestEntry tolerant = json::parse(R"({"category":"commonJobs","items":{},"rewards":{"money":12.0,"items":{}}})");
+    const QuestEntry tolerant =
+        json::parse(R"({"category":"commonJobs","items":{},"rewards":{"money":12.0,"items":{}}})");
     EXPECT_TRUE(tolerant.items.empty());
     EXPECT_EQ(tolerant.rewards->money, 12);
     EXPECT_THROW(json::parse(R"([["a"]])").get<OneList<QuestRow>>(), json::exception);

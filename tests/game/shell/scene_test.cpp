@@ -28,6 +28,11 @@ TEST(GameScene, FirstLaunchLoadsOnAnEmptyDocumentsDirectoryAndWritesNothing) {
     EXPECT_EQ(enterGameScene(game), game.root);
     harness.frames(3);
     EXPECT_TRUE(harness.documentNames().empty());
+
+    const auto shot = harness.documentsDir().parent_path() / (harness.documentsDir().filename().string() + ".png");
+    EXPECT_TRUE(harness.screenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    std::filesystem::remove(shot);
 }
 
 TEST(GameScene, TheSeedReplaysTheVoiceClipDeck) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 #include "platform/storage_temp_dir.h"
 #include "support/game_harness.h"
@@ -89,6 +90,17 @@ TEST_F(WithSoundFiles, ChangeMusicLoopsTheTrackOnChannelOneAndRestartsIt) {
     EXPECT_EQ(calls.back().kind, AudioCall::Kind::PlayMusic);
     EXPECT_EQ(calls.back().loops, platform::kLoopForever);
     EXPECT_EQ(calls.back().fadeInMs, 0);
+
+    // Music off silences the track without stopping it; on again, it goes on.
+    game.musicSetting[kMusicOn] = 0;
+    applySoundSettings(game);
+    harness.frames(2);
+    EXPECT_TRUE(game.audio.isPlaying(kMusicChannel));
+    EXPECT_EQ(harness.audio().musicVolume(), 0.0f);
+    game.musicSetting[kMusicOn] = 1;
+    applySoundSettings(game);
+    EXPECT_EQ(harness.audio().musicVolume(), 0.5f);
+    EXPECT_EQ(harness.audio().music(), (data_.path() / "assets" / "sounds" / "music_boxing.mp3").string());
 }
 
 TEST(Sounds, MissingFilesPlayNothing) {

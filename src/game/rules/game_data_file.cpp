@@ -1,0 +1,12 @@
+#include "game/rules/game_data_file.h"
+
+#include "game/game.h"
+#include "game/shell/storage.h"
+
+namespace game {
+
+bool saveGameData(Game& game) { return saveRecord(game, kDataFile, game.data); }
+
+std::optional<GameData> loadGameData(Game& game) { return loadRecord<GameData>(game, kDataFile); }
+
+}  // namespace game

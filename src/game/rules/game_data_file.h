@@ -1,0 +1,17 @@
+#pragma once
+// The Data file: the running game, saved whole as JSON at the save points and
+// read back whole to continue it.
+#include <optional>
+
+#include "game/rules/game_data.h"
+
+namespace game {
+
+class Game;
+
+// Replaces the Data file by the running game; false when it could not be written.
+bool saveGameData(Game& game);
+// The saved game; nothing when there is no Data file or it cannot be read.
+std::optional<GameData> loadGameData(Game& game);
+
+}  // namespace game

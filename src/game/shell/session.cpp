@@ -1,0 +1,12 @@
+#include "game/shell/session.h"
+
+#include "game/shell/scene.h"
+
+namespace game {
+
+GameSession::GameSession(platform::Runtime& runtime_, GameOptions options)
+    : runtime(runtime_), game(runtime, runtime.audio(), runtime.storage(), std::move(options)) {
+    openGame(game, runtime.scenes());
+}
+
+}  // namespace game

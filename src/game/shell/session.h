@@ -1,0 +1,19 @@
+#pragma once
+// One run of the game on a runtime: the game context on the runtime's audio,
+// storage and scenes, with the game scene opened.
+#include "game/game.h"
+#include "platform/runtime.h"
+
+namespace game {
+
+class GameSession {
+public:
+    GameSession(platform::Runtime& runtime, GameOptions options);
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    platform::Runtime& runtime;
+    Game game;
+};
+
+}  // namespace game

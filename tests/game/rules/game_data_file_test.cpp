@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/rules/game_data_file.h"
+#include "game/rules/setup_character.h"
+#include "game/shell/storage.h"
+#include "game/rules/mid_game_record.h"
+#include "game/rules/record_fixture.h"
+
+namespace game::test {
+namespace {
+
+TEST_F(RecordTest, AMidGameRecordReadsBackFieldForField) {
+    playSomeDays(game);
+
+    const std::string text = platform::encodeJson(game.data);
+    const auto reloaded = platform::decodeJson<GameData>(text);
+    ASSERT_TRUE(reloaded.has_value());
+    EXPECT_EQ(reloaded->charStats, game.data.charStats);
+    EXPECT_EQ(reloaded->escapePlans, game.data.escapePlans);
+    EXPECT_EQ(reloaded->gangQuest, game.data.gangQuest);
+    EXPECT_EQ(reloaded->sortPpl, game.data.sortPpl);
+    EXPECT_EQ(reloaded->myRecord, game.data.myRecord);
+    EXPECT_EQ(reloaded->weeklyReset, game.data.weeklyReset);
+    EXPECT_EQ(*reloaded, game.data);
+    EXPECT_EQ(platform::encodeJson(*reloaded), text);
+}
+
+TEST_F(RecordTest, DataFileUsesTheFieldNamesAndShapes) {
+    playSomeDays(game);
+    const Json j = Json::parse(platform::encodeJson(game.data));
+
+    EXPECT_EQ(j.at("charStats").at("int"), game.data.charStats.intel);
+    EXPECT_EQ(j.at("inventory").at(1), Json::parse(R"(["candy", 1])"));
+    EXPECT_EQ(j.at("gangItems").at(0).at(0), Json::parse(R"(["spike", 1, 25])"));
+    EXPECT_EQ(j.at("location"), Json::parse(R"(["bg_cell2", 2])"));
+    EXPECT_EQ(j.at("escapePlans"),
+              Json::parse(R"([["2 MEN CELL", 1], ["TOILET ROOF", 2, [["digTunnel", "cell2ToToiletRoof"]]],
+                             ["ROOF TOP", 1, [["rope", 1, true], ["info", "climb at night"], ["stealth", -1, 2]]]])"));
+    EXPECT_EQ(j.at("outsiderAction"), Json::parse(R"(["wife", "money", 35])"));
+    EXPECT_EQ(j.at("madDoctor").at("int"), true);
+    for (const char* table : {"outsider", "gangleader", "sortPpl", "waitingListPpl", "digTunnel", "myRecord"})
+        EXPECT_TRUE(j.at(table).is_object()) << table;
+    EXPECT_TRUE(j.at("myRecord").at("workHourArray").is_object());
+    EXPECT_TRUE(j.at("weeklyReset").at("boxingInfo").is_object());
+    EXPECT_EQ(j.at("tutorial"), 11);
+    EXPECT_FALSE(j.contains("tutorialShower")) << "absent fields are not written";
+    EXPECT_FALSE(j.contains("petLadyBug"));
+    EXPECT_FALSE(j.at("weeklyReset").contains("rich"));
+}
+
+TEST_F(RecordTest, ANewGameWritesEmptyListsAndNoAbsentFields) {
+    setupCharacter(game, 9);
+    const Json j = Json::parse(platform::encodeJson(game.data));
+    EXPECT_EQ(j.at("outsiderAction"), Json::array());
+    EXPECT_EQ(j.at("titles"), Json::array());
+    EXPECT_EQ(j.at("cellMate1"), Json::array());
+    for (const char* absent : {"petsAllowed", "abandoned", "petBonus", "dropSoaped", "tutorial", "tutorialBuy"})
+        EXPECT_FALSE(j.contains(absent)) << absent;
+}
+
+TEST_F(RecordTest, AnOlderSaveLoadsWithDefaultsForWhatItLacks) {
+    const auto older = platform::decodeJson<GameData>(R"({
+        "charStats": {"name": "Danny", "str": 5, "agi": 5, "int": 5, "cha": 5, "luck": 1},
+        "money": 30.0, "gangRank": 0, "stats": [100, 90, 80],
+        "inventory": {}, "outsider": [], "gangleader": [], "titles": {},
+        "sortPpl": {"mobsters": [3, 5], "others": {}},
+        "escapePlans": [["4 MEN CELL", 1]],
+        "outsiderAction": {},
+        "madDoctor": [],
+        "myRecord": {"bullyCount": 2, "madDoctor": {}},
+        "weeklyReset": {"randomEvent": [], "boxingCheat": [], "gangQuest": {}, "boxingInfo": {"fighters": {}}}
+    })");
+    ASSERT_TRUE(older.has_value());
+    EXPECT_EQ(older->charStats.name, "Danny");
+    EXPECT_EQ(older->money, 30);
+    EXPECT_EQ(older->stats, (OneList<int>{100, 90, 80}));
+    EXPECT_TRUE(older->inventory.empty());
+    EXPECT_TRUE(older->outsider.empty());
+    EXPECT_TRUE(older->gangleader.empty());
+    EXPECT_EQ(older->sortPpl.at("mobsters"), (OneList<int>{3, 5}));
+    EXPECT_TRUE(older->sortPpl.at("others").empty());
+    EXPECT_TRUE(older->outsiderAction.empty());
+    EXPECT_TRUE(older->pets.empty());
+    EXPECT_EQ(older->paroleDay, -1);
+    EXPECT_FALSE(older->tutorial.has_value());
+    EXPECT_EQ(older->myRecord.bullyCount, 2);
+    EXPECT_EQ(older->myRecord.loadGame, 0);
+    EXPECT_EQ(older->myRecord.phoneCall, 0);
+    EXPECT_EQ(older->myRecord.workHourArray,
+              (ByName<double>{
+                  {"toilet", 0}, {"laundry", 0}, {"kitchen", 0}, {"breakroom", 0}, {"wardenOffice", 0}}));
+    EXPECT_FALSE(older->weeklyReset.randomEvent);
+    EXPECT_TRUE(older->weeklyReset.boxingCheat.empty()) << "an emptied cheat deck stays empty";
+    EXPECT_FALSE(older->weeklyReset.snitchQuest.has_value());
+    EXPECT_EQ(older->weeklyReset.boxingInfo.boxingWeek, 3);
+}
+
+TEST_F(RecordTest, TheDataFileHoldsTheGameWhole) {
+    playSomeDays(game);
+    ASSERT_TRUE(saveGameData(game));
+    EXPECT_EQ(Json::parse(harness.document(kDataFile)), Json(game.data));
+    const GameData saved = game.data;
+    setupCharacter(game, 2);
+    const auto loaded = loadGameData(game);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, saved);
+}
+
+TEST(DataFile, NoSaveOrADamagedOneIsNoGame) {
+    GameHarness fresh;
+    EXPECT_FALSE(loadGameData(fresh.game()).has_value());
+    GameHarness damaged({.documents = {{kDataFile, "{\"money\": "}}});
+    EXPECT_FALSE(loadGameData(damaged.game()).has_value());
+}
+
+TEST(DataFile, ADamagedFileIsNoRecord) {
+    for (const char* text : {"", "{\"money\": 3", "[1, 2]", R"({"money": "lots"})", R"({"inventory": [["apple"], 5]})",
+                             R"({"escapePlans": [["KITCHEN", 2, [["rope", {}, "x"]]]]})"})
+        EXPECT_FALSE(platform::decodeJson<GameData>(text).has_value()) << text;
+}
+
+}  // namespace
+}  // namespace game::test

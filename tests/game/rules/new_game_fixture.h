@@ -1,0 +1,37 @@
+#pragma once
+// A new game on the headless harness: the set-up for one prisoner, the
+// fresh day record and the first rollover, as a new game starts.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "game/game.h"
+#include "game/rules/day_rollover.h"
+#include "game/rules/setup_character.h"
+#include "support/game_harness.h"
+
+namespace game::test {
+
+inline constexpr int kPlainPrisoner = 9;  // gangless, no traits
+
+inline void startNewGame(Game& game, int prisoner) {
+    setupCharacter(game, prisoner);
+    createWeeklyReset(game);
+    weeklyReset_f(game);
+}
+
+class NewGameTest : public ::testing::Test {
+protected:
+    explicit NewGameTest(std::uint64_t seed = 1) : harness(HarnessOptions{.seed = seed}) {
+        startNewGame(game, kPlainPrisoner);
+    }
+
+    GameData& data() { return game.data; }
+    // The inmates present under a roster key.
+    OneList<int>& present(const std::string& key) { return game.data.sortPpl[key]; }
+
+    GameHarness harness;
+    Game& game = harness.game();
+};
+
+}  // namespace game::test
