@@ -15,7 +15,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/game.h"
+#include "game/interface/multi_line_text.h"
+#include "game/interface/text_wrap.h"
 #include "game/rules/texts.h"
+#include "game/shell/storage.h"
+#include "platform/fonts.h"
+#include "platform/rect.h"
+#include "support/game_harness.h"
 
 namespace game {
 namespace {
@@ -38,6 +45,19 @@ const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
      {"Intelligence", "respect", "Origami", "Message", "Dessert", "Rat", "Gangs", "Total", "Gadrine", "Quenlo",
       "Vinnie Valentine", "Doc Pollard", "Chef Pruitt", "Hmm.", "Zzz...", "Grrrr...", "GRRRRR..."}},
 };
+
+// How a word-wrapping language sets a speech bubble: texts longer than
+// `longBytes` get the wider, smaller setting.
+struct BubbleSetting {
+    std::size_t longBytes;
+    double width, fontSize, longWidth, longFontSize;
+};
+const std::map<std::string, BubbleSetting> kBubbles = {
+    {"en", {SIZE_MAX, 155, 13, 155, 13}},
+    {"fr", {100, 155, 13, 165, 12}},
+};
+// A bubble squeezes a block of five lines or more; more than this no longer fits.
+constexpr std::size_t kBubbleLines = 5;
 
 // A table is a copy when more than this share of its texts is the English text.
 constexpr double kCopyShare = 0.5;
@@ -272,6 +292,80 @@ TEST_P(TranslatedLanguage, SameAsEnglishListsOnlySharedTexts) {
             if (auto original = english->find(path); original != english->end() && original->second == text) shared.insert(text);
     }
     for (const std::string& text : allowed->second) EXPECT_TRUE(shared.count(text)) << language << ": \"" << text << "\"";
+}
+
+std::size_t bubbleLines(const std::string& language, const std::string& text) {
+    const BubbleSetting& setting = kBubbles.at(language);
+    const bool isLong = text.size() > setting.longBytes;
+    const double size = isLong ? setting.longFontSize : setting.fontSize;
+    return wrapLines(text, isLong ? setting.longWidth : setting.width, WrapMode::words, [&](const std::string& line) {
+               return platform::measureTextWidth("Bromine", size, line);
+           }).size();
+}
+
+// Any text may stand in a speech bubble: a translation takes no more lines there
+// than its English original, or than a bubble holds.
+TEST_P(TranslatedLanguage, FitsASpeechBubbleLikeTheEnglish) {
+    const std::string& language = GetParam();
+    if (!kBubbles.count(language)) GTEST_SKIP() << language << " is not wrapped by words";
+    std::optional<TextsByPath> english = tableTexts("en", "allText");
+    std::optional<TextsByPath> translated = tableTexts(language, "allText");
+    ASSERT_TRUE(english && translated);
+    Problems problems;
+    for (const auto& [path, original] : *english) {
+        auto found = translated->find(path);
+        if (original.empty() || found == translated->end()) continue;
+        const std::size_t budget = std::max(kBubbleLines, bubbleLines("en", original));
+        const std::size_t lines = bubbleLines(language, found->second);
+        if (lines > budget)
+            problems.push_back(path + " takes " + std::to_string(lines) + " lines, at most " + std::to_string(budget));
+    }
+    EXPECT_TRUE(problems.empty()) << language << "/allText.json:" << joined(problems);
+}
+
+// A few long texts wrapped in a 280-wide box on the game's stage, saved as
+// "translation_<code>.png" in the working directory for a look.
+TEST_P(TranslatedLanguage, LongTextsWrapInsideABox) {
+    constexpr double kBoxWidth = 280;
+    constexpr double kFontSize = 13;
+    const std::string& language = GetParam();
+    test::HarnessOptions options;
+    options.documents[kLanguageFile] = "\"" + language + "\"";  // the file holds a JSON text
+    test::GameHarness harness(options);
+    Game& game = harness.game();
+    ASSERT_EQ(game.texts.language(), language);
+
+    auto backdrop = game.root->insert(std::make_shared<platform::Rect>(320, 480));
+    backdrop->x = 160;
+    backdrop->y = 240;
+    backdrop->fill = {0.55, 0.6, 0.65, 1};
+    const std::vector<std::string> texts = {
+        game.texts.text("pc_lawyer", 18),      game.texts.text("tutorial10", 1), game.texts.text("lameJokes", 7),
+        game.texts.text("unhappy", 5),         game.texts.text("escapeD", "architect", 1),
+        game.texts.titleDescription("titles_personalGoal"),
+    };
+    double top = 8;
+    for (const std::string& text : texts) {
+        ASSERT_FALSE(text.empty() || text.front() == '[') << text;
+        auto box = game.root->insert(std::make_shared<platform::Rect>(kBoxWidth + 10, 0, 4));
+        auto block = createMultiLineText(game, {.text = text, .font = "Bromine", .fontSize = kFontSize,
+                                                .width = kBoxWidth, .x = 160, .textColor = platform::Color{0, 0, 0, 1},
+                                                .displayGrp = game.root.get()});
+        const double height = static_cast<double>(block->numChildren()) * (kFontSize + 2);
+        block->y = top + 4 + height / 2;
+        box->height = height + 8;
+        box->x = 160;
+        box->y = block->y;
+        const platform::Bounds bounds = block->contentBounds();
+        EXPECT_LE(bounds.width(), kBoxWidth) << text;
+        EXPECT_GE(bounds.xMin, 160 - kBoxWidth / 2) << text;
+        top += height + 16;
+    }
+    EXPECT_LE(top, game.layout.layoutHeight) << "the texts run off the screen";
+    harness.frames(1);
+    const std::filesystem::path shot = std::filesystem::current_path() / ("translation_" + language + ".png");
+    ASSERT_TRUE(harness.screenshot(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslatedLanguage, ::testing::ValuesIn(translatedLanguages()),
