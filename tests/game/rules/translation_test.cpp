@@ -35,9 +35,6 @@ using TextsByPath = std::map<std::string, std::string>;
 const std::filesystem::path kContentDir = std::filesystem::path(QUARNEL_DATA_DIR) / "content";
 const std::vector<std::string> kTables = {"allText", "nameAndQuest", "titleInfo"};
 
-// Languages whose tables are still English copies; they are checked once translated.
-const std::set<std::string> kAwaitingTranslation = {"cn", "cnt"};
-
 // Texts that rightly stay as in English: words spelled alike, names, sounds.
 // A text without a letter (such as "...") needs no entry.
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
@@ -135,9 +132,10 @@ bool isSpace(char c) { return c == ' ' || c == '\n'; }
 
 // The faults of one translated table against its English original. Texts that the
 // English table leaves empty, or that the translation lacks, are the schema's concern.
+// Where words are spaced, texts that are joined to others keep their edge spaces.
 Problems checkTranslation(const TextsByPath& english, const TextsByPath& translated,
                           const std::set<std::string>& sameAsEnglish,
-                          const std::map<std::string, std::vector<std::string>>& extra) {
+                          const std::map<std::string, std::vector<std::string>>& extra, bool spacedWords) {
     Problems problems;
     std::size_t compared = 0;
     std::size_t same = 0;
@@ -167,9 +165,9 @@ Problems checkTranslation(const TextsByPath& english, const TextsByPath& transla
         if (occurrences(original, "\n") != occurrences(text, "\n"))
             problems.push_back(path + " has " + std::to_string(occurrences(text, "\n")) + " line breaks, English " +
                                std::to_string(occurrences(original, "\n")));
-        if (isSpace(original.front()) && (text.empty() || text.front() != original.front()))
+        if (spacedWords && isSpace(original.front()) && (text.empty() || text.front() != original.front()))
             problems.push_back(path + " lost the leading space that joins it to the text before");
-        if (isSpace(original.back()) && (text.empty() || text.back() != original.back()))
+        if (spacedWords && isSpace(original.back()) && (text.empty() || text.back() != original.back()))
             problems.push_back(path + " lost the trailing space that joins it to the text after");
         if (text == original && hasLetter(text) && !sameAsEnglish.count(text))
             problems.push_back(path + " is left in English: \"" + text + "\"");
@@ -189,10 +187,12 @@ std::optional<TextsByPath> tableTexts(const std::string& language, const std::st
     return textsOf(table, *content);
 }
 
+bool chinese(const std::string& language) { return Texts(language, {}, {}, json::array()).chinese(); }
+
 std::vector<std::string> translatedLanguages() {
     std::vector<std::string> languages;
     for (const std::string& code : kLanguages)
-        if (code != kDefaultLanguage && !kAwaitingTranslation.count(code)) languages.push_back(code);
+        if (code != kDefaultLanguage) languages.push_back(code);
     return languages;
 }
 
@@ -231,7 +231,7 @@ TEST(Translation, ReportsEachKindOfFault) {
         {"dots", "..."},
         {"empty", "rien"},
     };
-    Problems problems = checkTranslation(english, translated, {"Total"}, {{"hours", {"1"}}});
+    Problems problems = checkTranslation(english, translated, {"Total"}, {{"hours", {"1"}}}, true);
     const std::set<std::string> expected = {
         "price holds \"888\" 0 times, English 1",
         "twice holds \"888\" 1 times, English 2",
@@ -245,22 +245,10 @@ TEST(Translation, ReportsEachKindOfFault) {
     EXPECT_EQ(std::set<std::string>(problems.begin(), problems.end()), expected) << joined(problems);
 
     const TextsByPath copied = {{"a", "One."}, {"b", "Two."}, {"c", "Trois."}};
-    EXPECT_EQ(checkTranslation({{"a", "One."}, {"b", "Two."}, {"c", "Three."}}, copied, {}, {}),
+    EXPECT_EQ(checkTranslation({{"a", "One."}, {"b", "Two."}, {"c", "Three."}}, copied, {}, {}, true),
               Problems{"is a copy of the English table (2 of 3 texts unchanged)"});
-}
-
-// A language on the waiting list must still be a copy, so that a translation that
-// lands is taken off the list and checked.
-TEST(Translation, OnlyUntranslatedLanguagesAwaitTranslation) {
-    std::optional<TextsByPath> english = tableTexts("en", "allText");
-    ASSERT_TRUE(english);
-    for (const std::string& language : kAwaitingTranslation) {
-        EXPECT_TRUE(std::count(kLanguages.begin(), kLanguages.end(), language)) << language;
-        std::optional<TextsByPath> texts = tableTexts(language, "allText");
-        ASSERT_TRUE(texts) << language;
-        EXPECT_FALSE(checkTranslation(*english, *texts, {}, {}).empty())
-            << language << " is translated now: take it off kAwaitingTranslation so that it is checked";
-    }
+    // Chinese joins texts without spaces.
+    EXPECT_TRUE(checkTranslation({{"tail", "Steal it from the "}}, {{"tail", "从"}}, {}, {}, false).empty());
 }
 
 class TranslatedLanguage : public ::testing::TestWithParam<std::string> {};
@@ -273,7 +261,7 @@ TEST_P(TranslatedLanguage, EveryTextMatchesItsEnglishOriginal) {
         std::optional<TextsByPath> english = tableTexts("en", table);
         std::optional<TextsByPath> translated = tableTexts(language, table);
         ASSERT_TRUE(english && translated) << table << " of en or " << language << " is missing or does not parse";
-        Problems problems = checkTranslation(*english, *translated, sameAsEnglish, extraWords());
+        Problems problems = checkTranslation(*english, *translated, sameAsEnglish, extraWords(), !chinese(language));
         EXPECT_TRUE(problems.empty()) << language << "/" << table << ".json:" << joined(problems);
     }
 }
@@ -307,7 +295,7 @@ std::size_t bubbleLines(const std::string& language, const std::string& text) {
 // than its English original, or than a bubble holds.
 TEST_P(TranslatedLanguage, FitsASpeechBubbleLikeTheEnglish) {
     const std::string& language = GetParam();
-    if (!kBubbles.count(language)) GTEST_SKIP() << language << " is not wrapped by words";
+    if (chinese(language)) GTEST_SKIP() << language << " is set in one self-wrapping text, not by words";
     std::optional<TextsByPath> english = tableTexts("en", "allText");
     std::optional<TextsByPath> translated = tableTexts(language, "allText");
     ASSERT_TRUE(english && translated);
@@ -324,7 +312,7 @@ TEST_P(TranslatedLanguage, FitsASpeechBubbleLikeTheEnglish) {
 }
 
 // A few long texts wrapped in a 280-wide box on the game's stage, saved as
-// "translation_<code>.png" in the working directory for a look.
+// build/screenshots/translation_<code>.png for a look.
 TEST_P(TranslatedLanguage, LongTextsWrapInsideABox) {
     constexpr double kBoxWidth = 280;
     constexpr double kFontSize = 13;
@@ -363,7 +351,9 @@ TEST_P(TranslatedLanguage, LongTextsWrapInsideABox) {
     }
     EXPECT_LE(top, game.layout.layoutHeight) << "the texts run off the screen";
     harness.frames(1);
-    const std::filesystem::path shot = std::filesystem::current_path() / ("translation_" + language + ".png");
+    const std::filesystem::path shots = std::filesystem::path(QUARNEL_DATA_DIR) / "build" / "screenshots";
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path shot = shots / ("translation_" + language + ".png");
     ASSERT_TRUE(harness.screenshot(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
