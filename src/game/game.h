@@ -31,6 +31,9 @@ namespace platform { class Audio; class Group; class Runtime; class Storage; }
 namespace game {
 
 inline constexpr const char* kGameVersion = "1.6.1";
+// The game's two fonts.
+inline constexpr const char* kMyFont = "Bromine";
+inline constexpr const char* kMyFont2 = "Komika Jam";
 
 struct GameOptions {
     std::filesystem::path dataDir = QUARNEL_DATA_DIR;  // holds content/ and assets/

@@ -63,7 +63,6 @@ struct QuestTemplate {
     std::optional<bool> isComplete;
 };
 
-const std::vector<std::string> kAll{"all"};
 const std::vector<std::string> kAllAndToilet{"all", "toilet"};
 const std::vector<std::string> kKitchen{"kitchen"};
 const std::vector<std::string> kToilet{"toilet"};
@@ -76,7 +75,7 @@ QuestTemplate snitchJob(RowTemplate gossip, RowTemplate whom, Target target, int
 QuestTemplate faceToFace(Target target, std::string action, int fame, int money,
                          std::vector<std::string> locationOnly = {}) {
     return {.target = target, .locationOnly = std::move(locationOnly),
-            .rows = {{"prisoner", target == Target::none ? 0 : kInmateTarget}, {std::move(action), 1, 0}},
+            .rows = {{"prisoner", kInmateTarget}, {std::move(action), 1, 0}},
             .fame = fame, .money = money};
 }
 

@@ -5,7 +5,6 @@ namespace game {
 
 constexpr double kContentWidth = 320;
 constexpr double kContentHeight = 480;
-constexpr double kImageSuffixScale = 1.7;  // "@2x" pictures from this content scale
 
 // Visible heights above this are capped, and get the tall-screen borders.
 constexpr double kTallScreenHeight = 570;

@@ -22,7 +22,7 @@ TEST(MultiLineText, StacksCentredLinesAndPlacesTheBlockByItsCentre) {
     const std::string text = "The guard looks the other way while you slip into the laundry";
     const double width = 150;
     const auto block = createMultiLineText(harness.game(), {.text = text,
-                                                            .font = "Bromine",
+                                                            .font = kMyFont,
                                                             .fontSize = 13,
                                                             .width = width,
                                                             .x = 160,
@@ -35,7 +35,7 @@ TEST(MultiLineText, StacksCentredLinesAndPlacesTheBlockByItsCentre) {
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const auto& line = static_cast<const platform::Text&>(*block->child(n));
         SCOPED_TRACE(line.text);
-        EXPECT_LE(platform::measureTextWidth("Bromine", 13, line.text), width);
+        EXPECT_LE(platform::measureTextWidth(kMyFont, 13, line.text), width);
         EXPECT_TRUE(line.text.ends_with(" "));
         EXPECT_DOUBLE_EQ(line.y, 15.0 * static_cast<double>(n));
         EXPECT_DOUBLE_EQ(line.x, 0);
@@ -60,12 +60,12 @@ TEST(MultiLineText, WrapsByCharactersForChineseTexts) {
     GameHarness harness(options);
     const std::string text = "你在洗衣房里找到了一把螺丝刀";
     const auto block =
-        createMultiLineText(harness.game(), {.text = text, .font = "Bromine", .fontSize = 13, .width = 60});
+        createMultiLineText(harness.game(), {.text = text, .font = kMyFont, .fontSize = 13, .width = 60});
     const auto lines = lineTexts(*block);
     ASSERT_GE(lines.size(), 2u);
     std::string joined;
     for (const auto& line : lines) {
-        EXPECT_LE(platform::measureTextWidth("Bromine", 13, line), 54);
+        EXPECT_LE(platform::measureTextWidth(kMyFont, 13, line), 54);
         joined += line;
     }
     EXPECT_EQ(joined, text);  // no spaces added

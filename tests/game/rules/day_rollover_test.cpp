@@ -10,6 +10,7 @@
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/new_game_fixture.h"
+#include "platform/json.h"
 
 namespace game::test {
 namespace {
@@ -343,6 +344,8 @@ TEST_P(DayRolloverYearTest, EveryInvariantHoldsEveryDay) {
     }
     EXPECT_GT(fightDays, 100);
     EXPECT_GT(data.deadList.size(), 40);
+    // The year's state, boards and fight included, survives the Data file.
+    EXPECT_EQ(platform::decodeJson<GameData>(platform::encodeJson(data)), data);
 }
 
 INSTANTIATE_TEST_SUITE_P(PrisonersAndSeeds, DayRolloverYearTest,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,12 @@ TEST_F(QuestProgressTest, EveryGoalRowKind) {
         c.makePass(game);
         EXPECT_TRUE(complete());
     }
+}
+
+TEST(GoalRowKinds, EveryKnownKindIsTestedAbove) {
+    std::set<std::string> tested{"countDown"};
+    for (const GoalCase& c : kGoalCases) tested.insert(*c.row.kind);
+    EXPECT_EQ(tested, std::set<std::string>(kGoalRowKinds.begin(), kGoalRowKinds.end()));
 }
 
 TEST_F(QuestProgressTest, GoalRowsThatAlwaysPass) {

@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "game/shell/history.h"
 #include "platform/json.h"
+#include "support/game_harness.h"
 
 namespace game {
 namespace {
 
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(QUARNEL_TEST_FIXTURES) + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
+using test::fixture;
 using Titles = OneList<std::string>;
 
 TEST(HistoryData, RebuildAddsGoalsAndTitlesFromTheRecordsAndKeepsTheRest) {

@@ -60,6 +60,8 @@ TEST_F(WithSoundFiles, ElevenTapsPlayTheTenVoiceClipsOnceThenStartANewCycle) {
     std::sort(firstDeck.begin(), firstDeck.end());
     EXPECT_EQ(firstDeck, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
+    const auto clipOf = [](int number) { return soundTable().front().files[static_cast<std::size_t>(number - 1)]; };
+    const OneList<int> firstOrder = game.soundFile.pplArray;
     harness.audio().clearCalls();
     for (int tap = 0; tap < 11; ++tap) {
         playVoiceClip(game);
@@ -67,11 +69,15 @@ TEST_F(WithSoundFiles, ElevenTapsPlayTheTenVoiceClipsOnceThenStartANewCycle) {
     }
     const auto clips = played(harness, AudioCall::Kind::PlayEffect);
     ASSERT_EQ(clips.size(), 11u);
-    const std::set<std::string> firstCycle(clips.begin(), clips.begin() + 10);
-    EXPECT_EQ(firstCycle.size(), 10u);
-    EXPECT_TRUE(firstCycle.contains(clips[10]));
-    EXPECT_TRUE(clips[10].starts_with("ppl_"));
+    for (int n = 1; n <= 10; ++n) EXPECT_EQ(clips[static_cast<std::size_t>(n - 1)], clipOf(firstOrder[n]));
+
+    // The eleventh tap deals a fresh order and plays its first clip.
     EXPECT_EQ(game.soundFile.count, 1);
+    EXPECT_NE(game.soundFile.pplArray, firstOrder);
+    auto secondDeck = game.soundFile.pplArray.vector();
+    std::sort(secondDeck.begin(), secondDeck.end());
+    EXPECT_EQ(secondDeck, firstDeck);
+    EXPECT_EQ(clips[10], clipOf(game.soundFile.pplArray[1]));
 }
 
 TEST_F(WithSoundFiles, ChangeMusicLoopsTheTrackOnChannelOneAndRestartsIt) {
