@@ -63,7 +63,6 @@ struct QuestTemplate {
     std::optional<bool> isComplete;
 };
 
-const std::vector<std::string> kAll{"all"};
 const std::vector<std::string> kAllAndToilet{"all", "toilet"};
 const std::vector<std::string> kKitchen{"kitchen"};
 const std::vector<std::string> kToilet{"toilet"};
