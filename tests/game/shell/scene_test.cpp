@@ -63,12 +63,22 @@ TEST(GameScene, TallAndWideScreensGetTheirBordersKeptOnTop) {
         Game& game = harness.game();
         auto& stage = harness.runtime().stage();
         EXPECT_EQ(pictureNames(stage), c.pictures);
+        const auto expectBounds = [](const std::shared_ptr<platform::Image>& picture, platform::Bounds bounds) {
+            ASSERT_TRUE(picture);
+            const auto drawn = picture->contentBounds();
+            EXPECT_DOUBLE_EQ(drawn.xMin, bounds.xMin);
+            EXPECT_DOUBLE_EQ(drawn.yMin, bounds.yMin);
+            EXPECT_DOUBLE_EQ(drawn.xMax, bounds.xMax);
+            EXPECT_DOUBLE_EQ(drawn.yMax, bounds.yMax);
+        };
         if (c.height == 571) {
             EXPECT_EQ(game.layout.layoutHeight, 569);
-            EXPECT_EQ(game.borders.soLongBorder->y, 577);
+            expectBounds(game.borders.soLongBorder, {0, 522, 320, 632});  // centred at y 577
+            EXPECT_EQ(game.borders.soLongBorder->xScale, -1);
             EXPECT_EQ(game.borders.soLongBorder->yScale, -1);
-            EXPECT_EQ(game.borders.soLongBorder2->y, -100);
+            expectBounds(game.borders.soLongBorder2, {0, -155, 320, -45});  // centred at y -100
         }
+        if (c.width == 331) expectBounds(game.borders.ipadBorder, {-32, -16, 352, 496});  // 384 x 512 at the centre
 
         createBlocker(game);
         enterGameScene(game);
