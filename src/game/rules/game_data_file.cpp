@@ -5,8 +5,8 @@
 
 namespace game {
 
-bool saveGameData(Game& game) { return saveRecord(game, kDataFile, game.data); }
+bool saveGameData(Game& game) { return saveJsonFile(game, kDataFile, game.data); }
 
-std::optional<GameData> loadGameData(Game& game) { return loadRecord<GameData>(game, kDataFile); }
+std::optional<GameData> loadGameData(Game& game) { return loadJsonFile<GameData>(game, kDataFile); }
 
 }  // namespace game

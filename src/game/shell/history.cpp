@@ -63,10 +63,10 @@ void rebuildFromRecords(HistoryData& history) {
 }
 
 void loadHistory(Game& game) {
-    game.history = loadRecord<HistoryData>(game, kHistoryFile).value_or(HistoryData{});
+    game.history = loadJsonFile<HistoryData>(game, kHistoryFile).value_or(HistoryData{});
     rebuildFromRecords(game.history);
 }
 
-bool saveHistory(Game& game) { return saveRecord(game, kHistoryFile, game.history); }
+bool saveHistory(Game& game) { return saveJsonFile(game, kHistoryFile, game.history); }
 
 }  // namespace game

@@ -33,7 +33,7 @@ void markUnreadable(Game& game, const std::string& fileName);
 // The decoded record; nothing when the file is missing, or when it cannot be
 // decoded as a T, in which case it is marked unreadable.
 template <typename T>
-std::optional<T> loadRecord(Game& game, const std::string& fileName) {
+std::optional<T> loadJsonFile(Game& game, const std::string& fileName) {
     if (!checkGotSave(game, fileName)) return std::nullopt;
     auto record = platform::decodeJson<T>(loadValue(game, fileName));
     if (!record) markUnreadable(game, fileName);
@@ -41,7 +41,7 @@ std::optional<T> loadRecord(Game& game, const std::string& fileName) {
 }
 
 template <typename T>
-bool saveRecord(Game& game, const std::string& fileName, const T& record) {
+bool saveJsonFile(Game& game, const std::string& fileName, const T& record) {
     return saveValue(game, fileName, platform::encodeJson(record));
 }
 

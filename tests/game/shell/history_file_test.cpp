@@ -71,7 +71,7 @@ TEST(StorageHelpers, AnyRecordFileThatCannotBeDecodedIsKeptAside) {
     Game& game = harness.game();
 
     EXPECT_TRUE(checkGotSave(game, kDataFile));
-    EXPECT_FALSE(loadRecord<HistoryData>(game, kDataFile));
+    EXPECT_FALSE(loadJsonFile<HistoryData>(game, kDataFile));
     EXPECT_FALSE(checkGotSave(game, kDataFile));
     EXPECT_TRUE(saveValue(game, kDataFile, "{}"));
     EXPECT_EQ(harness.document(kDataFile), "{}");
