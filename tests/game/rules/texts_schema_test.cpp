@@ -11,28 +11,19 @@
 #include <nlohmann/json.hpp>
 
 #include "game/rules/texts.h"
+#include "support/content_files.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
+using test::kContentDir;
+using test::readJson;
+using test::schema;
 using Problems = std::vector<std::string>;
 
-const std::filesystem::path kContentDir = std::filesystem::path(QUARNEL_DATA_DIR) / "content";
 
 
-std::optional<json> readJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    json parsed = json::parse(in, nullptr, false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
-}
-
-const json& schema() {
-    static const json loaded = readJson(kContentDir / "schema.json").value_or(json::object());
-    return loaded;
-}
 
 std::string joined(const Problems& problems) {
     std::string text;

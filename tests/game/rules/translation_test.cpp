@@ -19,6 +19,7 @@
 #include "game/interface/multi_line_text.h"
 #include "game/interface/text_wrap.h"
 #include "game/rules/texts.h"
+#include "support/content_files.h"
 #include "game/shell/storage.h"
 #include "platform/fonts.h"
 #include "platform/rect.h"
@@ -28,11 +29,13 @@ namespace game {
 namespace {
 
 using nlohmann::json;
+using test::kContentDir;
+using test::readJson;
+using test::schema;
 using Problems = std::vector<std::string>;
 // Each text of a table by its path, such as "escapeD.fence.3" (lists count from 1).
 using TextsByPath = std::map<std::string, std::string>;
 
-const std::filesystem::path kContentDir = std::filesystem::path(QUARNEL_DATA_DIR) / "content";
 const std::vector<std::string> kTables = {"allText", "nameAndQuest", "titleInfo"};
 
 // Texts that rightly stay as in English: words spelled alike, names, sounds.
@@ -59,18 +62,6 @@ constexpr std::size_t kBubbleLines = 5;
 // A table is a copy when more than this share of its texts is the English text.
 constexpr double kCopyShare = 0.5;
 
-std::optional<json> readJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    json parsed = json::parse(in, nullptr, false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
-}
-
-const json& schema() {
-    static const json loaded = readJson(kContentDir / "schema.json").value_or(json::object());
-    return loaded;
-}
 
 std::vector<std::string> placeholderWords() {
     using namespace placeholder;
