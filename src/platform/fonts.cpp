@@ -123,10 +123,10 @@ TextFace textFace(std::string_view font, int pixelSize, std::string_view text) {
 
 void* openFace(const TextFace& face) { return library().open(face.file, face.pixelSize); }
 
-double measureTextWidth(std::string_view font, double size, std::string_view text) {
+double measureTextWidth(std::string_view font, double size, std::string_view text, std::string_view faceText) {
     if (text.empty() || size <= 0) return 0;
     const int pixelSize = pixelSizeFor(size);
-    auto* ttf = static_cast<TTF_Font*>(openFace(textFace(font, pixelSize, text)));
+    auto* ttf = static_cast<TTF_Font*>(openFace(textFace(font, pixelSize, faceText.empty() ? text : faceText)));
     int width = 0;
     int height = 0;
     if (!ttf || TTF_SizeUTF8(ttf, std::string(text).c_str(), &width, &height) != 0) return 0;

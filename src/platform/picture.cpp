@@ -23,10 +23,12 @@ bool savePng(const Picture& picture, const std::filesystem::path& file) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     if (IMG_SavePNG(surface.get(), temporary.string().c_str()) != 0) return false;
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) std::filesystem::remove(temporary, error);
-    return !error;
+    std::error_code renameError;
+    std::filesystem::rename(temporary, file, renameError);
+    if (!renameError) return true;
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
 }
 
 std::optional<Picture> loadPng(const std::filesystem::path& file) {

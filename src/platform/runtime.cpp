@@ -29,7 +29,10 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
       input_(stage_),
       audio_(makeAudioBackend(backend_->isHeadless())),
       native_({.openUrl = backend_->isHeadless() ? nullptr : openUrlWithSystem, .quit = [this] { quit(); }}, stage_),
-      scenes_(stage_) {}
+      scenes_(stage_) {
+    // An open alert is modal for keys too: the scene beneath does not see them.
+    input_.addKeyListener([this](const KeyEvent&) { return !native_.openAlerts().empty(); });
+}
 
 Runtime::~Runtime() {
     // Nodes may hold callbacks that hold nodes; break the display list down first.

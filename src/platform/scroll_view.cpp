@@ -70,6 +70,7 @@ void ScrollView::setOffset(double offset) {
 }
 
 bool ScrollView::onTouch(TouchEvent& event) {
+    if (options_.listener) options_.listener(event);
     switch (event.phase) {
         case TouchPhase::began:
             runtime_.input().setFocus(shared_from_this(), event.id);

@@ -5,6 +5,7 @@
 // to the view with takeFocus, after which the row gets no release. On
 // release the content glides on, slowed by the friction each frame, and a
 // view that bounces springs back from beyond its ends.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,9 @@ struct ScrollViewOptions {
     std::optional<Color> background;  // none: transparent, and still takes touches
     double friction = kListFriction;   // the part of the speed kept each frame
     bool bounce = true;
+    // Told of every touch the view takes (begun on its background, or handed
+    // to it), before it scrolls; the view handles the touch either way.
+    std::function<void(const TouchEvent&)> listener;
 };
 
 class ScrollView : public Group {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/content_area.h"
 #include "platform/fonts.h"
@@ -24,24 +25,43 @@ int pixels(double units, double scale) {
     return std::clamp(static_cast<int>(std::lround(units * scale)), 1, kLargestGenerated);
 }
 
-// White lines on a transparent surface, aligned inside the text's box.
+int lineTop(const TextLayout& layout, std::size_t line, double scale) {
+    return static_cast<int>(std::lround(static_cast<double>(line) * layout.lineHeight * scale));
+}
+
+// White lines on a transparent surface, aligned inside the text's box. The
+// font at the drawn pixel size can run a little wider than the measured
+// text; the surface then grows to hold every glyph and is drawn squeezed
+// into the box.
 SurfacePtr renderText(const Text& node, double scale) {
     const TextLayout& layout = node.layout();
     const int pixelSize = std::max(1, static_cast<int>(std::lround(node.size * scale)));
     auto* font = static_cast<TTF_Font*>(openFace(textFace(node.font, pixelSize, node.text)));
     if (!font) return nullptr;
-    SurfacePtr surface = makeSurface(pixels(layout.width, scale), pixels(layout.height, scale));
+    std::vector<SurfacePtr> lines;
+    int width = pixels(layout.width, scale);
+    int height = pixels(layout.height, scale);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        SurfacePtr line;
+        if (!layout.lines[i].empty())
+            line.reset(TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255}));
+        if (line) {
+            width = std::max(width, std::min(line->w, kLargestGenerated));
+            height = std::max(height, std::min(lineTop(layout, i, scale) + line->h, kLargestGenerated));
+        }
+        lines.push_back(std::move(line));
+    }
+    SurfacePtr surface = makeSurface(width, height);
     if (!surface) return nullptr;
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
     const double alignment = node.align == TextAlign::center ? 0.5 : node.align == TextAlign::right ? 1 : 0;
-    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        if (layout.lines[i].empty()) continue;
-        SurfacePtr line(TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255}));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SDL_Surface* line = lines[i].get();
         if (!line) continue;
-        SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect at{static_cast<int>(std::lround(alignment * (surface->w - line->w))),
-                    static_cast<int>(std::lround(static_cast<double>(i) * layout.lineHeight * scale)), line->w, line->h};
-        SDL_BlitSurface(line.get(), nullptr, surface.get(), &at);
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_Rect at{static_cast<int>(std::lround(alignment * (surface->w - line->w))), lineTop(layout, i, scale), line->w,
+                    line->h};
+        SDL_BlitSurface(line, nullptr, surface.get(), &at);
     }
     return surface;
 }
@@ -60,6 +80,7 @@ SDL_Texture* SdlTextures::keep(const std::string& key, SurfacePtr surface) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_Texture* raw = texture.get();
     generated_[key] = {std::move(texture), frame_};
     return raw;
@@ -78,7 +99,10 @@ SDL_Texture* SdlTextures::image(const std::string& name, double contentScale, in
         if (loaded == images_.end()) {
             TexturePtr texture(IMG_LoadTexture(renderer_, file->second.c_str()));
             if (!texture) logVerbose("cannot load picture " + file->second + ": " + IMG_GetError());
-            else SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            else {
+                SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+            }
             loaded = images_.emplace(file->second, std::move(texture)).first;
         }
         if (loaded->second) return loaded->second.get();

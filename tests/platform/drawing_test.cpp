@@ -167,6 +167,46 @@ TEST(DrawingTest, TextAlignsInsideItsBox) {
     }
 }
 
+// Separate runs of ink along a band of rows.
+int inkRuns(const Picture& picture, int yMin, int yMax) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < picture.width; ++x) {
+        bool inked = false;
+        for (int y = yMin; y < yMax && !inked; ++y) inked = picture.pixel(x, y).g > 0.3;
+        if (inked && !inRun) ++runs;
+        inRun = inked;
+    }
+    return runs;
+}
+
+// At 1.5 pixels a unit the font's pixel size is rounded up, and its glyphs run
+// wider than the text measured in content units: none may be cut off.
+TEST(DrawingTest, EveryGlyphIsDrawnAtAScaleBetweenFontSizes) {
+    struct Case {
+        const char* font;
+        double size;
+        std::string text;
+        int glyphs;
+    };
+    for (const Case& c : {Case{"Komika Jam", 13, "1.1.1.1.1.1.1.1.1.1.1.1.1.1.1.1", 31},
+                          Case{"Komika Jam", 17, std::string(20, '!'), 20}, Case{"Bromine", 13, std::string(20, '!'), 20}}) {
+        for (const TextAlign align : {TextAlign::left, TextAlign::center}) {
+            auto rt = Runtime::createHeadless({.windowWidth = 480, .windowHeight = 720});
+            auto text = rt->stage().insert(std::make_shared<Text>(c.text, c.font, c.size));
+            text->align = align;
+            text->x = 160;
+            text->y = 240;
+            text->fill = {0, 1, 0, 1};
+            const auto picture = rt->captureFrame();
+            ASSERT_TRUE(picture);
+            const Bounds box = text->contentBounds();
+            EXPECT_EQ(inkRuns(*picture, static_cast<int>(box.yMin * 1.5), static_cast<int>(box.yMax * 1.5)), c.glyphs)
+                << c.font << " " << c.size << " " << c.text;
+        }
+    }
+}
+
 TEST(DrawingTest, AlphaMultipliesDownTheTreeAndHiddenNodesAreNotDrawn) {
     auto rt = Runtime::createHeadless();
     auto group = rt->stage().insert(std::make_shared<Group>());
@@ -234,6 +274,17 @@ TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
     const auto picture = rt->captureFrame();
     ASSERT_TRUE(picture);
     expectColor(picture->pixel(74, 74), placeholderColor("broken.png"));
+}
+
+TEST(DrawingTest, AFrameThatCannotBeSavedIsReportedAndLeavesNoTemporaryFile) {
+    const fs::path dir = scratchDir("unsaved");
+    fs::create_directories(dir / "taken.png");  // a folder where the picture should go
+    auto rt = Runtime::createHeadless();
+    EXPECT_FALSE(rt->saveFrame(dir / "taken.png"));
+    EXPECT_FALSE(rt->saveFrame(dir / "no_such_folder" / "shot.png"));
+    EXPECT_TRUE(fs::is_directory(dir / "taken.png"));
+    EXPECT_FALSE(fs::exists(dir / "taken.png.tmp"));
+    EXPECT_TRUE(rt->saveFrame(dir / "shot.png"));
 }
 
 TEST(PlaceholderTest, LabelKeepsItsSizeInContentUnitsAtAnyScale) {

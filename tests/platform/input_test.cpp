@@ -198,6 +198,24 @@ TEST_F(InputTest, HitsFollowRotationAndMirroring) {
     EXPECT_EQ(log, (std::vector<std::string>{"bar began", "bar ended", "bar began", "bar ended"}));
 }
 
+TEST_F(InputTest, HitsFollowAGroupAnchoredByItsChildrenAndItsClip) {
+    auto group = rt->stage().insert(std::make_shared<Group>());
+    group->x = 100;
+    group->y = 100;
+    group->anchorChildren = true;  // the children's centre sits at (100, 100)
+    addRect(*group, 0, -10, 20, 20, "left");
+    addRect(*group, 40, -10, 20, 20, "right");
+    rt->tap(80, 100);   // left covers 70..90
+    rt->tap(100, 100);  // the gap between them
+    rt->tap(125, 100);  // right covers 110..130
+    group->clip = Bounds{0, -10, 20, 10};  // around the left one
+    group->xScale = -1;  // mirrored about (100, 100): the left one now covers 110..130
+    rt->tap(120, 100);
+    rt->tap(80, 100);  // the right one, mirrored there, is clipped away
+    EXPECT_EQ(log, (std::vector<std::string>{"left began", "left ended", "right began", "right ended", "left began",
+                                             "left ended"}));
+}
+
 TEST_F(InputTest, HandlersTakeAMadeUpEvent) {
     auto rect = addRect(rt->stage(), 0, 0, 10, 10, "rect");
     TouchEvent event{.phase = TouchPhase::ended, .x = 500, .y = 500};

@@ -245,6 +245,21 @@ TEST_F(AlertOverlayTest, TheOverlayIsOnTheStageOnlyWhileOpenAndStaysOnTop) {
     EXPECT_EQ(touchesBelow, 2) << "touches reach the scene again";
 }
 
+TEST_F(AlertOverlayTest, KeysDoNotReachTheSceneWhileAnAlertIsOpen) {
+    std::vector<std::string> keys;
+    rt->input().addKeyListener([&](const KeyEvent& event) {
+        keys.push_back(event.keyName);
+        return true;
+    });
+    const AlertHandle alert = native.showAlert("Vellstone", "Restart to change the language.", {"OK"}, nullptr);
+    rt->pressKey("back");
+    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(native.isOpen(alert)) << "the key does not close it either";
+    native.answerAlert(alert, 1);
+    rt->pressKey("back");
+    EXPECT_EQ(keys, (std::vector<std::string>{"back", "back"}));
+}
+
 TEST(RuntimeServicesTest, AHeadlessRuntimeRecordsWhatWouldLeaveIt) {
     auto rt = Runtime::createHeadless();
     EXPECT_FALSE(rt->native().openUrl("https://example.org")) << "nothing is opened";

@@ -122,6 +122,32 @@ TEST_F(ListViewTest, ARowHandsAMovingTouchToTheViewAndGetsNoRelease) {
         << "the button saw the touch until it handed it on, and no release";
 }
 
+TEST(ScrollViewListenerTest, IsToldOfTouchesTheViewTakesButNotOfThoseARowKeeps) {
+    auto rt = Runtime::createHeadless();
+    std::vector<TouchPhase> told;
+    auto view = ScrollView::create(*rt, {.top = kTop, .height = kHeight, .listener = [&](const TouchEvent& event) {
+                                              told.push_back(event.phase);
+                                          }});
+    rt->stage().insert(view);
+    auto button = view->content().insert(std::make_shared<Rect>(60, 30));
+    button->x = 160;
+    button->y = 40;
+    button->addTouchListener([&](TouchEvent& event) {
+        if (event.phase == TouchPhase::began) rt->input().setFocus(event.target);
+        if (event.phase == TouchPhase::moved) view->takeFocus(event);
+        return true;
+    });
+
+    rt->tap(160, kTop + 200);  // the view's own background
+    EXPECT_EQ(told, (std::vector{TouchPhase::began, TouchPhase::ended}));
+    told.clear();
+    rt->tap(160, kTop + 40);
+    EXPECT_TRUE(told.empty()) << "a tap kept by the row";
+    rt->drag(160, kTop + 40, 160, kTop + 10, 3);
+    EXPECT_EQ(told, (std::vector{TouchPhase::moved, TouchPhase::moved, TouchPhase::ended}))
+        << "the rest of a touch handed on by the row";
+}
+
 TEST_F(ListViewTest, RowsOutsideTheViewAreNeitherHitNorDrawnInto) {
     addButton(10);
     view->scrollToPosition(-30, 0);

@@ -62,6 +62,22 @@ TEST(TextTest, ChineseWrapsBetweenCharacters) {
     EXPECT_EQ(layout.lines[2], "散步");
 }
 
+// A text with Chinese in it is drawn whole in the face with Chinese glyphs,
+// its Latin lines too; they are measured and wrapped in that face.
+TEST(TextTest, LinesOfAMixedTextAreMeasuredInTheFaceThatDrawsThem) {
+    const std::string latin = "Bienvenue dans la cour";
+    const double drawn = measureTextWidth("Komika Jam", 14, latin, "今天");
+    ASSERT_NE(drawn, measureTextWidth("Komika Jam", 14, latin)) << "the two faces differ for this line";
+    const double box = (drawn + measureTextWidth("Komika Jam", 14, latin)) / 2;  // fits one face only
+    const TextLayout layout = layoutText("Komika Jam", 14, latin + " 今天在院子里", box);
+    ASSERT_GE(layout.lines.size(), 2u);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const double width = measureTextWidth("Komika Jam", 14, layout.lines[i], "今天");
+        EXPECT_LE(width, box) << layout.lines[i];
+        EXPECT_DOUBLE_EQ(layout.lineWidths[i], width) << layout.lines[i];
+    }
+}
+
 TEST(TextTest, SizeFollowsChangesAfterCreation) {
     Text text("Yard", "Bromine", 12);
     const double small = text.width();

@@ -125,8 +125,8 @@ void addPets(Game& game, std::string_view pet) {
     if (!contains(game.data.pets, pet)) game.data.pets.push_back(std::string(pet));
 }
 
-bool checkPets(Game& game, std::string_view pet, Quiet quiet, std::optional<bool> ignoreAllowed) {
-    const bool allowed = ignoreAllowed.has_value() || game.data.petsAllowed == true;
+bool checkPets(Game& game, std::string_view pet, Quiet quiet, bool ignoreAllowed) {
+    const bool allowed = ignoreAllowed || game.data.petsAllowed == true;
     return (contains(game.data.pets, pet) && allowed) || failLoudUnlessTrue(game, NotEnoughKind::pets, quiet);
 }
 

@@ -30,9 +30,8 @@ bool checkTraits(const Game& game, std::string_view name, bool includeTeam = fal
 bool isPet(const Game& game, std::string_view item);
 // Adds the pet unless it is owned already.
 void addPets(Game& game, std::string_view pet);
-// Owned, and allowed unless ignoreAllowed is given.
-bool checkPets(Game& game, std::string_view pet, Quiet quiet = std::nullopt,
-               std::optional<bool> ignoreAllowed = std::nullopt);
+// Owned, and allowed unless ignoreAllowed is set.
+bool checkPets(Game& game, std::string_view pet, Quiet quiet = std::nullopt, bool ignoreAllowed = false);
 
 // Changes an item's count by delta. A row falling to 0 is removed; a change
 // that is not a gain creates no row. A pet id adds the pet instead.

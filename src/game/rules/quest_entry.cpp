@@ -30,6 +30,8 @@ void from_json(const Json& j, QuestRow& row) {
 void to_json(Json& j, const RewardRelation& relation) { j = Json::array({relation.whom, relation.amount}); }
 
 void from_json(const Json& j, RewardRelation& relation) {
+    relation = RewardRelation{};
+    if (platform::json_detail::isEmptyContainer(j)) return;
     if (!j.is_array() || j.size() != 2)
         throw Json::type_error::create(302, "a reward relation is an array [whom, amount]", &j);
     readValue(j[0], relation.whom);
@@ -46,6 +48,7 @@ void to_json(Json& j, const QuestRewards& rewards) {
 
 void from_json(const Json& j, QuestRewards& rewards) {
     rewards = QuestRewards{};
+    if (platform::json_detail::isEmptyContainer(j)) return;
     readField(j, "fame", rewards.fame);
     readField(j, "gangRespect", rewards.gangRespect);
     readField(j, "money", rewards.money);

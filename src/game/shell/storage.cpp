@@ -18,7 +18,7 @@ std::string asideName(Game& game, const std::string& fileName) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     const std::string base = fileName + ".unreadable-" + stamp;
     std::string name = base;
-    for (int n = 2; checkGotSave(game, name); ++n) name = base + "-" + std::to_string(n);
+    for (int n = 2; game.storage.exists(name); ++n) name = base + "-" + std::to_string(n);
     return name;
 }
 
@@ -26,7 +26,7 @@ std::string asideName(Game& game, const std::string& fileName) {
 // file must not be overwritten.
 bool keepAsideIfUnreadable(Game& game, const std::string& fileName) {
     if (!game.unreadableFiles.contains(fileName)) return true;
-    if (checkGotSave(game, fileName) &&
+    if (game.storage.exists(fileName) &&
         !game.storage.write(asideName(game, fileName), loadValue(game, fileName)))
         return false;
     game.unreadableFiles.erase(fileName);
@@ -41,7 +41,9 @@ bool saveValue(Game& game, const std::string& fileName, const std::string& text)
 
 std::string loadValue(Game& game, const std::string& fileName) { return game.storage.read(fileName); }
 
-bool checkGotSave(Game& game, const std::string& fileName) { return game.storage.exists(fileName); }
+bool checkGotSave(Game& game, const std::string& fileName) {
+    return !game.unreadableFiles.contains(fileName) && game.storage.exists(fileName);
+}
 
 void markUnreadable(Game& game, const std::string& fileName) { game.unreadableFiles.insert(fileName); }
 

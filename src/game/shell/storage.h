@@ -22,7 +22,8 @@ inline constexpr const char* kMusicFile = "vlst_music.txt";
 bool saveValue(Game& game, const std::string& fileName, const std::string& text);
 // The whole content, or "" when the file cannot be read.
 std::string loadValue(Game& game, const std::string& fileName);
-// Whether the file can be opened for reading.
+// Whether the file can be opened for reading; a file marked unreadable counts
+// as missing until it is written again.
 bool checkGotSave(Game& game, const std::string& fileName);
 
 // Notes that the file exists but could not be read: its content is copied to

@@ -109,6 +109,7 @@ TEST_F(ChecksTest, PetsMustBeOwnedAndAllowed) {
     EXPECT_FALSE(checkInventory(game, "petRat", 1, true));
     EXPECT_FALSE(checkPets(game, "petRat", true));
     EXPECT_TRUE(checkPets(game, "petRat", true, true));
+    EXPECT_FALSE(checkPets(game, "petRat", true, false)) << "only a set flag ignores the allowance";
     EXPECT_FALSE(checkPets(game, "petBunny", true, true));
     game.data.petsAllowed = true;
     EXPECT_TRUE(checkInventory(game, "petRat", 1, true));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/rules/game_data_file.h"
@@ -95,6 +96,39 @@ TEST_F(RecordTest, AnOlderSaveLoadsWithDefaultsForWhatItLacks) {
     EXPECT_TRUE(older->weeklyReset.boxingCheat.empty()) << "an emptied cheat deck stays empty";
     EXPECT_FALSE(older->weeklyReset.snitchQuest.has_value());
     EXPECT_EQ(older->weeklyReset.boxingInfo.boxingWeek, 3);
+}
+
+// Calls `each` with every list or table that is a field of a record, at any
+// depth, replaced in turn by [] and by {}.
+void emptyEachTableField(Json& node, const std::string& path, const std::function<void(const std::string&)>& each) {
+    if (node.is_array()) {
+        for (std::size_t i = 0; i < node.size(); ++i) emptyEachTableField(node[i], path + "/" + std::to_string(i), each);
+        return;
+    }
+    if (!node.is_object()) return;
+    for (auto& [key, value] : node.items()) {
+        if (!value.is_structured()) continue;
+        const Json kept = value;
+        for (const Json& empty : {Json::array(), Json::object()}) {
+            value = empty;
+            each(path + "/" + key + " as " + empty.dump());
+        }
+        value = kept;
+        emptyEachTableField(value, path + "/" + key, each);
+    }
+}
+
+TEST_F(RecordTest, AnyEmptiedListOrTableReadsAsArrayOrObject) {
+    playSomeDays(game);
+    ASSERT_TRUE(game.data.weeklyReset.snitchQuest && game.data.weeklyReset.snitchQuest->size() > 0);
+    QuestRewards& snitchRewards = *(*game.data.weeklyReset.snitchQuest)[1].rewards;
+    snitchRewards.snitch = 5;
+    snitchRewards.relation = RewardRelation{"all", -10};
+    Json record = Json(game.data);
+    emptyEachTableField(record, "", [&record](const std::string& field) {
+        std::string error;
+        EXPECT_TRUE(platform::decodeJson<GameData>(record.dump(), &error).has_value()) << field << ": " << error;
+    });
 }
 
 TEST_F(RecordTest, TheDataFileHoldsTheGameWhole) {

@@ -48,6 +48,7 @@ TEST(HistoryFile, UnreadableFileIsKeptAsideBeforeItIsReplaced) {
         Game& game = harness.game();
         EXPECT_EQ(game.history, HistoryData{});
         EXPECT_TRUE(asideNames(harness, kHistoryFile).empty());  // nothing moves until a write
+        EXPECT_FALSE(checkGotSave(game, kHistoryFile));           // it counts as missing
 
         game.history.titles.push_back("titles_boxer");
         ASSERT_TRUE(saveHistory(game));
@@ -55,6 +56,7 @@ TEST(HistoryFile, UnreadableFileIsKeptAsideBeforeItIsReplaced) {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(harness.document(aside.front()), fixture(name));
         EXPECT_EQ(platform::decodeJson<HistoryData>(harness.document(kHistoryFile)), game.history);
+        EXPECT_TRUE(checkGotSave(game, kHistoryFile));
 
         ASSERT_TRUE(saveHistory(game));  // the file is readable now: no second copy
         EXPECT_EQ(asideNames(harness, kHistoryFile).size(), 1u);
@@ -68,7 +70,9 @@ TEST(StorageHelpers, AnyRecordFileThatCannotBeDecodedIsKeptAside) {
     GameHarness harness(options);
     Game& game = harness.game();
 
+    EXPECT_TRUE(checkGotSave(game, kDataFile));
     EXPECT_FALSE(loadRecord<HistoryData>(game, kDataFile));
+    EXPECT_FALSE(checkGotSave(game, kDataFile));
     EXPECT_TRUE(saveValue(game, kDataFile, "{}"));
     EXPECT_EQ(harness.document(kDataFile), "{}");
     const auto aside = asideNames(harness, kDataFile);
