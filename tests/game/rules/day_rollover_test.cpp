@@ -75,6 +75,60 @@ TEST_F(DayRolloverTest, NoStrongInmateLeavesTheFightUnmatched) {
     EXPECT_EQ(data().weeklyReset.boxingInfo.odds, (OneList<double>{0, 0}));
 }
 
+// The quests that need an inmate drawn as their target.
+const std::set<std::string> kInmateTargetQuests = {
+    "snitchPerson", "snitchPerson1", "social", "message", "takeFood", "offerFood", "extort", "dead",
+    "beatUp", "bully", "kill", "assassinate", "jokeShower", "blameSolitary", "stealPeople"};
+
+TEST_F(DayRolloverTest, AnEmptyPrisonGetsShortBoardsAndTheDecksMoveOnAllTheSame) {
+    for (auto& [key, list] : data().sortPpl) list.clear();
+    for (auto& [key, list] : data().waitingListPpl) list.clear();
+    struct Board {
+        Deck<std::string>* deck;
+        const OneList<QuestEntry>* (*quests)(const WeeklyReset&);
+        std::size_t cards;
+    };
+    const std::vector<Board> boards = {
+        {&game.table.gangQuestList, [](const WeeklyReset& d) { return &d.gangQuest; }, kGangBoardSize},
+        {&game.table.commonQuestList, [](const WeeklyReset& d) { return &d.commonQuest; }, kCommonBoardSize},
+        {&game.table.snitchList, [](const WeeklyReset& d) { return &*d.snitchQuest; }, kSnitchBoardSize},
+    };
+    // Each deck at the start of a pass, so that the day's cards are known.
+    std::vector<std::vector<std::string>> dealable;
+    for (const Board& board : boards) {
+        while (board.deck->cursor() != 1) board.deck->draw(game.random);
+        std::vector<std::string> kept;
+        for (std::size_t card = 0; card < board.cards; ++card)
+            if (!kInmateTargetQuests.contains(board.deck->cards()[card])) kept.push_back(board.deck->cards()[card]);
+        dealable.push_back(kept);
+    }
+    weeklyReset_f(game);
+    for (std::size_t b = 0; b < boards.size(); ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(boards[b].deck->cursor(), boards[b].cards + 1);
+        std::vector<std::string> dealt;
+        for (const QuestEntry& quest : *boards[b].quests(data().weeklyReset)) dealt.push_back(*quest.whichQuest);
+        EXPECT_EQ(dealt, dealable[b]);
+    }
+}
+
+TEST_F(DayRolloverTest, AGangWithNobodyPresentKeepsItsSeatVacantUntilSomeoneMovesIn) {
+    // The leader dies; the others are away and nobody waits to move in.
+    removeDeadChar(game, data().gangleader.at("heartBreakers"));
+    const OneList<int> away = present("heartBreakers");
+    ASSERT_FALSE(away.empty());
+    present("heartBreakers").clear();
+    data().waitingListPpl["heartBreakers"].clear();
+    weeklyReset_f(game);
+    EXPECT_TRUE(present("heartBreakers").empty());
+    EXPECT_EQ(data().gangleader.at("heartBreakers"), -1);
+
+    data().waitingListPpl["heartBreakers"] = away;
+    weeklyReset_f(game);
+    EXPECT_EQ(present("heartBreakers").size(), away.size());
+    EXPECT_TRUE(holds(away, data().gangleader.at("heartBreakers")));
+}
+
 TEST_F(DayRolloverTest, ANewCycleDropsAnUnfinishedBoxingEntry) {
     QuestEntry entry = *createGangQuest(game, "boxing", "applyBoxing");
     QuestEntry won = entry;
