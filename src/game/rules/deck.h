@@ -67,7 +67,7 @@ public:
     bool empty() const { return rules_.empty(); }
     std::size_t size() const { return rules_.size(); }
     DeckCursor discipline() const { return discipline_; }
-    // The spec cursor: cards read in this pass (advanceThenRead), or the
+    // The game's cursor: cards read in this pass (advanceThenRead), or the
     // 1-based position of the next card (readThenAdvance).
     std::size_t cursor() const { return cursor_; }
     const std::vector<T>& cards() const { return cards_; }

@@ -191,7 +191,7 @@ TEST_F(DayRolloverTest, TheDaysListsStartAfresh) {
     EXPECT_TRUE(day.stealFailed.empty());
     EXPECT_EQ(day.bribeLeave, (ByName<int>{
                                   {"toilet", 0}, {"laundry", 0}, {"kitchen", 0}, {"breakroom", 0}, {"bg_wardenOffice", 0}}));
-    // Kept for the Parts that own them.
+    // Kept for the screens that own them.
     EXPECT_TRUE(day.eatFood);
     EXPECT_EQ(day.medicalCondition, 2);
     EXPECT_TRUE(day.anotherDay);
