@@ -43,11 +43,11 @@ struct GameOptions {
 
 class Game {
 public:
-    Game(platform::Runtime& runtime, platform::Audio& audio, platform::Storage& storage, GameOptions options);
+    Game(platform::Runtime& runtime, GameOptions options);
 
     platform::Runtime& runtime;
-    platform::Audio& audio;
-    platform::Storage& storage;  // the documents directory
+    platform::Audio& audio;      // the runtime's
+    platform::Storage& storage;  // the runtime's documents directory
     GameOptions options;
     Random random;
 

@@ -5,7 +5,6 @@
 namespace game {
 
 using platform::Json;
-using platform::readField;
 using platform::readValue;
 
 void to_json(Json& j, const QuestRow& row) {
@@ -36,49 +35,6 @@ void from_json(const Json& j, RewardRelation& relation) {
         throw Json::type_error::create(302, "a reward relation is an array [whom, amount]", &j);
     readValue(j[0], relation.whom);
     readValue(j[1], relation.amount);
-}
-
-void to_json(Json& j, const QuestRewards& rewards) {
-    j = Json{{"fame", rewards.fame}, {"gangRespect", rewards.gangRespect}, {"money", rewards.money},
-             {"items", rewards.items}};
-    if (rewards.snitch) j["snitch"] = *rewards.snitch;
-    if (rewards.relation) j["relation"] = *rewards.relation;
-    if (rewards.checked) j["checked"] = *rewards.checked;
-}
-
-void from_json(const Json& j, QuestRewards& rewards) {
-    rewards = QuestRewards{};
-    if (platform::json_detail::isEmptyContainer(j)) return;
-    readField(j, "fame", rewards.fame);
-    readField(j, "gangRespect", rewards.gangRespect);
-    readField(j, "money", rewards.money);
-    readField(j, "snitch", rewards.snitch);
-    readField(j, "relation", rewards.relation);
-    readField(j, "items", rewards.items);
-    readField(j, "checked", rewards.checked);
-}
-
-void to_json(Json& j, const QuestEntry& quest) {
-    j = Json{{"category", quest.category}, {"items", quest.items}, {"description", quest.description}};
-    if (quest.whichQuest) j["whichQuest"] = *quest.whichQuest;
-    if (quest.questType) j["questType"] = *quest.questType;
-    if (quest.locationOnly) j["locationOnly"] = *quest.locationOnly;
-    if (quest.rewards) j["rewards"] = *quest.rewards;
-    if (quest.cannotCancel) j["cannotCancel"] = *quest.cannotCancel;
-    if (quest.isComplete) j["isComplete"] = *quest.isComplete;
-}
-
-void from_json(const Json& j, QuestEntry& quest) {
-    quest = QuestEntry{};
-    readField(j, "whichQuest", quest.whichQuest);
-    readField(j, "category", quest.category);
-    readField(j, "questType", quest.questType);
-    readField(j, "locationOnly", quest.locationOnly);
-    readField(j, "items", quest.items);
-    readField(j, "description", quest.description);
-    readField(j, "rewards", quest.rewards);
-    readField(j, "cannotCancel", quest.cannotCancel);
-    readField(j, "isComplete", quest.isComplete);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/rules/game_data_json.h"
 #include "game/rules/one_list.h"
 
 namespace game {
@@ -48,6 +49,16 @@ struct QuestRewards {
     std::optional<RewardRelation> relation;
     OneList<std::string> items;
     std::optional<int> checked;
+
+    static void fields(auto& self, auto&& visit) {
+        visit("fame", self.fame);
+        visit("gangRespect", self.gangRespect);
+        visit("money", self.money);
+        visit("snitch", self.snitch);
+        visit("relation", self.relation);
+        visit("items", self.items);
+        visit("checked", self.checked);
+    }
     bool operator==(const QuestRewards&) const = default;
 };
 
@@ -61,6 +72,18 @@ struct QuestEntry {
     std::optional<QuestRewards> rewards;  // personal goals have none
     std::optional<bool> cannotCancel;
     std::optional<bool> isComplete;
+
+    static void fields(auto& self, auto&& visit) {
+        visit("whichQuest", self.whichQuest);
+        visit("category", self.category);
+        visit("questType", self.questType);
+        visit("locationOnly", self.locationOnly);
+        visit("items", self.items);
+        visit("description", self.description);
+        visit("rewards", self.rewards);
+        visit("cannotCancel", self.cannotCancel);
+        visit("isComplete", self.isComplete);
+    }
     bool operator==(const QuestEntry&) const = default;
 };
 
@@ -68,9 +91,5 @@ void to_json(nlohmann::json& j, const QuestRow& row);
 void from_json(const nlohmann::json& j, QuestRow& row);
 void to_json(nlohmann::json& j, const RewardRelation& relation);
 void from_json(const nlohmann::json& j, RewardRelation& relation);
-void to_json(nlohmann::json& j, const QuestRewards& rewards);
-void from_json(const nlohmann::json& j, QuestRewards& rewards);
-void to_json(nlohmann::json& j, const QuestEntry& quest);
-void from_json(const nlohmann::json& j, QuestEntry& quest);
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 GameSession::GameSession(platform::Runtime& runtime_, GameOptions options)
-    : runtime(runtime_), game(runtime, runtime.audio(), runtime.storage(), std::move(options)) {
+    : runtime(runtime_), game(runtime, std::move(options)) {
     openGame(game, runtime.scenes());
 }
 

@@ -23,8 +23,6 @@ using test::schema;
 using Problems = std::vector<std::string>;
 
 
-
-
 std::string joined(const Problems& problems) {
     std::string text;
     for (const std::string& problem : problems) text += "\n  " + problem;
