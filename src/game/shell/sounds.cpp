@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "game/game.h"
-#include "game/interface/shuffle.h"
 #include "platform/audio.h"
 
 namespace game {
@@ -75,7 +74,6 @@ void loadSounds(Game& game) {
         }
     }
     game.soundFile.idleCount = 0;
-    game.soundFile.count = 0;
     game.soundFile.musicCount = 1;
     game.currentMusic.clear();
 }
@@ -94,17 +92,14 @@ void changeMusic(Game& game, const std::string& track) {
 void shuffleVoiceClips(Game& game) {
     std::vector<int> numbers(static_cast<std::size_t>(game.soundFile.listSize("ppl")));
     std::iota(numbers.begin(), numbers.end(), 1);
-    game.soundFile.pplArray = OneList<int>(shuffleArray(game.random, numbers));
+    game.soundFile.pplArray = Deck<int>(std::move(numbers));
+    game.soundFile.pplArray.shuffle(game.random);
 }
 
 void playVoiceClip(Game& game) {
     SoundFile& sounds = game.soundFile;
     if (sounds.pplArray.empty()) return;
-    if (++sounds.count > sounds.pplArray.size()) {
-        sounds.count = 1;
-        sounds.pplArray = shuffleArray(game.random, sounds.pplArray);
-    }
-    playSound(game, "ppl", sounds.pplArray[sounds.count]);
+    playSound(game, "ppl", sounds.pplArray.draw(game.random));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/deck.h"
 #include "game/rules/one_list.h"
 #include "platform/audio.h"
 
@@ -17,8 +18,7 @@ inline constexpr int kMusicChannel = 1;
 struct SoundFile {
     std::map<std::string, OneList<platform::Sound>> sounds;  // one entry, or a list (ppl, idle)
 
-    int count = 0;           // position in pplArray of the last voice clip
-    OneList<int> pplArray;   // the voice-clip deck: numbers of the ppl clips
+    Deck<int> pplArray;      // the voice-clip deck: numbers of the ppl clips; its cursor is the count
     int idleCount = 0;       // the last idle clip played
     int musicCount = 1;      // the last daily track played
 

@@ -39,7 +39,7 @@ TEST(GameScene, TheSeedReplaysTheVoiceClipDeck) {
     HarnessOptions options;
     options.seed = 42;
     GameHarness first(options), second(options);
-    EXPECT_EQ(first.game().soundFile.pplArray, second.game().soundFile.pplArray);
+    EXPECT_EQ(first.game().soundFile.pplArray.cards(), second.game().soundFile.pplArray.cards());
 }
 
 std::vector<std::string> pictureNames(const platform::Group& stage) {

@@ -55,13 +55,13 @@ TEST_F(WithSoundFiles, EverySoundIsLoadedOnceInTableOrder) {
 TEST_F(WithSoundFiles, ElevenTapsPlayTheTenVoiceClipsOnceThenStartANewCycle) {
     GameHarness harness(options());
     Game& game = harness.game();
-    EXPECT_EQ(game.soundFile.count, 0);
-    auto firstDeck = game.soundFile.pplArray.vector();
+    EXPECT_EQ(game.soundFile.pplArray.cursor(), 0u);
+    auto firstDeck = game.soundFile.pplArray.cards();
     std::sort(firstDeck.begin(), firstDeck.end());
     EXPECT_EQ(firstDeck, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
     const auto clipOf = [](int number) { return soundTable().front().files[static_cast<std::size_t>(number - 1)]; };
-    const OneList<int> firstOrder = game.soundFile.pplArray;
+    const OneList<int> firstOrder(game.soundFile.pplArray.cards());
     harness.audio().clearCalls();
     for (int tap = 0; tap < 11; ++tap) {
         playVoiceClip(game);
@@ -72,12 +72,12 @@ TEST_F(WithSoundFiles, ElevenTapsPlayTheTenVoiceClipsOnceThenStartANewCycle) {
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(clips[static_cast<std::size_t>(n - 1)], clipOf(firstOrder[n]));
 
     // The eleventh tap deals a fresh order and plays its first clip.
-    EXPECT_EQ(game.soundFile.count, 1);
-    EXPECT_NE(game.soundFile.pplArray, firstOrder);
-    auto secondDeck = game.soundFile.pplArray.vector();
+    EXPECT_EQ(game.soundFile.pplArray.cursor(), 1u);
+    EXPECT_NE(game.soundFile.pplArray.cards(), firstOrder.vector());
+    auto secondDeck = game.soundFile.pplArray.cards();
     std::sort(secondDeck.begin(), secondDeck.end());
     EXPECT_EQ(secondDeck, firstDeck);
-    EXPECT_EQ(clips[10], clipOf(game.soundFile.pplArray[1]));
+    EXPECT_EQ(clips[10], clipOf(game.soundFile.pplArray.cards().front()));
 }
 
 TEST_F(WithSoundFiles, ChangeMusicLoopsTheTrackOnChannelOneAndRestartsIt) {
