@@ -61,21 +61,6 @@ void loadRoster(Game& game) { game.roster = Roster(game.texts.nameAndQuest(), ga
 using platform::Json;
 using platform::readField;
 
-void to_json(Json& j, const CharStats& stats) {
-    j = Json{{"name", stats.name}, {"str", stats.str},   {"agi", stats.agi},
-             {"int", stats.intel}, {"cha", stats.cha},   {"luck", stats.luck}};
-}
-
-void from_json(const Json& j, CharStats& stats) {
-    stats = CharStats{};
-    readField(j, "name", stats.name);
-    readField(j, "str", stats.str);
-    readField(j, "agi", stats.agi);
-    readField(j, "int", stats.intel);
-    readField(j, "cha", stats.cha);
-    readField(j, "luck", stats.luck);
-}
-
 // bodySize is a number for prisoners and the cook, a word for other staff.
 void to_json(Json& j, const CharInfos& infos) {
     const bool numericBody =

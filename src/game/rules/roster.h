@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/rules/game_data_json.h"
 #include "game/rules/one_list.h"
 #include "game/rules/quest_entry.h"
 
@@ -49,6 +50,15 @@ struct CharStats {
     // The stat by its game name: "str", "agi", "int", "cha" or "luck".
     int stat(std::string_view statName) const;
     int& stat(std::string_view statName);
+
+    static void fields(auto& self, auto&& visit) {
+        visit("name", self.name);
+        visit("str", self.str);
+        visit("agi", self.agi);
+        visit("int", self.intel);
+        visit("cha", self.cha);
+        visit("luck", self.luck);
+    }
     bool operator==(const CharStats&) const = default;
 };
 
@@ -120,8 +130,6 @@ void loadRoster(Game& game);
 OneList<CharTemplate> rosterPrisoners();
 OneList<CharTemplate> rosterStaff();
 
-void to_json(nlohmann::json& j, const CharStats& stats);
-void from_json(const nlohmann::json& j, CharStats& stats);
 void to_json(nlohmann::json& j, const CharInfos& infos);
 void from_json(const nlohmann::json& j, CharInfos& infos);
 
