@@ -1,8 +1,10 @@
 #pragma once
 // JSON on nlohmann-json, for tolerant readers of stored files: a missing or
-// null field keeps its default, an empty list may be written [] or {}, and
-// a value of the wrong type throws JsonError, which decodeJson turns into an
-// error value.
+// null field keeps its default, an empty list may be written [] or {}, an
+// optional value given an empty list stays absent, and a value of the wrong
+// type throws JsonError, which decodeJson turns into an error value.
+// Documents nested deeper than kMaxJsonDepth are refused before parsing, so
+// that no later copy or walk of them can exhaust the stack.
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -20,6 +22,9 @@ namespace platform {
 
 using Json = nlohmann::json;
 using JsonError = nlohmann::json::exception;
+
+// Deeper than any file the game reads or writes.
+inline constexpr int kMaxJsonDepth = 64;
 
 // Any list with begin/end, clear and push_back (std::vector, game::OneList).
 template <typename T>
@@ -69,9 +74,12 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <typename T>
 void readValue(const Json& json, T& out) {
     if constexpr (IsOptional<T>::value) {
+        using Item = typename T::value_type;
         out.reset();
         if (json.is_null()) return;
-        typename T::value_type item{};
+        // An empty list given for a value that is no list or table: absent.
+        if (json_detail::isEmptyContainer(json) && !JsonListType<Item> && !JsonMapType<Item>) return;
+        Item item{};
         readValue(json, item);
         out = std::move(item);
     } else if constexpr (std::same_as<T, bool>) {
@@ -110,7 +118,8 @@ void readField(const Json& object, std::string_view key, T& out) {
     readValue(*found, out);
 }
 
-// The parsed document, or nothing with the reason in `error`.
+// The parsed document, or nothing with the reason in `error`; a document
+// nested deeper than kMaxJsonDepth is refused.
 std::optional<Json> parseJson(std::string_view text, std::string* error = nullptr);
 
 // The decoded value, or nothing with the reason in `error`; never throws

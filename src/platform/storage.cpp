@@ -2,16 +2,29 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <system_error>
+
+#include "platform/log.h"
 
 namespace platform {
 
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".partial-";
+constexpr std::size_t kTemporaryTail = 6;  // the characters mkstemp fills in
+constexpr int kAsideNameTries = 1000;
+
+std::string reason() { return std::strerror(errno); }
+
+void logFailure(std::string_view what, std::string_view name, std::string_view why) {
+    logVerbose("storage: cannot " + std::string(what) + " " + std::string(name) + ": " + std::string(why));
+}
 
 // Writes all of `text` to `fd` and flushes it to the disk.
 bool writeAll(int fd, std::string_view text) {
@@ -29,9 +42,47 @@ bool writeAll(int fd, std::string_view text) {
     return ::fsync(fd) == 0;
 }
 
-bool isRegularFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+// Flushes the directory's entries, so that a rename survives a power cut.
+// A file system that cannot flush a directory says EINVAL: nothing to do.
+bool syncDirectory(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+bool isRegular(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The rest of the open file, or nothing with errno set.
+std::optional<std::string> readAll(int fd) {
+    std::string content;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) return content;
+        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got > 0) content.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// The whole content of a regular file, or nothing with the reason in `why`.
+std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = reason();
+        return std::nullopt;
+    }
+    std::optional<std::string> content;
+    if (!isRegular(fd)) why = "not a regular file";
+    else if (!(content = readAll(fd))) why = reason();
+    ::close(fd);
+    return content;
 }
 
 }  // namespace
@@ -55,7 +106,24 @@ bool isBareFileName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-Storage::Storage(std::filesystem::path documentsDir) : dir_(std::move(documentsDir)) {}
+bool isTemporaryFileName(std::string_view name) {
+    const std::size_t suffix = kTemporaryMark.size() + kTemporaryTail;
+    return name.size() > suffix + 1 && name.starts_with('.') &&
+           name.substr(name.size() - suffix, kTemporaryMark.size()) == kTemporaryMark;
+}
+
+Storage::Storage(std::filesystem::path documentsDir) : dir_(std::move(documentsDir)) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    removeTemporaryFiles();
+}
+
+void Storage::removeTemporaryFiles() const {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (isTemporaryFileName(name) && ::unlink(entry.path().c_str()) != 0) logFailure("remove", name, reason());
+    }
+}
 
 std::optional<std::filesystem::path> Storage::pathOf(std::string_view name) const {
     if (dir_.empty() || !isBareFileName(name)) return std::nullopt;
@@ -64,31 +132,78 @@ std::optional<std::filesystem::path> Storage::pathOf(std::string_view name) cons
 
 bool Storage::write(std::string_view name, std::string_view text) const {
     const auto target = pathOf(name);
-    if (!target) return false;
-    std::string temp = (dir_ / ("." + std::string(name) + ".XXXXXX")).string();
+    if (!target) {
+        logFailure("write", name, dir_.empty() ? "no documents directory" : "not a bare file name");
+        return false;
+    }
+    std::string temp = (dir_ / ("." + std::string(name) + std::string(kTemporaryMark) + "XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        logFailure("write", name, reason());
+        return false;
+    }
     const bool written = writeAll(fd, text);
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temp.c_str(), target->c_str()) == 0) return true;
+    std::string failure = written ? "" : reason();
+    if (::close(fd) != 0 && written) failure = reason();
+    if (failure.empty() && ::rename(temp.c_str(), target->c_str()) == 0) {
+        if (syncDirectory(dir_)) return true;
+        logFailure("flush the directory after writing", name, reason());
+        return false;
+    }
+    if (failure.empty()) failure = "rename: " + reason();
+    logFailure("write", name, failure);
     ::unlink(temp.c_str());
     return false;
 }
 
-std::string Storage::read(std::string_view name) const {
+std::string Storage::read(std::string_view name, std::string* failure) const {
     const auto path = pathOf(name);
-    if (!path || !isRegularFile(*path)) return "";
-    std::ifstream file(*path, std::ios::binary);
-    if (!file) return "";
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
+    if (!path || !present(name)) return "";
+    std::string why;
+    auto content = readRegularFile(*path, why);
+    if (!content) {
+        logFailure("read", name, why);
+        if (failure) *failure = why;
+        return "";
+    }
+    return std::move(*content);
 }
 
 bool Storage::exists(std::string_view name) const {
     const auto path = pathOf(name);
-    if (!path || !isRegularFile(*path)) return false;
-    return std::ifstream(*path).is_open();
+    if (!path) return false;
+    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool regular = isRegular(fd);
+    ::close(fd);
+    return regular;
+}
+
+bool Storage::present(std::string_view name) const {
+    const auto path = pathOf(name);
+    struct stat info {};
+    return path && ::lstat(path->c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+std::optional<std::string> Storage::moveAside(std::string_view name, std::string_view newName) const {
+    const auto from = pathOf(name);
+    if (!from || !isBareFileName(newName)) {
+        logFailure("move aside", name, "not a bare file name");
+        return std::nullopt;
+    }
+    for (int n = 1; n <= kAsideNameTries; ++n) {
+        const std::string candidate = std::string(newName) + (n == 1 ? "" : "-" + std::to_string(n));
+        struct stat taken {};
+        if (::lstat((dir_ / candidate).c_str(), &taken) == 0) continue;
+        if (::rename(from->c_str(), (dir_ / candidate).c_str()) != 0) {
+            logFailure("move aside", name, reason());
+            return std::nullopt;
+        }
+        if (!syncDirectory(dir_)) logFailure("flush the directory after moving aside", name, reason());
+        return candidate;
+    }
+    logFailure("move aside", name, "every name is taken");
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -142,6 +142,36 @@ TEST(JsonTest, TruncatedOrForeignTextIsAnErrorValue) {
     }
 }
 
+// Brackets nested `depth` deep around a value, with brackets inside a text
+// that must not count.
+std::string nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') + R"("]]]\"[[[")" +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(JsonTest, DocumentsNestedDeeperThanTheBoundAreRefused) {
+    EXPECT_TRUE(parseJson(nested(kMaxJsonDepth)));
+    EXPECT_TRUE(parseJson(R"({"a": "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})"));
+    for (const std::string& text :
+         {nested(kMaxJsonDepth + 1), nested(200000), "{\"prisoner\":[{\"x\":" + nested(200000) + "}]}"}) {
+        std::string error;
+        EXPECT_FALSE(parseJson(text, &error)) << text.size();
+        EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+        EXPECT_FALSE(decodeJson<Record>(text));
+    }
+}
+
+TEST(JsonTest, AnOptionalValueGivenAnEmptyTableIsAbsent) {
+    for (const char* text : {R"({"reminder":[]})", R"({"reminder":{}})", R"({"reminder":null})"}) {
+        const auto record = decodeJson<Record>(text);
+        ASSERT_TRUE(record) << text;
+        EXPECT_FALSE(record->reminder.has_value()) << text;
+    }
+    const auto list = decodeJson<std::optional<std::vector<int>>>("[]");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*list, std::vector<int>{}) << "an optional list given [] is an empty list";
+}
+
 TEST(JsonTest, EncodedRecordsReadBackEqual) {
     Record record;
     record.money = -40;

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
+#include "platform/log.h"
 #include "storage_temp_dir.h"
 
 namespace platform {
@@ -20,6 +22,31 @@ std::vector<std::string> filesIn(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Sets the file-size limit of this process to `bytes`.
+void limitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Runs `check` in this process, or in a child process as the user "nobody"
+// when this one is root, whom no permission stops.
+void runUnprivileged(const std::function<bool()>& check, const fs::path& dir) {
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(check());
+        return;
+    }
+    fs::permissions(dir, fs::perms::all);
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EXIT(
+        {
+            const bool dropped = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+            std::_Exit(dropped && check() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(StorageTest, WritesReadsAndTestsWholeFiles) {
@@ -117,6 +144,128 @@ TEST(StorageTest, AReadOnlyDocumentsDirectoryRefusesWrites) {
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(storage.write("vlst_quarnel_lan.txt", "\"fr\""));
     EXPECT_EQ(storage.read("vlst_quarnel_lan.txt"), "\"en\"");
+}
+
+TEST(StorageTest, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProcess) {
+    test::TempDir dir;
+    EXPECT_EXIT(
+        {
+            ::signal(SIGXFSZ, SIG_DFL);
+            Storage storage(dir.path());
+            const bool kept = storage.write("vlst_quarnel_Data.txt", "old save");
+            limitFileSize(64);
+            const bool written = storage.write("vlst_quarnel_Data.txt", std::string(4096, 'n'));
+            std::_Exit(kept && !written && storage.read("vlst_quarnel_Data.txt") == "old save" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(StorageTest, TemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
+    test::TempDir dir;
+    // A write that the file-size signal ends half way leaves its temporary file.
+    EXPECT_EXIT(
+        {
+            Storage storage(dir.path());
+            ::signal(SIGXFSZ, SIG_DFL);
+            limitFileSize(64);
+            storage.write("vlst_quarnel_Data.txt", std::string(4096, 'n'));
+        },
+        ::testing::KilledBySignal(SIGXFSZ), "");
+    const std::vector<std::string> left = filesIn(dir.path());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(isTemporaryFileName(left.front())) << left.front();
+
+    const std::vector<std::string> notOurs = {".vlst_quarnel_Data.txt.backup", "vlst_quarnel_Data.txt.partial-a1b2c3",
+                                              ".partial-a1b2c3", ".notes.partial-toolong"};
+    for (const std::string& name : notOurs) dir.writeFile(name, "kept");
+    Storage storage(dir.path());
+    std::vector<std::string> expected = notOurs;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(dir.path()), expected);
+}
+
+TEST(StorageTest, AFileThatCannotBeOpenedIsPresentAndMovesAside) {
+    test::TempDir dir;
+    fs::create_symlink(dir / "gone" / "far.txt", dir / "linked.txt");
+    fs::create_directory(dir / "folder.txt");
+    Storage storage(dir.path());
+    EXPECT_TRUE(storage.present("linked.txt"));
+    EXPECT_FALSE(storage.exists("linked.txt"));
+    std::string failure;
+    EXPECT_EQ(storage.read("linked.txt", &failure), "");
+    EXPECT_NE(failure, "");
+    EXPECT_FALSE(storage.present("folder.txt")) << "a directory is no file";
+    EXPECT_FALSE(storage.present("missing.txt"));
+
+    EXPECT_EQ(storage.moveAside("linked.txt", "linked.txt.aside"), "linked.txt.aside");
+    EXPECT_TRUE(fs::is_symlink(dir / "linked.txt.aside"));
+    EXPECT_FALSE(storage.present("linked.txt"));
+    EXPECT_FALSE(storage.moveAside("missing.txt", "missing.txt.aside"));
+}
+
+TEST(StorageTest, AFileWithoutReadPermissionIsPresentAndMovesAside) {
+    test::TempDir dir;
+    runUnprivileged(
+        [&dir] {
+            Storage storage(dir.path());
+            if (!storage.write("vlst_quarnel_History.txt", "{\"titles\": []}")) return false;
+            fs::permissions(dir / "vlst_quarnel_History.txt", fs::perms::none);
+            std::string failure;
+            const bool unreadable = storage.present("vlst_quarnel_History.txt") &&
+                                    !storage.exists("vlst_quarnel_History.txt") &&
+                                    storage.read("vlst_quarnel_History.txt", &failure).empty() && !failure.empty();
+            const auto aside = storage.moveAside("vlst_quarnel_History.txt", "vlst_quarnel_History.txt.aside");
+            fs::permissions(dir / "vlst_quarnel_History.txt.aside", fs::perms::owner_read);
+            return unreadable && aside == "vlst_quarnel_History.txt.aside" &&
+                   storage.read("vlst_quarnel_History.txt.aside") == "{\"titles\": []}";
+        },
+        dir.path());
+}
+
+TEST(StorageTest, MovingAsideNeverReplacesAnything) {
+    test::TempDir dir;
+    dir.writeFile("save.txt", "the save");
+    dir.writeFile("save.txt.aside", "an earlier copy");
+    fs::create_symlink(dir / "nowhere", dir / "save.txt.aside-2");
+    fs::create_directory(dir / "save.txt.aside-3");
+    Storage storage(dir.path());
+    EXPECT_EQ(storage.moveAside("save.txt", "save.txt.aside"), "save.txt.aside-4");
+    EXPECT_EQ(storage.read("save.txt.aside-4"), "the save");
+    EXPECT_EQ(storage.read("save.txt.aside"), "an earlier copy");
+    EXPECT_TRUE(fs::is_symlink(dir / "save.txt.aside-2"));
+    EXPECT_TRUE(fs::is_directory(dir / "save.txt.aside-3"));
+    EXPECT_FALSE(storage.present("save.txt"));
+}
+
+struct FailureCase {
+    std::string what;
+    std::function<void(const Storage&)> fail;
+    std::string logged;  // a part of the message
+};
+
+TEST(StorageTest, EveryFailureIsLoggedWithItsReason) {
+    test::TempDir dir;
+    fs::create_directory(dir / "folder.txt");
+    fs::create_symlink(dir / "nowhere", dir / "linked.txt");
+    const std::vector<FailureCase> cases = {
+        {"refused name", [](const Storage& s) { s.write("../x.txt", "x"); }, "cannot write ../x.txt: not a bare file name"},
+        {"rename over a directory", [](const Storage& s) { s.write("folder.txt", "x"); },
+         "cannot write folder.txt: rename: Is a directory"},
+        {"read", [](const Storage& s) { s.read("linked.txt"); }, "cannot read linked.txt: No such file or directory"},
+        {"move aside", [](const Storage& s) { s.moveAside("linked.txt", "../out"); },
+         "cannot move aside linked.txt: not a bare file name"},
+        {"write in a missing directory", [&dir](const Storage&) { Storage(dir / "missing").write("a.txt", "x"); },
+         "cannot write a.txt: No such file or directory"},
+    };
+    Storage storage(dir.path());
+    for (const FailureCase& c : cases) {
+        setVerbose(true);
+        ::testing::internal::CaptureStderr();
+        c.fail(storage);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        setVerbose(false);
+        EXPECT_NE(log.find(c.logged), std::string::npos) << c.what << ": " << log;
+    }
 }
 
 TEST(StorageTest, TheDocumentsDirectoryIsTheOverrideElseThePreferenceDirectory) {

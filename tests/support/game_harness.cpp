@@ -30,16 +30,19 @@ std::string readFile(const std::filesystem::path& path) {
 GameHarness::GameHarness(HarnessOptions options) : documentsDir_(makeTempDir()) {
     for (const auto& [name, content] : options.documents)
         std::ofstream(documentsDir_ / name, std::ios::binary) << content;
+    if (options.prepareDocuments) options.prepareDocuments(documentsDir_);
 
     GameOptions gameOptions;
     if (!options.dataDir.empty()) gameOptions.dataDir = options.dataDir;
     gameOptions.seed = options.seed;
+    gameOptions.verbose = options.verbose;
 
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.windowWidth = options.windowWidth;
     runtimeOptions.windowHeight = options.windowHeight;
     runtimeOptions.imagesDir = gameOptions.dataDir / "assets" / "images";
     runtimeOptions.documentsDir = documentsDir_;
+    runtimeOptions.verbose = options.verbose;
     runtime_ = platform::Runtime::createHeadless(runtimeOptions);
     audioDevice_ = &dynamic_cast<platform::NullAudioBackend&>(runtime_->audio().backend());
     session_ = std::make_unique<GameSession>(*runtime_, gameOptions);

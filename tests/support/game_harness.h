@@ -4,6 +4,7 @@
 // its state and saved as screenshots.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ struct HarnessOptions {
     int windowHeight = 480;
     // Files in the documents directory before the game starts, by name.
     std::map<std::string, std::string> documents;
+    // Called with the documents directory once those files are written, before
+    // the game starts: to make entries of other kinds (links, permissions).
+    std::function<void(const std::filesystem::path&)> prepareDocuments;
+    bool verbose = false;  // log to standard error, as --verbose does
     // Where content/ and assets/ are read; the repository's when empty.
     std::filesystem::path dataDir;
 };

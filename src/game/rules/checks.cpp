@@ -137,12 +137,15 @@ void addInventory(Game& game, std::string_view item, int delta) {
     }
     auto& rows = game.data.inventory;
     const auto found = std::find_if(rows.begin(), rows.end(), [&](const InventoryRow& row) { return row.item == item; });
+    const long long held = found == rows.end() ? 0 : found->count;
+    const int count = static_cast<int>(std::min<long long>(held + delta, kCountLimit));
     if (found == rows.end()) {
-        if (delta >= 1) rows.push_back({std::string(item), delta});
-        return;
+        if (count >= 1) rows.push_back({std::string(item), count});
+    } else if (count >= 1) {
+        found->count = count;
+    } else {
+        rows.vector().erase(found);
     }
-    found->count += delta;
-    if (found->count <= 0) rows.vector().erase(found);
 }
 
 bool checkInventory(Game& game, std::string_view item, int count, Quiet quiet) {

@@ -17,6 +17,11 @@
 
 namespace game {
 
+// Whole numbers of the record stay within plus or minus this bound, far above
+// any count the game reaches in play: a Data file beyond it is refused, and
+// counts saturate at it, so that adding to a count never overflows.
+inline constexpr int kCountLimit = 1'000'000'000;
+
 // The mad doctor's operations bought, by stat, and the one under way.
 struct MadDoctorState {
     bool str = false;

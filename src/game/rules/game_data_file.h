@@ -11,7 +11,9 @@ class Game;
 
 // Replaces the Data file by the running game; false when it could not be written.
 bool saveGameData(Game& game);
-// The saved game; nothing when there is no Data file or it cannot be read.
+// The saved game; nothing when there is no Data file or it cannot be read,
+// or when its record is none the game could have written (see
+// gameDataFault): such a file is kept aside and counts as missing.
 std::optional<GameData> loadGameData(Game& game);
 
 }  // namespace game

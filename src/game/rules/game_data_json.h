@@ -2,8 +2,9 @@
 // JSON form of the running-game record. A record names its fields once
 // (`fields`), a row names its positions once (`positions`); the writer and the
 // reader both walk that one list. The reader is tolerant so that older saves
-// load: a missing field or position keeps its default, and an empty list or
-// table may be stored as [] or {}. Absent optional fields are not written.
+// load: a missing field or position keeps its default, an empty list or
+// table may be stored as [] or {}, and an optional number, flag, text or row
+// stored as an empty table is absent. Absent optional fields are not written.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -55,10 +56,16 @@ namespace json_detail {
 using platform::IsOptional;
 using platform::json_detail::isEmptyContainer;
 
+// Lists, keyed tables and records: what an empty Lua-style table can hold.
+template <typename T>
+concept TableLike = JsonRecord<T> || platform::JsonListType<T> || platform::JsonMapType<T>;
+
 template <typename T>
 void read(const Json& j, T& out) {
     if constexpr (IsOptional<T>::value) {
-        read(j, out.emplace());
+        // An empty table given for an optional plain value or row: absent.
+        if (isEmptyContainer(j) && !TableLike<typename T::value_type>) out.reset();
+        else read(j, out.emplace());
     } else if (isEmptyContainer(j)) {
         // An empty Lua-style table: an empty list, table or record; a plain
         // value keeps its default.

@@ -1,5 +1,6 @@
 #include "game/rules/roster.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "game/game.h"
@@ -61,12 +62,23 @@ void loadRoster(Game& game) { game.roster = Roster(game.texts.nameAndQuest(), ga
 using platform::Json;
 using platform::readField;
 
-// bodySize is a number for prisoners and the cook, a word for other staff.
+namespace {
+
+// bodySize is a number for prisoners and the cook, a word for other staff; a
+// text that is no number that fits an int is written as the text.
+Json bodySizeJson(const std::string& bodySize) {
+    int number = 0;
+    const char* end = bodySize.data() + bodySize.size();
+    const auto [stop, error] = std::from_chars(bodySize.data(), end, number);
+    const bool whole = !bodySize.empty() && bodySize.front() != '-' && error == std::errc{} && stop == end;
+    return whole ? Json(number) : Json(bodySize);
+}
+
+}  // namespace
+
 void to_json(Json& j, const CharInfos& infos) {
-    const bool numericBody =
-        !infos.bodySize.empty() && infos.bodySize.find_first_not_of("0123456789") == std::string::npos;
     j = Json{{"head", infos.head},
-             {"bodySize", numericBody ? Json(std::stoi(infos.bodySize)) : Json(infos.bodySize)},
+             {"bodySize", bodySizeJson(infos.bodySize)},
              {"myColor", infos.myColor},
              {"gang", infos.gang},
              {"leader", infos.leader},

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "game/shell/random.h"
+#include "platform/json.h"
 
 namespace game {
 
@@ -15,12 +17,12 @@ namespace {
 
 using nlohmann::json;
 
+// A table nested deeper than any the game has counts as malformed.
 std::optional<json> readJson(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    json parsed = json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return platform::parseJson(text);
 }
 
 bool readStringList(const json& table, const char* key, OneList<std::string>& list) {

@@ -33,10 +33,11 @@ void from_json(const nlohmann::json& j, PrisonerRecord& record) {
 }
 
 void to_json(nlohmann::json& j, const HistoryData& history) {
-    j = {{"personalGoal", history.personalGoal},
-         {"titles", history.titles},
-         {"prisoner", history.prisoner},
-         {"version", history.version}};
+    j = history.otherFields;
+    j["personalGoal"] = history.personalGoal;
+    j["titles"] = history.titles;
+    j["prisoner"] = history.prisoner;
+    j["version"] = history.version;
     if (history.rateItReminder) j["rateItReminder"] = *history.rateItReminder;
 }
 
@@ -46,11 +47,10 @@ void from_json(const nlohmann::json& j, HistoryData& history) {
     platform::readField(j, "titles", history.titles);
     platform::readField(j, "prisoner", history.prisoner);
     platform::readField(j, "version", history.version);
-    if (j.contains("rateItReminder") && !j.at("rateItReminder").is_null()) {
-        int reminder = 0;
-        platform::readField(j, "rateItReminder", reminder);
-        history.rateItReminder = reminder;
-    }
+    platform::readField(j, "rateItReminder", history.rateItReminder);
+    history.otherFields = j;
+    for (const char* known : {"personalGoal", "titles", "prisoner", "version", "rateItReminder"})
+        history.otherFields.erase(known);
 }
 
 void rebuildFromRecords(HistoryData& history) {

@@ -29,6 +29,8 @@ struct HistoryData {
     OneList<PrisonerRecord> prisoner;
     std::string version;
     std::optional<int> rateItReminder;
+    // The file's other top-level keys, written back as they were read.
+    nlohmann::json otherFields = nlohmann::json::object();
 
     bool operator==(const HistoryData&) const = default;
 };

@@ -3,32 +3,37 @@
 #include <ctime>
 
 #include "game/game.h"
+#include "platform/log.h"
 #include "platform/storage.h"
 
 namespace game {
 
 namespace {
 
-// A name no file has yet: "<name>.unreadable-<UTC time>", numbered on a clash.
-std::string asideName(Game& game, const std::string& fileName) {
+// "<name>.unreadable-<UTC time>"; the storage numbers it when taken.
+std::string asideName(const std::string& fileName) {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    const std::string base = fileName + ".unreadable-" + stamp;
-    std::string name = base;
-    for (int n = 2; game.storage.exists(name); ++n) name = base + "-" + std::to_string(n);
-    return name;
+    return fileName + ".unreadable-" + stamp;
 }
 
-// Copies an unreadable file aside once; false when the copy failed, so the
-// file must not be overwritten.
+// Whether something of that name is there but cannot be opened for reading.
+bool blocked(const Game& game, const std::string& fileName) {
+    return game.storage.present(fileName) && !game.storage.exists(fileName);
+}
+
+// Moves an unreadable file out of the way; false when it is still there, so
+// that it must not be overwritten.
 bool keepAsideIfUnreadable(Game& game, const std::string& fileName) {
-    if (!game.unreadableFiles.contains(fileName)) return true;
-    if (game.storage.exists(fileName) &&
-        !game.storage.write(asideName(game, fileName), loadValue(game, fileName)))
-        return false;
+    if (!game.unreadableFiles.contains(fileName) && !blocked(game, fileName)) return true;
+    if (game.storage.present(fileName)) {
+        const auto aside = game.storage.moveAside(fileName, asideName(fileName));
+        if (!aside) return false;
+        platform::logVerbose("storage: kept " + fileName + " aside as " + *aside);
+    }
     game.unreadableFiles.erase(fileName);
     return true;
 }
@@ -45,6 +50,18 @@ bool checkGotSave(Game& game, const std::string& fileName) {
     return !game.unreadableFiles.contains(fileName) && game.storage.exists(fileName);
 }
 
-void markUnreadable(Game& game, const std::string& fileName) { game.unreadableFiles.insert(fileName); }
+void markUnreadable(Game& game, const std::string& fileName, const std::string& reason) {
+    platform::logVerbose("storage: " + fileName + " is unreadable (" + reason + "); it is kept aside before the next write");
+    game.unreadableFiles.insert(fileName);
+}
+
+std::optional<std::string> loadRecordText(Game& game, const std::string& fileName) {
+    if (game.unreadableFiles.contains(fileName) || !game.storage.present(fileName)) return std::nullopt;
+    std::string failure;
+    std::string text = game.storage.read(fileName, &failure);
+    if (failure.empty()) return text;
+    markUnreadable(game, fileName, failure);
+    return std::nullopt;
+}
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The storage helpers: whole-file text in the documents directory, by bare
 // file name, and JSON records on top of them. A stored record that exists but
-// cannot be read is kept aside under a new name before the game overwrites it,
-// so nothing the player had is silently lost.
+// cannot be read or used is moved aside under a new name before the game
+// writes that file, so nothing the player had is silently lost.
 #include <optional>
 #include <string>
 
@@ -18,7 +18,10 @@ inline constexpr const char* kLanguageFile = "vlst_quarnel_lan.txt";
 inline constexpr const char* kMusicFile = "vlst_music.txt";
 
 // Writes the whole file, replacing it atomically; false when it could not be
-// written (the old file then stays whole).
+// written (the old file then stays whole). A file there that cannot be opened
+// or that was marked unreadable is first moved to
+// "<name>.unreadable-<UTC time>" (never over another file); when that fails,
+// nothing is written.
 bool saveValue(Game& game, const std::string& fileName, const std::string& text);
 // The whole content, or "" when the file cannot be read.
 std::string loadValue(Game& game, const std::string& fileName);
@@ -26,17 +29,23 @@ std::string loadValue(Game& game, const std::string& fileName);
 // as missing until it is written again.
 bool checkGotSave(Game& game, const std::string& fileName);
 
-// Notes that the file exists but could not be read: its content is copied to
-// "<name>.unreadable-<time>" before the next saveValue of that name replaces it.
-void markUnreadable(Game& game, const std::string& fileName);
+// Notes (and logs) that the file exists but cannot be used, and why: it counts
+// as missing and is moved aside before the next saveValue of that name.
+void markUnreadable(Game& game, const std::string& fileName, const std::string& reason);
 
-// The decoded record; nothing when the file is missing, or when it cannot be
-// decoded as a T, in which case it is marked unreadable.
+// The text of a stored record; nothing when the file is missing or cannot be
+// opened, in which case it is marked unreadable.
+std::optional<std::string> loadRecordText(Game& game, const std::string& fileName);
+
+// The decoded record; nothing when the file is missing, cannot be opened or
+// cannot be decoded as a T, in the last two cases marked unreadable.
 template <typename T>
 std::optional<T> loadJsonFile(Game& game, const std::string& fileName) {
-    if (!checkGotSave(game, fileName)) return std::nullopt;
-    auto record = platform::decodeJson<T>(loadValue(game, fileName));
-    if (!record) markUnreadable(game, fileName);
+    const auto text = loadRecordText(game, fileName);
+    if (!text) return std::nullopt;
+    std::string error;
+    auto record = platform::decodeJson<T>(*text, &error);
+    if (!record) markUnreadable(game, fileName, error);
     return record;
 }
 

@@ -143,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         InventoryChange{"takingMoreThanCarried", {{"apple", 2}, {"soap", 2}}, "apple", -5, {{"soap", 2}}},
         InventoryChange{"newItemGoesLast", {{"soap", 2}}, "apple", 2, {{"soap", 2}, {"apple", 2}}},
         InventoryChange{"moreOfACarriedItem", {{"apple", 1}, {"soap", 2}}, "apple", 3, {{"apple", 4}, {"soap", 2}}},
-        InventoryChange{"someTaken", {{"apple", 4}}, "apple", -3, {{"apple", 1}}}),
+        InventoryChange{"someTaken", {{"apple", 4}}, "apple", -3, {{"apple", 1}}},
+        InventoryChange{"oneMoreAtTheTopOfTheRange", {{"coin", 2147483647}}, "coin", 1, {{"coin", kCountLimit}}},
+        InventoryChange{"aGainAtTheBound", {{"coin", kCountLimit}}, "coin", 2147483647, {{"coin", kCountLimit}}},
+        InventoryChange{"aLossFromTheBottom", {{"coin", 1}}, "coin", -2147483647 - 1, {}},
+        InventoryChange{"aNewRowAboveTheBound", {}, "coin", 2147483647, {{"coin", kCountLimit}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChecksTest, APetIsAddedOnceAndNeverTakenByAnInventoryChange) {

@@ -142,6 +142,53 @@ TEST_F(RecordTest, TheDataFileHoldsTheGameWhole) {
     EXPECT_EQ(*loaded, saved);
 }
 
+struct OptionalCase {
+    const char* text;
+    std::function<bool(const GameData&)> holds;
+};
+
+TEST(DataFile, AnOptionalValueStoredAsAnEmptyTableIsAbsent) {
+    const auto firstQuest = [](const GameData& d) -> const QuestEntry& { return d.gangQuest[1]; };
+    const std::vector<OptionalCase> cases = {
+        {R"({"tutorial": []})", [](const GameData& d) { return !d.tutorial; }},
+        {R"({"petsAllowed": {}})", [](const GameData& d) { return !d.petsAllowed; }},
+        {R"({"weeklyReset": {"rich": []}})", [](const GameData& d) { return !d.weeklyReset.rich; }},
+        {R"({"gangQuest": [{"category": "gangJobs", "isComplete": []}]})",
+         [&](const GameData& d) { return !firstQuest(d).isComplete; }},
+        {R"({"gangQuest": [{"category": "gangJobs", "questType": {}}]})",
+         [&](const GameData& d) { return !firstQuest(d).questType; }},
+        {R"({"gangQuest": [{"category": "snitchJobs", "rewards": {"fame": 3, "relation": []}}]})",
+         [&](const GameData& d) { return firstQuest(d).rewards->fame == 3 && !firstQuest(d).rewards->relation; }},
+        {R"({"escapePlans": [["ROOF TOP", 1, [["rope", 1, []]]]]})",
+         [](const GameData& d) { return !(*d.escapePlans[1].requirements)[1].extra; }},
+        // An optional list or record given an empty table is present and empty.
+        {R"({"abandoned": []})", [](const GameData& d) { return d.abandoned && d.abandoned->empty(); }},
+        {R"({"weeklyReset": {"snitchQuest": {}}})",
+         [](const GameData& d) { return d.weeklyReset.snitchQuest && d.weeklyReset.snitchQuest->empty(); }},
+        {R"({"gangQuest": [{"category": "gangJobs", "rewards": []}]})",
+         [&](const GameData& d) { return firstQuest(d).rewards == QuestRewards{}; }},
+    };
+    for (const OptionalCase& c : cases) {
+        std::string error;
+        const auto record = platform::decodeJson<GameData>(c.text, &error);
+        ASSERT_TRUE(record) << c.text << ": " << error;
+        EXPECT_TRUE(c.holds(*record)) << c.text;
+    }
+}
+
+TEST_F(RecordTest, ABodySizeThatIsNoIntIsSavedAsItsText) {
+    setupCharacter(game, 9);
+    for (const std::string body : {"2", "99999999999", "-1", "doctor"}) {
+        game.data.charInfos.bodySize = body;
+        ASSERT_TRUE(saveGameData(game)) << body;
+        const Json saved = Json::parse(harness.document(kDataFile)).at("charInfos").at("bodySize");
+        EXPECT_EQ(saved.is_number(), body == "2") << body;
+        const auto loaded = loadGameData(game);
+        ASSERT_TRUE(loaded) << body;
+        EXPECT_EQ(loaded->charInfos.bodySize, body);
+    }
+}
+
 TEST(DataFile, NoSaveOrADamagedOneIsNoGame) {
     GameHarness fresh;
     EXPECT_FALSE(loadGameData(fresh.game()).has_value());

@@ -173,6 +173,17 @@ TEST_F(TextsLoad, MissingOrMalformedFileFallsBackToEnglishForThatFileOnly) {
     EXPECT_EQ(chinese.picture("t_tips.png"), "cn/t_tips.png");
 }
 
+TEST_F(TextsLoad, ATableNestedDeeperThanAnyTheGameHasFallsBackToEnglish) {
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    write("fr/allText.json", R"({"loadgame": )" + deep + "}");
+    write("fr/nameAndQuest.json", R"({"guardNames": ["Jean"], "quests": )" + deep + "}");
+    write("fr/titleInfo.json", R"([{"id": "titles_thief", "description": "Voleur.", "more": )" + deep + "}]");
+    Texts texts = Texts::load(dir_, "fr");
+    EXPECT_EQ(texts.text("loadgame"), "Welcome back.");
+    EXPECT_EQ(texts.nameAndQuest().guardNames[2], "Bob");
+    EXPECT_EQ(texts.titleDescription("titles_thief"), "Takes things.");
+}
+
 TEST_F(TextsLoad, UnknownCodeLoadsEnglish) {
     Texts texts = Texts::load(dir_, "xx");
     EXPECT_EQ(texts.language(), "en");

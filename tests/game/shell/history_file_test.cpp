@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <filesystem>
+
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
+#include "platform/log.h"
 #include "support/game_harness.h"
 
 namespace game {
@@ -10,6 +14,7 @@ namespace {
 using test::fixture;
 using test::GameHarness;
 using test::HarnessOptions;
+namespace fs = std::filesystem;
 
 HarnessOptions withHistory(const std::string& fixtureName) {
     HarnessOptions options;
@@ -61,6 +66,101 @@ TEST(HistoryFile, UnreadableFileIsKeptAsideBeforeItIsReplaced) {
         ASSERT_TRUE(saveHistory(game));  // the file is readable now: no second copy
         EXPECT_EQ(asideNames(harness, kHistoryFile).size(), 1u);
     }
+}
+
+// A History file that cannot be opened: a link to a drive that is gone.
+TEST(HistoryFile, AFileThatCannotBeOpenedIsMovedAsideBeforeItIsReplaced) {
+    HarnessOptions options;
+    options.prepareDocuments = [](const fs::path& dir) {
+        fs::create_symlink(dir / "unmounted" / "history.txt", dir / kHistoryFile);
+    };
+    GameHarness harness(options);
+    Game& game = harness.game();
+    EXPECT_EQ(game.history, HistoryData{});
+    EXPECT_FALSE(checkGotSave(game, kHistoryFile));
+
+    game.history.titles.push_back("titles_boxer");
+    ASSERT_TRUE(saveHistory(game));
+    const auto aside = asideNames(harness, kHistoryFile);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::read_symlink(harness.documentsDir() / aside.front()),
+              harness.documentsDir() / "unmounted" / "history.txt");
+    EXPECT_EQ(platform::decodeJson<HistoryData>(harness.document(kHistoryFile)), game.history);
+}
+
+TEST(HistoryFile, ARecordNestedDeeperThanAnyTheGameWritesIsKeptAside) {
+    const std::string deep(200000, '[');
+    const std::string text = R"({"prisoner":[{"head":3,"titles":[],"skills":)" + deep +
+                             std::string(deep.size(), ']') + "}]}";
+    GameHarness harness({.documents = {{kHistoryFile, text}}});
+    Game& game = harness.game();
+    EXPECT_EQ(game.history, HistoryData{});
+    ASSERT_TRUE(saveHistory(game));
+    const auto aside = asideNames(harness, kHistoryFile);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(harness.document(aside.front()), text);
+}
+
+TEST(HistoryFile, KeysTheGameDoesNotKnowAreWrittenBack) {
+    GameHarness harness({.documents = {{kHistoryFile, R"({"personalGoal":[],"titles":["titles_boxer"],"prisoner":[],
+        "version":"1.6.1","rateItReminder":[],"seasons":{"won":[3,4]},"note":"kept"})"}}});
+    Game& game = harness.game();
+    EXPECT_FALSE(game.history.rateItReminder.has_value()) << "an empty table is no reminder count";
+    game.history.titles.push_back("titles_loser");
+    ASSERT_TRUE(saveHistory(game));
+    const auto saved = platform::Json::parse(harness.document(kHistoryFile));
+    EXPECT_EQ(saved.at("seasons"), platform::Json::parse(R"({"won":[3,4]})"));
+    EXPECT_EQ(saved.at("note"), "kept");
+    EXPECT_EQ(saved.at("titles"), platform::Json::parse(R"(["titles_boxer","titles_loser"])"));
+    EXPECT_FALSE(saved.contains("rateItReminder"));
+}
+
+// The names that the copy of an unreadable file can take in the next seconds.
+std::vector<std::string> asideNamesSoon(const std::string& fileName) {
+    std::vector<std::string> names;
+    for (std::time_t second = std::time(nullptr); names.size() < 3; ++second) {
+        std::tm utc{};
+        gmtime_r(&second, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+        names.push_back(fileName + ".unreadable-" + stamp);
+    }
+    return names;
+}
+
+TEST(StorageHelpers, AnEarlierCopyThatCannotBeOpenedIsNeverOverwritten) {
+    const std::vector<std::string> taken = asideNamesSoon(kHistoryFile);
+    HarnessOptions options = withHistory("history/not_json.txt");
+    options.prepareDocuments = [&taken](const fs::path& dir) {
+        for (const std::string& name : taken) fs::create_symlink(dir / "gone", dir / name);
+    };
+    GameHarness harness(options);
+    ASSERT_TRUE(saveHistory(harness.game()));
+    int copies = 0;
+    for (const std::string& name : asideNames(harness, kHistoryFile)) {
+        if (fs::is_symlink(harness.documentsDir() / name)) continue;
+        ++copies;
+        EXPECT_EQ(harness.document(name), fixture("history/not_json.txt"));
+    }
+    EXPECT_EQ(copies, 1);
+    for (const std::string& name : taken) EXPECT_TRUE(fs::is_symlink(harness.documentsDir() / name)) << name;
+}
+
+TEST(StorageHelpers, AnUnreadableRecordIsLoggedWithItsReason) {
+    HarnessOptions options = withHistory("history/not_json.txt");
+    options.verbose = true;
+    ::testing::internal::CaptureStderr();
+    {
+        GameHarness harness(options);
+        saveHistory(harness.game());
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    platform::setVerbose(false);
+    EXPECT_NE(log.find(std::string(kHistoryFile) + " is unreadable (" ), std::string::npos) << log;
+    EXPECT_NE(log.find("parse error"), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string("kept ") + kHistoryFile + " aside as " + kHistoryFile + ".unreadable-"),
+              std::string::npos)
+        << log;
 }
 
 TEST(StorageHelpers, AnyRecordFileThatCannotBeDecodedIsKeptAside) {
