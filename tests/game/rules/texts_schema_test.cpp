@@ -295,6 +295,18 @@ TEST_P(LanguageTables, TitleInfoMatchesTheSchema) {
     EXPECT_TRUE(problems.empty()) << GetParam() << "/titleInfo.json:" << joined(problems);
 }
 
+// Taking over a gang, the guards' side (5) included, awards a title card.
+TEST_P(LanguageTables, EveryTakeOverTitleHasADescription) {
+    const json titles = table("titleInfo.json").value_or(json::array());
+    for (int gang = 1; gang <= 5; ++gang) {
+        const std::string id = "titles_takeOver" + std::to_string(gang);
+        const bool described = std::any_of(titles.begin(), titles.end(), [&](const json& entry) {
+            return entry.value("id", "") == id && !entry.value("description", "").empty();
+        });
+        EXPECT_TRUE(described) << GetParam() << ": " << id;
+    }
+}
+
 TEST_P(LanguageTables, LoaderReadsTheLanguagesOwnTables) {
     Texts texts = Texts::load(kContentDir, GetParam());
     EXPECT_EQ(texts.language(), GetParam());
