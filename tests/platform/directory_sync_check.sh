@@ -5,7 +5,8 @@ set -eu
 tests=$1
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-strace -f -qq -e trace=openat,rename,fsync -o "$log" "$tests" --gtest_filter=StorageTest.WritesReadsAndTestsWholeFiles >/dev/null
+# LeakSanitizer cannot run under a tracer.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -e trace=openat,rename,fsync -o "$log" "$tests" --gtest_filter=StorageTest.WritesReadsAndTestsWholeFiles >/dev/null
 awk '
     /openat\(/ && / = [0-9]+$/ { directory[$1 " " $NF] = /O_DIRECTORY/ }
     /rename\(/ && / = 0$/ { ++renames; pending[$1] = 1 }
