@@ -150,7 +150,9 @@ double updateRelationBar(Game& game, RelationBar& bar, double value, bool instan
         bar.redTween = transitions.to(bar.myBar, {.xScale = redScale, .time = kRelationMoveMs});
         bar.yellowTween = transitions.to(bar.myBar2, {.xScale = yellowScale, .time = kRelationMoveMs});
     }
-    return markerX(cut, -100, 100);
+    return relationBarX(cut);
 }
+
+double relationBarX(double value) { return markerX(std::clamp(value, -100.0, 100.0), -100, 100); }
 
 }  // namespace game

@@ -59,5 +59,7 @@ std::shared_ptr<RelationBar> createRelationBar(platform::Group& parent, double x
 double updateStatBar(Game& game, StatBar& bar, double value, bool instant);
 // Shows a relation, cut to -100..100; returns its x on the bar (-88 to 88).
 double updateRelationBar(Game& game, RelationBar& bar, double value, bool instant);
+// The x of a relation on a relation bar.
+double relationBarX(double value);
 
 }  // namespace game
