@@ -123,14 +123,22 @@ TextFace textFace(std::string_view font, int pixelSize, std::string_view text) {
 
 void* openFace(const TextFace& face) { return library().open(face.file, face.pixelSize); }
 
-double measureTextWidth(std::string_view font, double size, std::string_view text, std::string_view faceText) {
+TextFace measuringFace(std::string_view font, double size, std::string_view text) {
+    return textFace(font, pixelSizeFor(size), text);
+}
+
+double measureTextWidth(std::string_view font, double size, std::string_view text) {
     if (text.empty() || size <= 0) return 0;
-    const int pixelSize = pixelSizeFor(size);
-    auto* ttf = static_cast<TTF_Font*>(openFace(textFace(font, pixelSize, faceText.empty() ? text : faceText)));
+    return measureTextWidth(measuringFace(font, size, text), size, text);
+}
+
+double measureTextWidth(const TextFace& face, double size, std::string_view text) {
+    if (text.empty() || size <= 0) return 0;
+    auto* ttf = static_cast<TTF_Font*>(openFace(face));
     int width = 0;
     int height = 0;
     if (!ttf || TTF_SizeUTF8(ttf, std::string(text).c_str(), &width, &height) != 0) return 0;
-    return width * size / pixelSize;
+    return width * size / face.pixelSize;
 }
 
 double textLineHeight(std::string_view font, double size, std::string_view text) {

@@ -16,10 +16,13 @@ struct TextFace {
 // another installed font when the file is missing (said under --verbose).
 TextFace textFace(std::string_view font, int pixelSize, std::string_view text);
 
-// Width of one line of text in content units (a font of `size` units), in
-// the face that draws `faceText` (the text itself when empty): a line of a
-// longer text is measured in the face the whole text is drawn in.
-double measureTextWidth(std::string_view font, double size, std::string_view text, std::string_view faceText = {});
+// The face that draws `text` in `font` at `size` content units (one pixel a unit).
+TextFace measuringFace(std::string_view font, double size, std::string_view text);
+// Width of one line of text in content units (a font of `size` units).
+double measureTextWidth(std::string_view font, double size, std::string_view text);
+// The same in a face from measuringFace for `size`: the lines of a longer
+// text are measured in the face the whole text is drawn in, found once.
+double measureTextWidth(const TextFace& face, double size, std::string_view text);
 // Distance between two lines of text in content units.
 double textLineHeight(std::string_view font, double size, std::string_view text = {});
 

@@ -19,6 +19,10 @@ struct Bounds {
     double width() const { return xMax - xMin; }
     double height() const { return yMax - yMin; }
     bool contains(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+    // Whether the two boxes share a point (edges included).
+    bool overlaps(const Bounds& other) const {
+        return xMin <= other.xMax && other.xMin <= xMax && yMin <= other.yMax && other.yMin <= yMax;
+    }
     Bounds united(const Bounds& other) const;
     // Empty intersections collapse to a zero-sized box.
     Bounds intersected(const Bounds& other) const;
@@ -42,6 +46,8 @@ struct Transform {
     Point apply(Point p) const;
     // None when the transform is singular (a scale of 0).
     std::optional<Transform> inverted() const;
+    // Maps boxes to boxes: no rotation or shear (mirroring allowed).
+    bool isAxisAligned() const { return b == 0 && c == 0; }
 };
 
 // Axis-aligned bounds of a box after a transform.

@@ -14,7 +14,7 @@ public:
     std::string name;
 
 protected:
-    void drawSelf(Painter& painter, const Transform& toContent, double alpha) const override;
+    void drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const override;
 };
 
 }  // namespace platform

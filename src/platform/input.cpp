@@ -8,11 +8,11 @@ namespace {
 
 // A group marked hit-testable makes what it holds hit-testable too.
 void collectHits(const NodePtr& node, const Transform& parentToContent, double parentAlpha, bool parentHitTestable,
-                 Point content, std::vector<NodePtr>& hits) {
+                 Point content, std::vector<NodePtr>& hits, BoundsCache& cache) {
     if (!node->isVisible) return;
     const double alpha = parentAlpha * node->alpha;
     const bool hitTestable = parentHitTestable || node->isHitTestable;
-    const Transform toContent = parentToContent * node->frameTransform();
+    const Transform toContent = parentToContent * node->frameTransform(cache);
     const auto toLocal = toContent.inverted();
     if (!toLocal) return;
     const Point local = toLocal->apply(content);
@@ -21,7 +21,7 @@ void collectHits(const NodePtr& node, const Transform& parentToContent, double p
         const std::size_t before = hits.size();
         const auto& children = group->children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            collectHits(*it, toContent, alpha, hitTestable, content, hits);
+            collectHits(*it, toContent, alpha, hitTestable, content, hits, cache);
         if (hits.size() > before) hits.push_back(node);
         return;
     }
@@ -47,7 +47,8 @@ void Input::dispatchQueued() {
 
 std::vector<NodePtr> Input::hitTest(Point content) const {
     std::vector<NodePtr> hits;
-    collectHits(stage_, {}, 1, false, content, hits);
+    BoundsCache cache;
+    collectHits(stage_, {}, 1, false, content, hits, cache);
     if (hits.empty() || hits.back() != stage_) hits.push_back(stage_);
     return hits;
 }

@@ -20,7 +20,7 @@ public:
     bool hitsLocal(Point local) const override;
 
 protected:
-    void drawSelf(Painter& painter, const Transform& toContent, double alpha) const override;
+    void drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const override;
 };
 
 }  // namespace platform

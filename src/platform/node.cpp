@@ -34,12 +34,18 @@ void Node::toBack() {
 }
 
 Transform Node::frameTransform() const {
+    BoundsCache cache;
+    return frameTransform(cache);
+}
+
+Transform Node::frameTransform(BoundsCache&) const {
     return Transform::translation(x, y) * Transform::rotation(rotation) * Transform::scaling(xScale, yScale);
 }
 
 Transform Node::contentTransform() const {
-    Transform t = frameTransform();
-    for (const Group* p = parent_; p; p = p->parent_) t = p->frameTransform() * t;
+    BoundsCache cache;
+    Transform t = frameTransform(cache);
+    for (const Group* p = parent_; p; p = p->parent_) t = p->frameTransform(cache) * t;
     return t;
 }
 
@@ -55,13 +61,14 @@ Bounds Node::contentBounds() const {
     std::optional<Bounds> bounds;
     Transform toParentContent;
     if (parent_) toParentContent = parent_->contentTransform();
-    collectBounds(toParentContent * frameTransform(), bounds);
+    BoundsCache cache;
+    collectBounds(toParentContent * frameTransform(cache), bounds, cache);
     if (bounds) return *bounds;
     const Point at = localToContent(0, 0);
     return {at.x, at.y, at.x, at.y};
 }
 
-void Node::collectBounds(const Transform& frameToTarget, std::optional<Bounds>& into) const {
+void Node::collectBounds(const Transform& frameToTarget, std::optional<Bounds>& into, BoundsCache&) const {
     if (const auto box = localBounds()) unite(into, transformedBounds(frameToTarget, *box));
 }
 
@@ -89,10 +96,16 @@ bool Node::dispatchTouch(TouchEvent& event) {
     return false;
 }
 
-void Node::draw(Painter& painter, const Transform& parentToContent, double parentAlpha) const {
+void Node::draw(DrawPass& pass, const Transform& parentToContent, double parentAlpha) const {
     const double effectiveAlpha = parentAlpha * alpha;
     if (!isVisible || effectiveAlpha <= 0) return;
-    drawSelf(painter, parentToContent * frameTransform(), std::min(effectiveAlpha, 1.0));
+    const Transform toContent = parentToContent * frameTransform(pass.bounds);
+    if (pass.shown) {
+        std::optional<Bounds> bounds;
+        collectBounds(toContent, bounds, pass.bounds);
+        if (!bounds || !bounds->overlaps(*pass.shown)) return;
+    }
+    drawSelf(pass, toContent, std::min(effectiveAlpha, 1.0));
 }
 
 bool Node::hitsLocal(Point local) const {
@@ -139,16 +152,23 @@ void Group::detach(Node& child) {
     child.parent_ = nullptr;
 }
 
-std::optional<Bounds> Group::childrenBounds() const {
+const std::optional<Bounds>& BoundsCache::childrenBounds(const Group& group) {
+    if (const auto known = known_.find(&group); known != known_.end()) return known->second;
+    std::optional<Bounds> bounds = group.measureChildren(*this);
+    // Elements keep their address when the map grows.
+    return known_.emplace(&group, bounds).first->second;
+}
+
+std::optional<Bounds> Group::measureChildren(BoundsCache& cache) const {
     std::optional<Bounds> bounds;
-    for (const NodePtr& child : children_) child->collectBounds(child->frameTransform(), bounds);
+    for (const NodePtr& child : children_) child->collectBounds(child->frameTransform(cache), bounds, cache);
     return bounds;
 }
 
-Transform Group::frameTransform() const {
-    const Transform placed = Node::frameTransform();
+Transform Group::frameTransform(BoundsCache& cache) const {
+    const Transform placed = Node::frameTransform(cache);
     if (!anchorChildren) return placed;
-    const auto bounds = childrenBounds();
+    const auto& bounds = cache.childrenBounds(*this);
     if (!bounds) return placed;
     return placed * Transform::translation(-(bounds->xMin + anchorX * bounds->width()),
                                            -(bounds->yMin + anchorY * bounds->height()));
@@ -156,22 +176,35 @@ Transform Group::frameTransform() const {
 
 std::optional<Bounds> Group::localBounds() const {
     std::optional<Bounds> bounds;
-    collectBounds({}, bounds);
+    BoundsCache cache;
+    collectBounds({}, bounds, cache);
     return bounds;
 }
 
-void Group::collectBounds(const Transform& frameToTarget, std::optional<Bounds>& into) const {
+void Group::collectBounds(const Transform& frameToTarget, std::optional<Bounds>& into, BoundsCache& cache) const {
     std::optional<Bounds> mine;
-    for (const NodePtr& child : children_) child->collectBounds(frameToTarget * child->frameTransform(), mine);
+    if (frameToTarget.isAxisAligned()) {
+        // A box maps exactly to a box: the children's bounds, measured once, serve every target.
+        if (const auto& children = cache.childrenBounds(*this)) mine = transformedBounds(frameToTarget, *children);
+    } else {
+        for (const NodePtr& child : children_)
+            child->collectBounds(frameToTarget * child->frameTransform(cache), mine, cache);
+    }
     if (!mine) return;
     if (clip) mine = mine->intersected(transformedBounds(frameToTarget, *clip));
     unite(into, *mine);
 }
 
-void Group::drawSelf(Painter& painter, const Transform& toContent, double alpha) const {
-    if (clip) painter.pushClip(toContent, *clip);
-    for (const NodePtr& child : children_) child->draw(painter, toContent, alpha);
-    if (clip) painter.popClip();
+void Group::drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const {
+    const std::optional<Bounds> around = pass.shown;
+    if (clip) {
+        pass.painter.pushClip(toContent, *clip);
+        const Bounds box = transformedBounds(toContent, *clip);
+        pass.shown = around ? around->intersected(box) : box;
+    }
+    for (const NodePtr& child : children_) child->draw(pass, toContent, alpha);
+    if (clip) pass.painter.popClip();
+    pass.shown = around;
 }
 
 void Group::markRemoved() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/color.h"
@@ -22,6 +23,27 @@ class Painter;
 struct TouchEvent;
 
 using NodePtr = std::shared_ptr<Node>;
+
+// What one walk of the display list (a drawing, a hit test, a bounds query)
+// has measured: each group's children bounds, found once however deeply
+// groups that anchor by their children are nested. Valid while the tree
+// does not change.
+class BoundsCache {
+public:
+    // The bounds of the group's children in the group's frame; none when it is empty.
+    const std::optional<Bounds>& childrenBounds(const Group& group);
+
+private:
+    std::unordered_map<const Group*, std::optional<Bounds>> known_;
+};
+
+// One drawing of the display list.
+struct DrawPass {
+    Painter& painter;
+    BoundsCache bounds;
+    // What the clips around the node let through, in content units; none: everything.
+    std::optional<Bounds> shown;
+};
 // Returns true when the touch is handled: later listeners and nodes below do not see it.
 using TouchListener = std::function<bool(TouchEvent&)>;
 
@@ -53,8 +75,9 @@ public:
 
     // The node's frame: a leaf's origin is its anchor point; a group's frame is
     // the one its children are placed in.
-    virtual Transform frameTransform() const;  // node's frame -> parent's frame
-    Transform contentTransform() const;        // node's frame -> content
+    Transform frameTransform() const;  // node's frame -> parent's frame
+    virtual Transform frameTransform(BoundsCache& cache) const;
+    Transform contentTransform() const;  // node's frame -> content
     Point localToContent(double localX, double localY) const;
     // None while the node or an ancestor has a scale of 0.
     std::optional<Point> contentToLocal(double contentX, double contentY) const;
@@ -63,7 +86,7 @@ public:
     // Own geometry in the node's frame; none for an empty group.
     virtual std::optional<Bounds> localBounds() const = 0;
     // Grows `into` by the node's geometry mapped by `frameToTarget`.
-    virtual void collectBounds(const Transform& frameToTarget, std::optional<Bounds>& into) const;
+    virtual void collectBounds(const Transform& frameToTarget, std::optional<Bounds>& into, BoundsCache& cache) const;
 
     std::uint64_t addTouchListener(TouchListener listener);
     void removeTouchListener(std::uint64_t id);
@@ -77,12 +100,13 @@ public:
     // The node or an ancestor was removed (and not inserted again).
     bool isRemoved() const;
 
-    // Drawing and hit testing, called by the runtime.
-    void draw(Painter& painter, const Transform& parentToContent, double parentAlpha) const;
+    // Drawing and hit testing, called by the runtime. A node wholly outside
+    // the clips around it is not drawn.
+    void draw(DrawPass& pass, const Transform& parentToContent, double parentAlpha) const;
     virtual bool hitsLocal(Point local) const;
 
 protected:
-    virtual void drawSelf(Painter& painter, const Transform& toContent, double alpha) const = 0;
+    virtual void drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const = 0;
     virtual void markRemoved();
 
 private:
@@ -123,20 +147,22 @@ public:
     const std::vector<NodePtr>& children() const { return children_; }
     void removeChildren();
 
-    Transform frameTransform() const override;
+    using Node::frameTransform;
+    Transform frameTransform(BoundsCache& cache) const override;
     std::optional<Bounds> localBounds() const override;
-    void collectBounds(const Transform& frameToTarget, std::optional<Bounds>& into) const override;
+    void collectBounds(const Transform& frameToTarget, std::optional<Bounds>& into, BoundsCache& cache) const override;
     bool hitsLocal(Point) const override { return false; }
 
 protected:
-    void drawSelf(Painter& painter, const Transform& toContent, double alpha) const override;
+    void drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const override;
     void markRemoved() override;
 
 private:
     friend class Node;
+    friend class BoundsCache;
     void insertAt(std::size_t index, const NodePtr& child);
     void detach(Node& child);
-    std::optional<Bounds> childrenBounds() const;
+    std::optional<Bounds> measureChildren(BoundsCache& cache) const;
 
     std::vector<NodePtr> children_;
 };

@@ -11,7 +11,7 @@ public:
     double cornerRadius;
 
 protected:
-    void drawSelf(Painter& painter, const Transform& toContent, double alpha) const override;
+    void drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const override;
 };
 
 }  // namespace platform

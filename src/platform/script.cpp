@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include "platform/runtime.h"
@@ -11,22 +12,37 @@ namespace platform {
 
 namespace {
 
+// The largest values a step takes: an hour of frames or of time, and
+// coordinates far beyond any window.
+constexpr double kMostFrames = 30 * 60 * 60;
+constexpr double kMostMs = 60 * 60 * 1000;
+constexpr double kFarthest = 100000;
+
 struct StepForm {
     std::string_view word;
     ScriptStep::Kind kind;
     std::size_t numbers;  // how many numbers follow
     bool takesWord;
     std::string_view usage;
+    double low = 0;  // the range of every number
+    double high = 0;
+    bool whole = false;
 };
 
 constexpr std::array kForms = {
-    StepForm{"frames", ScriptStep::Kind::frames, 1, false, "frames N"},
-    StepForm{"ms", ScriptStep::Kind::ms, 1, false, "ms N"},
-    StepForm{"tap", ScriptStep::Kind::tap, 2, false, "tap X Y"},
-    StepForm{"drag", ScriptStep::Kind::drag, 4, false, "drag X1 Y1 X2 Y2"},
+    StepForm{"frames", ScriptStep::Kind::frames, 1, false, "frames N", 0, kMostFrames, true},
+    StepForm{"ms", ScriptStep::Kind::ms, 1, false, "ms N", 0, kMostMs},
+    StepForm{"tap", ScriptStep::Kind::tap, 2, false, "tap X Y", -kFarthest, kFarthest},
+    StepForm{"drag", ScriptStep::Kind::drag, 4, false, "drag X1 Y1 X2 Y2", -kFarthest, kFarthest},
     StepForm{"key", ScriptStep::Kind::key, 0, true, "key NAME"},
     StepForm{"shot", ScriptStep::Kind::shot, 0, true, "shot FILE.png"},
 };
+
+std::string written(double number) {
+    std::ostringstream text;
+    text << std::setprecision(15) << number;
+    return text.str();
+}
 
 [[noreturn]] void fail(const std::string& name, int line, const std::string& message) {
     throw ScriptError(name + ":" + std::to_string(line) + ": " + message);
@@ -54,12 +70,12 @@ ScriptStep parseLine(const std::string& text, const std::string& name, int line)
             used = 0;
         }
         if (used != rest[i].size() || !std::isfinite(value)) fail(name, line, "\"" + rest[i] + "\" is not a number");
+        if (value < form->low || value > form->high || (form->whole && value != std::floor(value)))
+            fail(name, line, std::string(form->word) + " wants " + (form->whole ? "a whole number" : "numbers") +
+                                 " from " + written(form->low) + " to " + written(form->high) + ", not " + rest[i]);
         step.numbers.push_back(value);
     }
     if (form->takesWord) step.word = rest.back();
-    if (step.kind == ScriptStep::Kind::frames && (step.numbers[0] < 0 || step.numbers[0] != std::floor(step.numbers[0])))
-        fail(name, line, "frames wants a whole number from 0");
-    if (step.kind == ScriptStep::Kind::ms && step.numbers[0] < 0) fail(name, line, "ms wants a number from 0");
     if (step.kind == ScriptStep::Kind::shot && std::filesystem::path(step.word).extension() != ".png")
         fail(name, line, "a shot is saved as a .png file");
     return step;

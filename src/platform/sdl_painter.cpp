@@ -143,7 +143,8 @@ void drawFrame(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea&
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SdlPainter painter(renderer, textures, area);
-    stage.draw(painter, {}, 1);
+    DrawPass pass{painter};
+    stage.draw(pass, {}, 1);
     SDL_RenderSetClipRect(renderer, nullptr);
     textures.endFrame();
 }

@@ -94,24 +94,48 @@ SDL_Texture* SdlTextures::image(const std::string& name, double contentScale, in
         if (!found) logVerbose("no picture \"" + name + "\"; drawing a placeholder");
         file = files_.emplace(std::make_pair(name, doubled), found ? found->string() : std::string()).first;
     }
-    if (!file->second.empty()) {
-        auto loaded = images_.find(file->second);
-        if (loaded == images_.end()) {
-            TexturePtr texture(IMG_LoadTexture(renderer_, file->second.c_str()));
-            if (!texture) logVerbose("cannot load picture " + file->second + ": " + IMG_GetError());
-            else {
-                SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-            }
-            loaded = images_.emplace(file->second, std::move(texture)).first;
-        }
-        if (loaded->second) return loaded->second.get();
-    }
+    if (!file->second.empty())
+        if (SDL_Texture* texture = picture(file->second)) return texture;
     pixelWidth = std::clamp(pixelWidth, 1, kLargestGenerated);
     pixelHeight = std::clamp(pixelHeight, 1, kLargestGenerated);
     const std::string key = "placeholder\n" + name + "\n" + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight);
     if (SDL_Texture* texture = findGenerated(key)) return texture;
     return keep(key, renderPlaceholder(name, pixelWidth, pixelHeight, contentScale));
+}
+
+SDL_Texture* SdlTextures::picture(const std::string& file) {
+    auto loaded = pictures_.find(file);
+    if (loaded == pictures_.end()) {
+        TexturePtr texture(IMG_LoadTexture(renderer_, file.c_str()));
+        std::size_t bytes = 0;
+        if (!texture) {
+            logVerbose("cannot load picture " + file + ": " + IMG_GetError());
+        } else {
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+            int width = 0;
+            int height = 0;
+            SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
+            bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        }
+        pictureBytes_ += bytes;
+        loaded = pictures_.emplace(file, Loaded{std::move(texture), bytes, frame_}).first;
+    }
+    loaded->second.lastUsed = frame_;
+    return loaded->second.texture.get();
+}
+
+void SdlTextures::keepWithinBudget() {
+    while (pictureBytes_ > pictureBudget_) {
+        auto oldest = pictures_.end();
+        for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+            if (it->second.bytes > 0 && (oldest == pictures_.end() || it->second.lastUsed < oldest->second.lastUsed))
+                oldest = it;
+        // What this frame drew stays, even past the budget.
+        if (oldest == pictures_.end() || oldest->second.lastUsed == frame_) return;
+        pictureBytes_ -= oldest->second.bytes;
+        pictures_.erase(oldest);
+    }
 }
 
 SDL_Texture* SdlTextures::text(const Text& node, double contentScale) {
@@ -125,6 +149,7 @@ SDL_Texture* SdlTextures::text(const Text& node, double contentScale) {
 }
 
 void SdlTextures::endFrame() {
+    keepWithinBudget();
     ++frame_;
     std::erase_if(generated_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepUnusedFrames; });
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The textures a renderer draws with: pictures loaded once, placeholders for
-// missing ones, and rendered texts; generated textures unused for a while are
-// freed.
+// The textures a renderer draws with: pictures loaded from files, placeholders
+// for missing ones, and rendered texts. Generated textures unused for a while
+// are freed; pictures from files are kept within a byte budget, and those
+// drawn longest ago are freed (and loaded again when drawn again) past it.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -14,30 +16,45 @@ namespace platform {
 
 class Text;
 
+// About 27 full-screen pictures of 640 x 960.
+inline constexpr std::size_t kPictureBudgetBytes = 64u << 20;
+
 class SdlTextures {
 public:
-    SdlTextures(SDL_Renderer* renderer, std::filesystem::path imagesDir)
-        : renderer_(renderer), imagesDir_(std::move(imagesDir)) {}
+    SdlTextures(SDL_Renderer* renderer, std::filesystem::path imagesDir, std::size_t pictureBudget = kPictureBudgetBytes)
+        : renderer_(renderer), imagesDir_(std::move(imagesDir)), pictureBudget_(pictureBudget) {}
 
     // The picture, or its placeholder at a size in pixels.
     SDL_Texture* image(const std::string& name, double contentScale, int pixelWidth, int pixelHeight);
     // The text rendered white at `contentScale` pixels per unit; null for an empty text.
     SDL_Texture* text(const Text& text, double contentScale);
-    // Frees generated textures not used in the last frames.
+    // Frees generated textures not used in the last frames, and the pictures
+    // drawn longest ago while those kept exceed the budget.
     void endFrame();
+    // The pixel bytes of the pictures from files now kept.
+    std::size_t pictureBytes() const { return pictureBytes_; }
 
 private:
     struct Generated {
         TexturePtr texture;
         std::uint64_t lastUsed;
     };
+    struct Loaded {
+        TexturePtr texture;  // null when the file would not load
+        std::size_t bytes;
+        std::uint64_t lastUsed;
+    };
+    SDL_Texture* picture(const std::string& file);
+    void keepWithinBudget();
     // A generated texture by key, or null when it is not made yet.
     SDL_Texture* findGenerated(const std::string& key);
     SDL_Texture* keep(const std::string& key, SurfacePtr surface);
 
     SDL_Renderer* renderer_;
     std::filesystem::path imagesDir_;
-    std::map<std::string, TexturePtr> images_;  // by file; null when it would not load
+    std::size_t pictureBudget_;
+    std::map<std::string, Loaded> pictures_;  // by file
+    std::size_t pictureBytes_ = 0;
     std::map<std::pair<std::string, bool>, std::string> files_;  // name and doubling -> file, "" when missing
     std::unordered_map<std::string, Generated> generated_;
     std::uint64_t frame_ = 0;

@@ -24,12 +24,12 @@ double distanceToSegment(Point p, Point a, Point b) {
 }
 }  // namespace
 
-void Rect::drawSelf(Painter& painter, const Transform& toContent, double alpha) const {
-    painter.drawRect(toContent, *localBounds(), cornerRadius, withAlpha(fill, alpha));
+void Rect::drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const {
+    pass.painter.drawRect(toContent, *localBounds(), cornerRadius, withAlpha(fill, alpha));
 }
 
-void Image::drawSelf(Painter& painter, const Transform& toContent, double alpha) const {
-    painter.drawImage(toContent, *localBounds(), name, withAlpha(fill, alpha));
+void Image::drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const {
+    pass.painter.drawImage(toContent, *localBounds(), name, withAlpha(fill, alpha));
 }
 
 std::optional<Bounds> Line::localBounds() const {
@@ -46,8 +46,8 @@ bool Line::hitsLocal(Point local) const {
     return false;
 }
 
-void Line::drawSelf(Painter& painter, const Transform& toContent, double alpha) const {
-    if (points.size() >= 2) painter.drawLine(toContent, points, strokeWidth, withAlpha(stroke, alpha));
+void Line::drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const {
+    if (points.size() >= 2) pass.painter.drawLine(toContent, points, strokeWidth, withAlpha(stroke, alpha));
 }
 
 }  // namespace platform

@@ -18,10 +18,10 @@ std::optional<Bounds> Text::localBounds() const {
     return anchoredBox(l.width, l.height, anchorX, anchorY);
 }
 
-void Text::drawSelf(Painter& painter, const Transform& toContent, double alpha) const {
+void Text::drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const {
     Color color = fill;
     color.a *= alpha;
-    painter.drawText(toContent, *localBounds(), *this, color);
+    pass.painter.drawText(toContent, *localBounds(), *this, color);
 }
 
 }  // namespace platform

@@ -32,7 +32,7 @@ public:
     std::optional<Bounds> localBounds() const override;
 
 protected:
-    void drawSelf(Painter& painter, const Transform& toContent, double alpha) const override;
+    void drawSelf(DrawPass& pass, const Transform& toContent, double alpha) const override;
 
 private:
     struct LayoutKey {

@@ -45,8 +45,8 @@ std::string_view trimmedRight(std::string_view s) {
 
 class Wrapper {
 public:
-    Wrapper(std::string_view font, double size, std::string_view wholeText, double boxWidth, std::vector<std::string>& lines)
-        : font_(font), size_(size), wholeText_(wholeText), boxWidth_(boxWidth), lines_(lines) {}
+    Wrapper(const TextFace& face, double size, double boxWidth, std::vector<std::string>& lines)
+        : face_(face), size_(size), boxWidth_(boxWidth), lines_(lines) {}
 
     void paragraph(std::string_view text) {
         line_.clear();
@@ -74,7 +74,7 @@ public:
 
 private:
     bool fits(const std::string& candidate) const {
-        return measureTextWidth(font_, size_, trimmedRight(candidate), wholeText_) <= boxWidth_ + 1e-9;
+        return measureTextWidth(face_, size_, trimmedRight(candidate)) <= boxWidth_ + 1e-9;
     }
 
     void endLine() {
@@ -91,9 +91,8 @@ private:
         }
     }
 
-    std::string_view font_;
+    const TextFace& face_;
     double size_;
-    std::string_view wholeText_;
     double boxWidth_;
     std::vector<std::string>& lines_;
     std::string line_;
@@ -110,14 +109,16 @@ TextLayout layoutText(std::string_view font, double size, std::string_view text,
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
+    // Every line is measured in the face the whole text is drawn in, found once.
+    const TextFace face = measuringFace(font, size, text);
     for (std::string_view paragraph : paragraphs) {
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-        if (boxWidth > 0) Wrapper(font, size, text, boxWidth, layout.lines).paragraph(paragraph);
+        if (boxWidth > 0) Wrapper(face, size, boxWidth, layout.lines).paragraph(paragraph);
         else layout.lines.emplace_back(paragraph);
     }
     layout.lineHeight = textLineHeight(font, size, text);
     for (const std::string& line : layout.lines) {
-        layout.lineWidths.push_back(measureTextWidth(font, size, line, text));
+        layout.lineWidths.push_back(measureTextWidth(face, size, line));
         layout.width = std::max(layout.width, layout.lineWidths.back());
     }
     if (boxWidth > 0) layout.width = boxWidth;

@@ -49,8 +49,10 @@ std::size_t Transitions::count() const {
 
 void Transitions::step() {
     const double now = clock_.now();
-    std::vector<TransitionHandle> ended;
-    for (Entry& entry : entries_) {
+    // Entries stay in place until the sweep at the end (completions only append), so positions hold.
+    std::vector<std::size_t> ended;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& entry = entries_[i];
         if (!live(entry)) {
             entry.finished = true;
             continue;
@@ -66,15 +68,15 @@ void Transitions::step() {
         const bool done = t >= 1 - kTimeTolerance / std::max(duration, 1.0);
         const double progress = done ? 1 : ease(entry.tween.easing, t);
         for (const Property& p : entry.properties) (*node).*(p.field) = p.start + (p.target - p.start) * progress;
-        if (done) ended.push_back(entry.handle);
+        if (done) ended.push_back(i);
     }
-    // Completions may start, cancel or remove anything; each ended entry is looked up afresh.
-    for (const TransitionHandle handle : ended) {
-        const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.handle == handle; });
-        if (it == entries_.end() || !live(*it)) continue;
-        it->finished = true;
-        const NodePtr node = it->node.get();
-        const auto onComplete = std::move(it->tween.onComplete);
+    // Completions may start, cancel or remove anything; each ended entry is checked afresh.
+    for (const std::size_t i : ended) {
+        Entry& entry = entries_[i];
+        if (!live(entry)) continue;
+        entry.finished = true;
+        const NodePtr node = entry.node.get();
+        const auto onComplete = std::move(entry.tween.onComplete);
         if (onComplete) onComplete(node);
     }
     std::erase_if(entries_, [](const Entry& e) { return e.finished; });

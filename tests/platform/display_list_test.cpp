@@ -2,6 +2,7 @@
 
 #include "platform/image.h"
 #include "platform/line.h"
+#include "platform/painter.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"
 
@@ -177,6 +178,71 @@ TEST(DisplayListTest, BoundsOfEmptyGroupLinesAndClips) {
     group->clip = Bounds{-5, -5, 5, 5};
     expectBounds(group->contentBounds(), 2, 4, 12, 14);
     EXPECT_GT(big->contentBounds().width(), 99) << "a child's own bounds ignore the clip";
+}
+
+// A rectangle that counts how often its geometry is asked for.
+class CountedRect : public Rect {
+public:
+    CountedRect(double width, double height, int& asked) : Rect(width, height), asked_(asked) {}
+    std::optional<Bounds> localBounds() const override {
+        ++asked_;
+        return Rect::localBounds();
+    }
+
+private:
+    int& asked_;
+};
+
+TEST(DisplayListTest, DeeplyNestedAnchoredGroupsAreMeasuredOnceEach) {
+    constexpr int kDepth = 16;
+    int asked = 0;
+    auto top = std::make_shared<Group>();
+    top->rotation = 30;  // the rotated walk goes through every level too
+    std::shared_ptr<Group> level = top;
+    for (int i = 0; i < kDepth; ++i) {
+        level->anchorChildren = true;
+        level->anchorX = 0;
+        level->insert(std::make_shared<CountedRect>(10, 10, asked))->x = 10 * i;
+        level = level->insert(std::make_shared<Group>());
+        level->x = 3;
+    }
+    top->rotation = 0;
+    // Every level below the top spans 3 to 145 of its parent's frame; the top adds its rectangle at -5.
+    expectBounds(top->contentBounds(), 0, -5, 150, 5);
+    top->rotation = 30;
+    asked = 0;
+    top->contentBounds();
+    EXPECT_LE(asked, 3 * kDepth) << "each rectangle measured a few times, not once per path through the levels";
+}
+
+// Counts what is drawn.
+class CountingPainter : public Painter {
+public:
+    int drawn = 0;
+    void drawRect(const Transform&, const Bounds&, double, Color) override { ++drawn; }
+    void drawImage(const Transform&, const Bounds&, const std::string&, Color) override { ++drawn; }
+    void drawText(const Transform&, const Bounds&, const Text&, Color) override { ++drawn; }
+    void drawLine(const Transform&, const std::vector<Point>&, double, Color) override { ++drawn; }
+    void pushClip(const Transform&, const Bounds&) override {}
+    void popClip() override {}
+};
+
+TEST(DisplayListTest, WhatLiesWhollyOutsideAClipIsNotDrawn) {
+    constexpr int kRows = 400;
+    auto list = std::make_shared<Group>();
+    list->y = 100;
+    list->clip = Bounds{0, 0, 320, 100};
+    auto content = list->insert(std::make_shared<Group>());
+    content->y = -250;  // scrolled to rows 10 to 14
+    for (int i = 0; i < kRows; ++i) {
+        auto row = content->insert(std::make_shared<Group>());
+        row->y = 25 * i;
+        row->insert(std::make_shared<Rect>(300, 24))->anchorY = 0;
+    }
+    CountingPainter painter;
+    DrawPass pass{painter};
+    list->draw(pass, {}, 1);
+    EXPECT_EQ(painter.drawn, 5) << "rows 10 to 13 and row 14, whose top edge touches the clip";
 }
 
 TEST(DisplayListTest, ImageKeepsItsDisplaySize) {

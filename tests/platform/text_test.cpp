@@ -66,13 +66,14 @@ TEST(TextTest, ChineseWrapsBetweenCharacters) {
 // its Latin lines too; they are measured and wrapped in that face.
 TEST(TextTest, LinesOfAMixedTextAreMeasuredInTheFaceThatDrawsThem) {
     const std::string latin = "Bienvenue dans la cour";
-    const double drawn = measureTextWidth("Komika Jam", 14, latin, "今天");
+    const TextFace chinese = measuringFace("Komika Jam", 14, "今天");
+    const double drawn = measureTextWidth(chinese, 14, latin);
     ASSERT_NE(drawn, measureTextWidth("Komika Jam", 14, latin)) << "the two faces differ for this line";
     const double box = (drawn + measureTextWidth("Komika Jam", 14, latin)) / 2;  // fits one face only
     const TextLayout layout = layoutText("Komika Jam", 14, latin + " 今天在院子里", box);
     ASSERT_GE(layout.lines.size(), 2u);
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        const double width = measureTextWidth("Komika Jam", 14, layout.lines[i], "今天");
+        const double width = measureTextWidth(chinese, 14, layout.lines[i]);
         EXPECT_LE(width, box) << layout.lines[i];
         EXPECT_DOUBLE_EQ(layout.lineWidths[i], width) << layout.lines[i];
     }
