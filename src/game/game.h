@@ -24,6 +24,7 @@
 #include "game/shell/random.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/hooks.h"
 #include "game/stage/scene_grp.h"
 
 namespace platform { class Audio; class Group; class Runtime; class Storage; }
@@ -41,7 +42,7 @@ struct GameOptions {
     bool verbose = false;
 };
 
-class Game {
+class Game : public StageState {
 public:
     Game(platform::Runtime& runtime, GameOptions options);
 
@@ -72,7 +73,7 @@ public:
     Blockers blockers;
     SoundToggles soundToggles;
     BtmNavGrp btmNavGrp;
-    SceneGrp sceneGrp;
+    Hooks hooks;
 };
 
 }  // namespace game
