@@ -74,34 +74,28 @@ bool stopsHere(Game& game, CharFigure& f) {
     return true;
 }
 
+// One half-step: side 1 the first (leg 1 leads), -1 the second (leg 2 leads,
+// and the move asked for begins).
+void halfStep(Game& game, CharFigure& f, int side) {
+    if (stopsHere(game, f)) return;
+    const WalkSpeed speed = walkSpeed(game, f);
+    const double t = speed.halfStep;
+    const double d = speed.legDelay;
+    const bool first = side > 0;
+    footstep(game, first ? game.footsteps.walkSound : game.footsteps.walkSound2, first ? "step" : "step2");
+    figureClock(game, f, t, first ? walkStep2 : walkStep1);
+    if (!first) startMove(game, f);
+    swing(game, f, t, -10 * side, -5 * side, 5 * side);
+    swingHands(game, f, t, 20 * side);
+    turnPart(game, f, first ? f.leg1 : f.leg2, -60 * side, 0.95 * t - d, d);
+    turnPart(game, f, first ? f.leg2 : f.leg1, -5 * side, 0.9 * t - d);
+}
+
 }  // namespace
 
-void walkStep1(Game& game, CharFigure& f) {
-    if (stopsHere(game, f)) return;
-    const WalkSpeed speed = walkSpeed(game, f);
-    const double t = speed.halfStep;
-    const double d = speed.legDelay;
-    footstep(game, game.footsteps.walkSound, "step");
-    figureClock(game, f, t, walkStep2);
-    swing(game, f, t, -10, -5, 5);
-    swingHands(game, f, t, 20);
-    turnPart(game, f, f.leg1, -60, 0.95 * t - d, d);
-    turnPart(game, f, f.leg2, -5, 0.9 * t - d);
-}
+void walkStep1(Game& game, CharFigure& f) { halfStep(game, f, 1); }
 
-void walkStep2(Game& game, CharFigure& f) {
-    if (stopsHere(game, f)) return;
-    const WalkSpeed speed = walkSpeed(game, f);
-    const double t = speed.halfStep;
-    const double d = speed.legDelay;
-    footstep(game, game.footsteps.walkSound2, "step2");
-    figureClock(game, f, t, walkStep1);
-    startMove(game, f);
-    swing(game, f, t, 10, 5, -5);
-    swingHands(game, f, t, -20);
-    turnPart(game, f, f.leg1, 5, 0.9 * t - d);
-    turnPart(game, f, f.leg2, 60, 0.95 * t - d, d);
-}
+void walkStep2(Game& game, CharFigure& f) { halfStep(game, f, -1); }
 
 void setEndWalk(CharFigure& f) { f.endWalk = true; }
 
