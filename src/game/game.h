@@ -13,6 +13,7 @@
 #include "game/actions/bottom_bar.h"
 #include "game/interface/blockers.h"
 #include "game/interface/text_wrap.h"
+#include "game/interface/top_bar.h"
 #include "game/rules/game_data.h"
 #include "game/rules/game_table.h"
 #include "game/rules/one_list.h"
@@ -72,6 +73,7 @@ public:
 
     Blockers blockers;
     SoundToggles soundToggles;
+    TopNavGrp topNavGrp;
     BtmNavGrp btmNavGrp;
     Hooks hooks;
 };
