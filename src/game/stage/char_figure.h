@@ -44,7 +44,6 @@ public:
     int gangNum = 0;            // position in gangArray, 0 for none
     bool isLeader = false;
     bool escapeTeam = false;
-    bool toKillMe = false;      // a placeholder the arrival rules remove
     std::string name;
     int str = 0;
     int agi = 0;
