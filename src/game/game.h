@@ -25,6 +25,7 @@
 #include "game/shell/random.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/hooks.h"
 #include "game/stage/scene_grp.h"
 
 namespace platform { class Audio; class Group; class Runtime; class Storage; }
@@ -42,7 +43,7 @@ struct GameOptions {
     bool verbose = false;
 };
 
-class Game {
+class Game : public StageState {
 public:
     Game(platform::Runtime& runtime, GameOptions options);
 
@@ -74,7 +75,7 @@ public:
     SoundToggles soundToggles;
     TopNavGrp topNavGrp;
     BtmNavGrp btmNavGrp;
-    SceneGrp sceneGrp;
+    Hooks hooks;
 };
 
 }  // namespace game

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "game/interface/blockers.h"
+#include "game/stage/location_table.h"
+#include "game/stage/walking.h"
+#include "stage_fixture.h"
+
+namespace game::test {
+namespace {
+
+using Builder = StageTest;
+
+int blockersOnStage(Game& game) {
+    int count = 0;
+    for (const auto& node : game.runtime.stage().children())
+        if (std::dynamic_pointer_cast<Blocker>(node)) ++count;
+    return count;
+}
+
+TEST_F(Builder, TheFirstBuildSkipsTheTeardownAndMakesNoBlocker) {
+    createLocation(game, "bg_outdoor6");
+    EXPECT_EQ(blockerIn(game, kSceneFadeBlocker), nullptr);
+    EXPECT_EQ(log.count("deselectChar"), 0);
+    EXPECT_EQ(scene.layer->parent(), &runtime.stage());
+}
+
+TEST_F(Builder, AFadeLeavesExactlyOneBlockerAndTheLastLeavesNone) {
+    createLocation(game, "bg_outdoor6");
+    createLocation(game, "bg_outdoor5");
+    runtime.advance(300);
+    createLocation(game, "bg_outdoor4");  // while the first fade runs
+    EXPECT_EQ(blockersOnStage(game), 1);
+    const auto second = blockerIn(game, kSceneFadeBlocker);
+    runtime.advance(400);  // the first fade has ended
+    EXPECT_EQ(blockerIn(game, kSceneFadeBlocker), second);
+    EXPECT_EQ(blockersOnStage(game), 1);
+    runtime.advance(300);  // and the second
+    EXPECT_EQ(blockerIn(game, kSceneFadeBlocker), nullptr);
+    EXPECT_EQ(blockersOnStage(game), 0);
+}
+
+TEST_F(Builder, TheBlockerSwallowsTapsAboveTheNewScene) {
+    build("bg_outdoor6");
+    createLocation(game, "bg_outdoor5");
+    const auto blocker = blockerIn(game, kSceneFadeBlocker);
+    ASSERT_NE(blocker, nullptr);
+    const auto& children = runtime.stage().children();
+    const auto at = [&](const platform::NodePtr& n) { return std::find(children.begin(), children.end(), n); };
+    EXPECT_GT(at(blocker), at(scene.layer));
+    auto f = inmate(60, 150);
+    runtime.tap(f->x, f->y - 20);
+    runtime.runFrames(2);
+    EXPECT_EQ(scene.currentSelectedChar, nullptr);
+    runtime.advance(kSceneFadeMs);
+    runtime.tap(f->x, f->y - 20);
+    runtime.runFrames(2);
+    EXPECT_EQ(scene.currentSelectedChar, f);
+}
+
+TEST_F(Builder, TheOldSceneFadesOverTheNewOneAndGoes) {
+    build("bg_outdoor6");
+    const auto oldLayer = scene.layer;
+    const auto oldFigures = scene.allCharArray;
+    ASSERT_FALSE(oldFigures.empty());
+    walkToDestination(game, *oldFigures.front(), true);
+    createLocation(game, "bg_outdoor5");
+    const auto& children = runtime.stage().children();
+    EXPECT_LT(std::find(children.begin(), children.end(), scene.layer),
+              std::find(children.begin(), children.end(), oldLayer));
+    EXPECT_TRUE(oldFigures.front()->tranArray.empty());
+    EXPECT_EQ(log.count("removeAllFaces"), 1);
+    EXPECT_EQ(log.count("hideSpinBoxGrp"), 1);
+    runtime.advance(300);
+    EXPECT_NEAR(oldLayer->alpha, 0.5, 0.06);
+    runtime.advance(350);
+    EXPECT_EQ(oldLayer->parent(), nullptr);
+}
+
+TEST_F(Builder, ANewSceneStartsFromTheDefaults) {
+    build("bg_outdoor6");
+    scene.checkChangeScene = true;
+    scene.eventLock = true;
+    scene.currentEvent = "parole";
+    createLocation(game, "bg_laundry", true);
+    EXPECT_EQ(scene.whichScene, "bg_laundry");
+    EXPECT_TRUE(scene.isWork);
+    EXPECT_TRUE(scene.allCharClickable);
+    EXPECT_FALSE(scene.checkChangeScene);
+    EXPECT_FALSE(scene.eventLock);
+    EXPECT_FALSE(scene.currentEvent);
+    EXPECT_EQ(scene.mainCharSkillArray, (ButtonRow{"deselect", "inventory", "myJobs", "escapePlan"}));
+    EXPECT_EQ(scene.locationName, "laundry");
+    createLocation(game, "bg_laundry");
+    EXPECT_FALSE(scene.isWork);
+}
+
+TEST_F(Builder, AnUnknownPlaceIsAnEmptySceneWithTheLocationsRow) {
+    createLocation(game, "bg_nowhere");
+    EXPECT_TRUE(scene.allCharArray.empty());
+    EXPECT_EQ(scene.layer->numChildren(), 0u);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"arrivalRules", "showActionButtons"}));
+    EXPECT_EQ(log.buttonsFor, (std::vector<CharFigure*>{nullptr}));
+}
+
+TEST_F(Builder, ASettledBarIsLeftAloneAndTheMainMenuHasNoArrivalRules) {
+    game.hooks.arrivalRules = [this](Game& g) {
+        log.calls.push_back("arrivalRules");
+        g.sceneGrp.barSettled = true;
+    };
+    createLocation(game, "bg_outdoor6");
+    EXPECT_EQ(log.count("showActionButtons"), 0);
+    createLocation(game, "mainMenu");
+    EXPECT_EQ(log.count("arrivalRules"), 1);
+    EXPECT_EQ(log.count("showActionButtons"), 0);
+}
+
+struct PlaceCase {
+    const char* id;
+    const char* locationName;
+};
+
+TEST_F(Builder, EveryScheduledPlaceBuildsItsBackgroundAndThePlayer) {
+    const PlaceCase places[] = {
+        {"bg_outdoor1", "outdoor"}, {"bg_outdoor6", "outdoor"}, {"bg_cell1", "cell"},     {"bg_cell6", "cell"},
+        {"bg_kitchen", "kitchen"},  {"bg_toilet", "toilet"},    {"bg_laundry", "laundry"}, {"bg_breakroom", "breakroom"},
+        {"bg_wardenOffice", "wardenOffice"}, {"cell1", "ownCell"}, {"cell2", "ownCell"}, {"cell3", "ownCell"},
+    };
+    for (const PlaceCase& place : places) {
+        ASSERT_NE(locationTable().find(place.id), nullptr) << place.id;
+        build(place.id);
+        EXPECT_EQ(scene.locationName, place.locationName) << place.id;
+        ASSERT_NE(scene.mainChar, nullptr) << place.id;
+        EXPECT_TRUE(scene.mainChar->isPlayer);
+        const auto background = std::dynamic_pointer_cast<platform::Image>(scene.layer->child(0));
+        ASSERT_NE(background, nullptr) << place.id;
+        EXPECT_EQ(background->name, std::string(place.id) + ".png");
+        EXPECT_DOUBLE_EQ(background->y, 318);
+    }
+}
+
+TEST_F(Builder, AnAreaShowsItsListOfInmatesAndItsArrows) {
+    game.data.sortPpl["goldCoin"] = {31, 32, 33};
+    build("bg_outdoor3");
+    std::vector<int> shown;
+    for (const auto& f : scene.allCharArray)
+        if (!f->isPlayer) shown.push_back(f->charNum);
+    EXPECT_EQ(shown, (std::vector<int>{31, 32, 33}));
+    EXPECT_FALSE(scene.b_walk_left->isRemoved());
+    build("bg_outdoor1");
+    EXPECT_TRUE(scene.b_walk_left->isRemoved());
+    build("bg_cell6");
+    EXPECT_TRUE(scene.b_walk_right->isRemoved());
+}
+
+TEST_F(Builder, TheOwnCellShowsItsCellmatesAndItsRouteLabel) {
+    game.data.cellMate1 = {40, 41, 42};
+    build("cell1");
+    EXPECT_EQ(scene.locationFullName, "4 MEN CELL");
+    EXPECT_EQ(scene.allCharArray.size(), 4u);
+    build("cell3");
+    EXPECT_EQ(scene.locationFullName, "PRIVATE CELL");
+    EXPECT_EQ(scene.allCharArray.size(), 1u);
+}
+
+TEST_F(Builder, TheKitchenLayerSitsEightUnitsDown) {
+    build("bg_kitchen");
+    EXPECT_DOUBLE_EQ(scene.layer->y, 8);
+    build("bg_toilet");
+    EXPECT_DOUBLE_EQ(scene.layer->y, 0);
+}
+
+}  // namespace
+}  // namespace game::test
