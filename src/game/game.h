@@ -11,7 +11,9 @@
 #include <string>
 
 #include "game/actions/bottom_bar.h"
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
+#include "game/interface/kit_state.h"
 #include "game/interface/text_wrap.h"
 #include "game/rules/game_data.h"
 #include "game/rules/game_table.h"
@@ -73,6 +75,12 @@ public:
     SoundToggles soundToggles;
     BtmNavGrp btmNavGrp;
     SceneGrp sceneGrp;
+
+    ItemPageGrp itemPageGrp;
+    SpeechState speech;
+    OutComeGrp outComeGrp;
+    TopRelationGrp topRelationGrp;
+    Hooks hooks;
 };
 
 }  // namespace game
