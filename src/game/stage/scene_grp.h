@@ -10,6 +10,7 @@ struct SceneGrp {
     // The event under way in the location ("parole", "gangTable", a random
     // confrontation, ...); absent when none.
     std::optional<std::string> currentEvent;
+    bool allCharClickable = true;  // taps on characters are taken
 };
 
 }  // namespace game
