@@ -15,6 +15,7 @@
 #include "game/interface/blockers.h"
 #include "game/interface/kit_state.h"
 #include "game/interface/text_wrap.h"
+#include "game/interface/top_bar.h"
 #include "game/rules/game_data.h"
 #include "game/rules/game_table.h"
 #include "game/rules/one_list.h"
@@ -73,6 +74,7 @@ public:
 
     Blockers blockers;
     SoundToggles soundToggles;
+    TopNavGrp topNavGrp;
     BtmNavGrp btmNavGrp;
     SceneGrp sceneGrp;
 
