@@ -24,11 +24,14 @@
 #include "game/shell/random.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/hooks.h"
 #include "game/stage/scene_grp.h"
 
 namespace platform { class Audio; class Group; class Runtime; class Storage; }
 
 namespace game {
+
+class CommandTable;
 
 inline constexpr const char* kGameVersion = "1.6.1";
 // The game's two fonts.
@@ -41,7 +44,7 @@ struct GameOptions {
     bool verbose = false;
 };
 
-class Game {
+class Game : public StageState {
 public:
     Game(platform::Runtime& runtime, GameOptions options);
 
@@ -72,7 +75,8 @@ public:
     Blockers blockers;
     SoundToggles soundToggles;
     BtmNavGrp btmNavGrp;
-    SceneGrp sceneGrp;
+    std::shared_ptr<const CommandTable> commandTable;  // every command the dispatcher knows
+    Hooks hooks;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "game/actions/bottom_bar.h"
+#include "game/actions/commands/all_commands.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
@@ -50,6 +51,7 @@ void loadGameScene(Game& game) {
     loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
     createBtmNavGrp(game);
+    loadCommandTable(game);
 }
 
 std::shared_ptr<platform::Group> enterGameScene(Game& game) {
