@@ -33,6 +33,8 @@ namespace platform { class Audio; class Group; class Runtime; class Storage; }
 
 namespace game {
 
+class CommandTable;
+
 inline constexpr const char* kGameVersion = "1.6.1";
 // The game's two fonts.
 inline constexpr const char* kMyFont = "Bromine";
@@ -44,7 +46,7 @@ struct GameOptions {
     bool verbose = false;
 };
 
-class Game {
+class Game : public StageState {
 public:
     Game(platform::Runtime& runtime, GameOptions options);
 
@@ -76,12 +78,11 @@ public:
     SoundToggles soundToggles;
     TopNavGrp topNavGrp;
     BtmNavGrp btmNavGrp;
-    SceneGrp sceneGrp;
-
     ItemPageGrp itemPageGrp;
     SpeechState speech;
     OutComeGrp outComeGrp;
     TopRelationGrp topRelationGrp;
+    std::shared_ptr<const CommandTable> commandTable;  // every command the dispatcher knows
     Hooks hooks;
 };
 

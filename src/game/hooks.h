@@ -1,24 +1,91 @@
 #pragma once
-// Calls from a lower layer up to a higher one. Each hook is set by the
-// subsystem above when it loads; until then it does the least that keeps the
-// game consistent.
+// Calls up into subsystems built above or later: each hook starts with the
+// least consistent behaviour and is set by the subsystem that owns the callee
+// when it loads.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "game/rules/one_list.h"
 
 namespace platform { class Node; }
 
 namespace game {
 
 class Game;
+class CharFigure;
 
-using ButtonRow = std::vector<std::string>;
+using ButtonRow = OneList<std::string>;
 
 struct Hooks {
+    // Removes the selection marker and the selected figure's bubble, hides the
+    // top relation panel and clears the selection; set by the selection marker.
+    std::function<void(Game&)> deselectChar = [](Game&) {};
+    // Gives a figure its marker ("b" the player, "y" a selected figure); set by the selection marker.
+    std::function<void(Game&, CharFigure&, const std::string&)> createSelectMarker =
+        [](Game&, CharFigure&, const std::string&) {};
+    // Shows the top relation panel for a figure; set by the relation panel.
+    std::function<void(Game&, CharFigure&)> showTopRelationGrp = [](Game&, CharFigure&) {};
+    // Closes the open speech bubble; set by the bubbles.
+    std::function<void(Game&)> closeDialogue = [](Game&) {};
+    // Removes every emote bubble; set by the bubbles.
+    std::function<void(Game&)> removeAllFaces = [](Game&) {};
+    // Shows an emote ("cry", "dead", ...) by a figure; set by the bubbles.
+    std::function<void(Game&, CharFigure&, const std::string&)> createDialogueFace =
+        [](Game&, CharFigure&, const std::string&) {};
+    // Fades out the reel display when shown; set by the rolls.
+    std::function<void(Game&)> hideSpinBoxGrp = [](Game&) {};
+    // Fills the bar with a figure's row, or with the location's row when the
+    // figure is null; set by the bar.
+    std::function<void(Game&, CharFigure*)> showActionButtons = [](Game&, CharFigure*) {};
+    // Shows a notice on the bar instead of buttons; set by the bar.
+    std::function<void(Game&, const std::string&)> showActionNotice = [](Game&, const std::string&) {};
+    // The arrival rules and first-arrival announcements at the end of every
+    // build but the main menu; set by the day's arrival rules.
+    std::function<void(Game&)> arrivalRules = [](Game&) {};
+    // The choreographed exits of the shower room (outside a work shift) and of
+    // the lunch hall at lunch; set by the shower queue and lunch hall. Until
+    // then a figure walks off by the ordinary exit path.
+    std::function<bool(Game&, CharFigure&)> walkOutOfScene = [](Game&, CharFigure&) { return false; };
+    std::function<bool(Game&, CharFigure&)> leaveKitchen = [](Game&, CharFigure&) { return false; };
+    // The arrival actions "toilet_shower", "kitchen_sit" and "kitchen_BackDown"
+    // at the end of a walk; set by the shower queue and lunch hall.
+    std::function<void(Game&, CharFigure&, const std::string&)> walkFinishArrival =
+        [](Game&, CharFigure&, const std::string&) {};
+
     // The bar, for the kit below it: fills it with a row, or empties it; set by the bar.
     std::function<void(Game&, const ButtonRow&)> showActionRow = [](Game&, const ButtonRow&) {};
     std::function<void(Game&)> clearActionButtons = [](Game&) {};
+    // Says a line in a speech bubble over the speaker, "red", "blue" or "" for
+    // black; figures become unclickable. Set by the bubbles.
+    std::function<void(Game&, const std::string& text, CharFigure& speaker, const std::string& colour)> createDialogue =
+        [](Game&, const std::string&, CharFigure&, const std::string&) {};
+    // Hides the top relation panel; set by the relation panel.
+    std::function<void(Game&)> hideTopRelationGrp = [](Game&) {};
+    // The game clock: whole hours pass; set by the clock.
+    std::function<void(Game&, int hours)> updateClock = [](Game&, int) {};
+    // Leaves the location: the player walks off when a change is due; set by the location change.
+    std::function<void(Game&)> changeScene_f = [](Game&) {};
+    // Goes to the place the schedule names for the hour; set by the schedule.
+    std::function<void(Game&)> goToScheduledLocation = [](Game&) {};
+    // Builds the running game's location; set by the location builder.
+    std::function<void(Game&)> createLocation = [](Game&) {};
+    // Starts the day's random event here when its deck allows; true when one
+    // started. Set by the daily random event.
+    std::function<bool(Game&)> createRandomEvent = [](Game&) { return false; };
+    // Opens the description panel in the middle of the screen under a title
+    // picture, its text tinted "red", "blue" or not; set by the roll panels.
+    std::function<void(Game&, const std::string& titlePicture, const std::string& text, const std::string& colour)>
+        createDescriptionGrp = [](Game&, const std::string&, const std::string&, const std::string&) {};
+    // Removes the open description panel, if any; set by the roll panels.
+    std::function<void(Game&)> removeDescriptionGrp = [](Game&) {};
+    // Closes the roll panel (and a list page in its slot); with restoreRow the
+    // selected figure's or the location's row comes back after its slide. Set by the roll panels.
+    std::function<void(Game&, bool restoreRow)> closeRollDiceGrp = [](Game&, bool) {};
+    // Removes the training-roll tutorial's overlay and restarts that tutorial;
+    // set by the roll tutorials.
+    std::function<void(Game&)> resetTutorialRoll = [](Game&) {};
     // Switches the full-screen floating effect off; set by the stage's effect layer.
     std::function<void(Game&)> stopScreenEffect = [](Game&) {};
     // Opens the information popup of an identifier (id, whose page, the

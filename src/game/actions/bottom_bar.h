@@ -33,6 +33,8 @@ struct BtmNavGrp {
     std::shared_ptr<platform::Group> group;
     std::shared_ptr<platform::Image> btmNav;  // the bar's own picture
     std::vector<std::shared_ptr<CommandButton>> buttonGrp;  // the row shown, in slot order
+    std::shared_ptr<platform::Text> descriptionText;        // the notice line
+    std::shared_ptr<platform::Group> lunchDisplay;          // the lunch hall's counters
     std::shared_ptr<platform::Image> t_clickToContinue;     // shown while the escape map is open
     std::optional<NotEnoughGrp> notEnoughGrp;
 };

@@ -22,6 +22,10 @@ struct ButtonFields {
     std::string tempWho;          // whose page shows the button
     bool isPlayer = false;        // the page is the player's own
     bool alwaysCanClick = false;  // a tap acts even while the bar is empty
+    // What a list row carries besides its command.
+    std::string whichItem;
+    int howMuch = 0;
+    int whichJob = 0;
 };
 
 using ButtonHandler = std::function<void(Game&, const std::string& command, const ButtonFields& fields)>;

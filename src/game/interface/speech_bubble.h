@@ -4,16 +4,14 @@
 // group of their own (a phone call's screen).
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "game/hooks.h"
 #include "platform/node.h"
 
 namespace game {
 
 class BubbleHost;
 class Game;
-
-using ButtonRow = std::vector<std::string>;
 
 // Whoever says the line: a figure, or an icon standing for a phone contact.
 struct Speaker {

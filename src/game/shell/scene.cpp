@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "game/actions/bottom_bar.h"
+#include "game/actions/commands/all_commands.h"
 #include "game/interface/top_bar.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
@@ -52,6 +53,7 @@ void loadGameScene(Game& game) {
     buildItemTables(game.table, game.texts, game.random);
     createTopNavGrp(game);
     createBtmNavGrp(game);
+    loadCommandTable(game);
 }
 
 std::shared_ptr<platform::Group> enterGameScene(Game& game) {
