@@ -99,8 +99,8 @@ void changeCard(Game& game, const std::string& kind, double amount) {
     auto card = newCard(game);
     auto paper = picture(*card, "paper_small.png", 115, 50);
     paper->xScale = paper->yScale = 1.1;
-    picture(*card, game.texts.picture("t_" + kind + ".png"), 75, 25, -15, 0);
-    createPlusMinusText(amount, *card, 55, 0);
+    picture(*card, game.texts.picture("t_" + kind + ".png"), 75, 25, -24, 0);
+    createPlusMinusText(amount, *card, 58, 0);
     stack(game, *card, 0, 30);
     card->rotation = 5 - game.random.random(1, 10);
 }
