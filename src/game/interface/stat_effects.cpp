@@ -38,6 +38,12 @@ std::string numberPicture(int n) {
     return n > 0 ? "t_numbers" + std::to_string(n) + ".png" : "t_numbers" + std::to_string(-n) + "_m.png";
 }
 
+// The flying star's arrival: its number pops up where it stands, and it goes.
+void onStarArrived(Game& game, platform::Node& star, int n) {
+    showNumberPopUp(game, star.x, star.y, n);
+    star.removeSelf();
+}
+
 }  // namespace
 
 void createStarBurst(Game& game, double x, double y, double starScale, double burstScale) {
@@ -91,8 +97,7 @@ void flyStarToBar(Game& game, double x, double y, const StatBar& bar, int n, std
                                          .y = target.y,
                                          .time = kFlyMs,
                                          .onComplete = [&game, n](const platform::NodePtr& arrived) {
-                                             showNumberPopUp(game, arrived->x, arrived->y, n);
-                                             arrived->removeSelf();
+                                             onStarArrived(game, *arrived, n);
                                          }});
 }
 
