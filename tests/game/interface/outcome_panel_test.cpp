@@ -137,6 +137,41 @@ TEST_F(OutcomePanelTest, AContinuationMayOpenTheNextPanel) {
     EXPECT_TRUE(blocker()->canClick);
 }
 
+TEST_F(OutcomePanelTest, ARelationCardShowsTheGivenDeltaAndItsBarMovesLater) {
+    data().relationPrisoner[30] = 30;
+    createOutCome(game, "happy");
+    addOutComeRelation(game, {.kind = RelationKind::prisoner, .number = 30, .delta = -200});
+    EXPECT_EQ(data().relationPrisoner[30], -100);
+    const auto& card = *game.outComeGrp.myArrays.back();
+    std::shared_ptr<RelationBar> bar;
+    std::string shown;
+    for (const auto& child : card.children()) {
+        if (auto found = std::dynamic_pointer_cast<RelationBar>(child)) bar = found;
+        if (auto text = std::dynamic_pointer_cast<platform::Text>(child); text && text->text.starts_with("-")) shown = text->text;
+    }
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(shown, "-200");
+    EXPECT_DOUBLE_EQ(bar->currentNum, 30);
+    harness.ms(650);
+    EXPECT_DOUBLE_EQ(bar->currentNum, -100);
+}
+
+TEST_F(OutcomePanelTest, AnItemCardOpensItsPageAndLeavesThePanelOpen) {
+    std::vector<std::string> opened;
+    game.hooks.createItemPage = [&](Game&, const std::string& id, const std::string&, bool, double) {
+        opened.push_back(id);
+    };
+    createOutCome(game, "happy");
+    addOutCome(game, "coin", 1, true);
+    harness.ms(1000);
+    const platform::Point icon = game.outComeGrp.myArrays.back()->localToContent(-25, 0);
+    harness.tap(icon.x, icon.y);
+    EXPECT_EQ(opened, (std::vector<std::string>{"coin"}));
+    harness.ms(1000);
+    EXPECT_TRUE(game.outComeGrp.group);
+    EXPECT_FALSE(game.outComeGrp.closing);
+}
+
 TEST(PlusMinusText, SignAndColourFollowTheAmount) {
     struct Case {
         double amount;
