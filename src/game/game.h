@@ -11,7 +11,9 @@
 #include <string>
 
 #include "game/actions/bottom_bar.h"
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
+#include "game/interface/kit_state.h"
 #include "game/interface/text_wrap.h"
 #include "game/interface/top_bar.h"
 #include "game/rules/game_data.h"
@@ -25,12 +27,13 @@
 #include "game/shell/random.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
-#include "game/hooks.h"
 #include "game/stage/scene_grp.h"
 
 namespace platform { class Audio; class Group; class Runtime; class Storage; }
 
 namespace game {
+
+class CommandTable;
 
 inline constexpr const char* kGameVersion = "1.6.1";
 // The game's two fonts.
@@ -75,6 +78,11 @@ public:
     SoundToggles soundToggles;
     TopNavGrp topNavGrp;
     BtmNavGrp btmNavGrp;
+    ItemPageGrp itemPageGrp;
+    SpeechState speech;
+    OutComeGrp outComeGrp;
+    TopRelationGrp topRelationGrp;
+    std::shared_ptr<const CommandTable> commandTable;  // every command the dispatcher knows
     Hooks hooks;
 };
 

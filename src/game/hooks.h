@@ -3,12 +3,20 @@
 // least consistent behaviour and is set by the subsystem that owns the callee
 // when it loads.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "game/rules/one_list.h"
+
+namespace platform { class Node; }
 
 namespace game {
 
 class Game;
 class CharFigure;
+
+using ButtonRow = OneList<std::string>;
 
 struct Hooks {
     // Removes the selection marker and the selected figure's bubble, hides the
@@ -45,6 +53,53 @@ struct Hooks {
     // at the end of a walk; set by the shower queue and lunch hall.
     std::function<void(Game&, CharFigure&, const std::string&)> walkFinishArrival =
         [](Game&, CharFigure&, const std::string&) {};
+
+    // The bar, for the kit below it: fills it with a row, or empties it; set by the bar.
+    std::function<void(Game&, const ButtonRow&)> showActionRow = [](Game&, const ButtonRow&) {};
+    std::function<void(Game&)> clearActionButtons = [](Game&) {};
+    // Says a line in a speech bubble over the speaker, "red", "blue" or "" for
+    // black; figures become unclickable. Set by the bubbles.
+    std::function<void(Game&, const std::string& text, CharFigure& speaker, const std::string& colour)> createDialogue =
+        [](Game&, const std::string&, CharFigure&, const std::string&) {};
+    // Hides the top relation panel; set by the relation panel.
+    std::function<void(Game&)> hideTopRelationGrp = [](Game&) {};
+    // The game clock: whole hours pass; set by the clock.
+    std::function<void(Game&, int hours)> updateClock = [](Game&, int) {};
+    // Leaves the location: the player walks off when a change is due; set by the location change.
+    std::function<void(Game&)> changeScene_f = [](Game&) {};
+    // Goes to the place the schedule names for the hour; set by the schedule.
+    std::function<void(Game&)> goToScheduledLocation = [](Game&) {};
+    // Builds the running game's location; set by the location builder.
+    std::function<void(Game&)> createLocation = [](Game&) {};
+    // Starts the day's random event here when its deck allows; true when one
+    // started. Set by the daily random event.
+    std::function<bool(Game&)> createRandomEvent = [](Game&) { return false; };
+    // Opens the description panel in the middle of the screen under a title
+    // picture, its text tinted "red", "blue" or not; set by the roll panels.
+    std::function<void(Game&, const std::string& titlePicture, const std::string& text, const std::string& colour)>
+        createDescriptionGrp = [](Game&, const std::string&, const std::string&, const std::string&) {};
+    // Removes the open description panel, if any; set by the roll panels.
+    std::function<void(Game&)> removeDescriptionGrp = [](Game&) {};
+    // Closes the roll panel (and a list page in its slot); with restoreRow the
+    // selected figure's or the location's row comes back after its slide. Set by the roll panels.
+    std::function<void(Game&, bool restoreRow)> closeRollDiceGrp = [](Game&, bool) {};
+    // Removes the training-roll tutorial's overlay and restarts that tutorial;
+    // set by the roll tutorials.
+    std::function<void(Game&)> resetTutorialRoll = [](Game&) {};
+    // Switches the full-screen floating effect off; set by the stage's effect layer.
+    std::function<void(Game&)> stopScreenEffect = [](Game&) {};
+    // Opens the information popup of an identifier (id, whose page, the
+    // player's own, the icon's alpha); set by the item page.
+    std::function<void(Game&, const std::string&, const std::string&, bool, double)> createItemPage =
+        [](Game&, const std::string&, const std::string&, bool, double) {};
+    // Opens the selected character's information page; set by the information pages.
+    std::function<void(Game&)> createPrisonerInfoPage = [](Game&) {};
+    // A character's head photo (roster head, staff or not), or none; set by the portraits.
+    std::function<std::shared_ptr<platform::Node>(Game&, int head, bool isStaff)> createHeadPhoto =
+        [](Game&, int, bool) { return std::shared_ptr<platform::Node>(); };
+    // The player's figure takes a characteristic's new value; set by the stage.
+    std::function<void(Game&, const std::string& stat, int value)> updatePlayerFigureStat =
+        [](Game&, const std::string&, int) {};
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "game/interface/command_button.h"
 
 namespace game::test {
 
@@ -16,6 +17,22 @@ std::filesystem::path makeTempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quarnel-game-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
     return pattern;
+}
+
+void collectButtons(const platform::Group& group, const std::string& command, std::vector<CommandButtonPtr>& into) {
+    for (const platform::NodePtr& child : group.children()) {
+        if (!child->isVisible) continue;
+        if (auto button = std::dynamic_pointer_cast<CommandButton>(child); button && button->whichButton == command)
+            into.push_back(button);
+        if (auto inner = std::dynamic_pointer_cast<platform::Group>(child)) collectButtons(*inner, command, into);
+    }
+}
+
+// The node that takes a touch at `point`: the topmost with a listener.
+platform::NodePtr touchTaker(platform::Runtime& runtime, platform::Point point) {
+    for (const platform::NodePtr& node : runtime.input().hitTest(point))
+        if (node->hasTouchListeners()) return node;
+    return nullptr;
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -62,6 +79,28 @@ void GameHarness::frames(int count) { runtime_->runFrames(count); }
 void GameHarness::ms(double milliseconds) { runtime_->advance(milliseconds); }
 
 void GameHarness::tap(double x, double y) { runtime_->tap(x, y); }
+
+bool GameHarness::tapButton(const std::string& command) {
+    std::vector<CommandButtonPtr> buttons;
+    collectButtons(runtime_->stage(), command, buttons);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        const platform::Bounds box = (*it)->contentBounds();
+        const platform::Point centre{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+        if (touchTaker(*runtime_, centre) != *it) continue;
+        runtime_->tap(centre.x, centre.y);
+        return true;
+    }
+    return false;
+}
+
+bool GameHarness::answerAlert(const std::string& buttonLabel) {
+    const auto alerts = runtime_->native().openAlerts();
+    if (alerts.empty()) return false;
+    const auto& buttons = alerts.back().buttons;
+    const auto found = std::find(buttons.begin(), buttons.end(), buttonLabel);
+    if (found == buttons.end()) return false;
+    return runtime_->native().answerAlert(alerts.back().handle, static_cast<int>(found - buttons.begin()) + 1);
+}
 
 void GameHarness::back() { runtime_->pressKey("back"); }
 

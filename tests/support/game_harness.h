@@ -51,6 +51,11 @@ public:
     void ms(double milliseconds);
     // A press and its release at a content point, a frame each.
     void tap(double x, double y);
+    // Taps the visible command button that carries `command` where a finger
+    // would reach it; false when none can be tapped (missing, hidden, covered).
+    bool tapButton(const std::string& command);
+    // Answers the topmost alert with the button of that label; false when none has it.
+    bool answerAlert(const std::string& buttonLabel);
     // The back key's down and up.
     void back();
     bool screenshot(const std::filesystem::path& file);

@@ -3,17 +3,20 @@
 // that rises from behind it when a check fails.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/handle.h"
 
 namespace platform {
 class Group;
 class Image;
+class Text;
 }  // namespace platform
 
 namespace game {
 
 class Game;
+class CommandButton;
 
 enum class NotEnoughKind { money, energy, items, skill, intelligence, pets };
 
@@ -29,6 +32,10 @@ struct NotEnoughGrp {
 struct BtmNavGrp {
     std::shared_ptr<platform::Group> group;
     std::shared_ptr<platform::Image> btmNav;  // the bar's own picture
+    std::vector<std::shared_ptr<CommandButton>> buttonGrp;  // the row shown, in slot order
+    std::shared_ptr<platform::Text> descriptionText;        // the notice line
+    std::shared_ptr<platform::Group> lunchDisplay;          // the lunch hall's counters
+    std::shared_ptr<platform::Image> t_clickToContinue;     // shown while the escape map is open
     std::optional<NotEnoughGrp> notEnoughGrp;
 };
 

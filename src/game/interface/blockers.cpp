@@ -51,7 +51,10 @@ std::shared_ptr<Blocker>& place(Game& game, std::shared_ptr<Blocker>& held, plat
 Blocker::Blocker() : platform::Rect(kBlockerWidth, kBlockerHeight) {
     x = kContentWidth / 2;
     y = kContentHeight / 2;
-    addTouchListener(swallowTouch);
+    addTouchListener([this](platform::TouchEvent& event) {
+        if (const auto told = onTouch) told(event);  // a copy: the listener may clear itself
+        return swallowTouch(event);
+    });
 }
 
 std::shared_ptr<Blocker> createBlocker(Game& game, std::string_view colour, int slot) {

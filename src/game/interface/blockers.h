@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/input.h"
 #include "platform/rect.h"
 
 namespace game {
@@ -17,6 +18,8 @@ class Blocker : public platform::Rect {
 public:
     Blocker();
     bool canClick = false;  // the outcome panel's blocker, ready to be tapped away
+    // Told of every touch the blocker swallows (the outcome panel's close); none by default.
+    platform::TouchListener onTouch;
 };
 
 struct Blockers {

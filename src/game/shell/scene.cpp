@@ -3,7 +3,9 @@
 #include <ctime>
 
 #include "game/actions/bottom_bar.h"
+#include "game/actions/commands/all_commands.h"
 #include "game/interface/top_bar.h"
+#include "game/interface/top_relation_panel.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
@@ -13,6 +15,7 @@
 #include "game/shell/layout.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/stage/figure_kit.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -52,6 +55,9 @@ void loadGameScene(Game& game) {
     buildItemTables(game.table, game.texts, game.random);
     createTopNavGrp(game);
     createBtmNavGrp(game);
+    createTopRelationGrp(game);
+    setFigureKitHooks(game);
+    loadCommandTable(game);
 }
 
 std::shared_ptr<platform::Group> enterGameScene(Game& game) {

@@ -73,6 +73,7 @@ public:
     bool cannotClick = false;
     bool phantom = false;
     bool died = false;  // killed in a confrontation
+    bool persuadeFailed = false;  // persuasion failed today: no second try
 
     // Motion.
     CharAction action = CharAction::standing;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/stage/char_figure.h"
+#include "game/stage/conversation_entry.h"
 #include "game/stage/footsteps.h"
 #include "game/stage/walk_arrow.h"
 #include "platform/handle.h"
@@ -60,7 +61,9 @@ struct SceneGrp {
     std::optional<std::string> prevButton;
     std::optional<std::string> currentAction;
     std::optional<std::string> nextbutton;
-    int conversationNum = 0;
+    std::optional<std::vector<ConversationEntry>> conversationArray;  // none: no conversation
+    int conversationNum = 0;  // from 1, the next entry to play
+    std::function<void(Game&)> tutorial_f;  // the tutorial step's listener, when one runs
     platform::NodePtr dialogueGrp;         // the open speech bubble
     std::vector<platform::NodePtr> faceArray;  // the open emotes
     // The event under way in the location ("parole", "gangTable", a random

@@ -1,0 +1,26 @@
+#include "game/actions/commands/all_commands.h"
+
+#include <memory>
+
+#include "game/actions/command_table.h"
+#include "game/actions/commands/conversation.h"
+#include "game/game.h"
+
+namespace game {
+
+namespace {
+
+// One line per group of commands, each registering from its own file.
+constexpr void (*kCommandGroups[])(CommandTable&) = {
+    registerConversationCommands,
+};
+
+}  // namespace
+
+void loadCommandTable(Game& game) {
+    auto table = std::make_shared<CommandTable>();
+    for (const auto registerGroup : kCommandGroups) registerGroup(*table);
+    game.commandTable = std::move(table);
+}
+
+}  // namespace game

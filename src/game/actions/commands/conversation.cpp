@@ -1,0 +1,119 @@
+#include "game/actions/commands/conversation.h"
+
+#include "game/actions/action_bar.h"
+#include "game/actions/command_table.h"
+#include "game/actions/dispatcher.h"
+#include "game/game.h"
+#include "platform/runtime.h"
+
+namespace game {
+
+namespace {
+
+// A made-up "sleep" follows leaving the own cell, after the roll panel's slide.
+constexpr double kSleepAfterLeavingMs = 610;
+
+void playEntry(Game& game, const ConversationEntry& entry) {
+    switch (entry.kind) {
+    case ConversationEntry::Kind::call:
+        entry.call(game);
+        return;
+    case ConversationEntry::Kind::tips:
+    case ConversationEntry::Kind::description: {
+        const std::string title = entry.kind == ConversationEntry::Kind::tips ? "t_tips.png" : "t_description.png";
+        game.hooks.createDescriptionGrp(game, game.texts.picture(title), entry.text, entry.colour);
+        break;
+    }
+    case ConversationEntry::Kind::line:
+        if (const CharFigurePtr speaker = entry.speaker.lock()) game.hooks.createDialogue(game, entry.text, *speaker, entry.colour);
+        break;
+    }
+    showActionButtons(game, entry.buttonsAfter.value_or(ButtonRow{"continue"}));
+}
+
+void endConversation(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    scene.conversationArray.reset();
+    scene.conversationNum = 0;
+    const CharFigurePtr selected = scene.currentSelectedChar;
+    if (selected && selected->lockChar) {
+        if (selected->charSkillArray_t) showActionNotice(game, *selected->charSkillArray_t);
+        else showActionButtons(game, *selected);
+    } else {
+        game.hooks.deselectChar(game);
+        showLocationRow(game);
+    }
+    if (!scene.changeSceneNow) scene.allCharClickable = true;
+}
+
+void continueConversation(Game& game, Press& press) {
+    SceneGrp& scene = game.sceneGrp;
+    game.hooks.closeDialogue(game);
+    game.hooks.clearActionButtons(game);
+    game.hooks.removeDescriptionGrp(game);
+    const int position = scene.conversationNum;
+    if (!scene.conversationArray || position < 1 || position > static_cast<int>(scene.conversationArray->size())) {
+        endConversation(game);
+        return;
+    }
+    // The entry is copied: a call may start a new conversation.
+    const ConversationEntry entry = (*scene.conversationArray)[static_cast<std::size_t>(position - 1)];
+    if (entry.changePrevButton) {
+        scene.prevButton = entry.changePrevButton;
+        press.rememberPress = false;
+    }
+    scene.conversationNum = position + 1;
+    playEntry(game, entry);
+}
+
+void leaveScene(Game& game, Press&) {
+    SceneGrp& scene = game.sceneGrp;
+    if (scene.locationName == "ownCell") {
+        game.hooks.deselectChar(game);
+        clearActionButtons(game);
+        game.hooks.closeRollDiceGrp(game, false);
+        game.runtime.timers().after(kSleepAfterLeavingMs, [&game] { pressCommand(game, "sleep"); }, 1, game.btmNavGrp.group);
+        return;
+    }
+    game.hooks.closeDialogue(game);
+    clearActionButtons(game);
+    game.hooks.hideTopRelationGrp(game);
+    game.hooks.closeRollDiceGrp(game, true);
+    game.hooks.stopScreenEffect(game);
+    scene.currentSelectedGang.reset();
+    game.hooks.changeScene_f(game);
+}
+
+void back(Game& game, Press&) {
+    SceneGrp& scene = game.sceneGrp;
+    game.hooks.resetTutorialRoll(game);
+    if (scene.timePassed) {
+        scene.timePassed = false;
+        game.hooks.updateClock(game, 1);
+    }
+    game.hooks.closeDialogue(game);
+    clearActionButtons(game);
+    game.hooks.hideTopRelationGrp(game);
+    if (scene.tutorial_f) {
+        game.hooks.closeRollDiceGrp(game, false);
+        if (scene.currentSelectedChar) game.hooks.deselectChar(game);
+        const auto tutorial = scene.tutorial_f;
+        tutorial(game);
+    } else {
+        game.hooks.closeRollDiceGrp(game, true);
+    }
+    scene.allCharClickable = true;
+    game.hooks.stopScreenEffect(game);
+    scene.currentSelectedGang.reset();
+}
+
+}  // namespace
+
+void registerConversationCommands(CommandTable& table) {
+    table.addGeneric("continue", continueConversation);
+    table.addGeneric("leaveScene", leaveScene);
+    table.addGeneric("leaveSleep", [](Game&, Press&) {});
+    table.addGeneric("back", back, [](const Game&, const Press& press) { return !press.backHandled; });
+}
+
+}  // namespace game

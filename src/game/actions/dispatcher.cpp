@@ -1,0 +1,70 @@
+#include "game/actions/dispatcher.h"
+
+#include <array>
+#include <string_view>
+
+#include "game/actions/command_table.h"
+#include "game/game.h"
+#include "game/shell/sounds.h"
+
+namespace game {
+
+namespace {
+
+// The scenes with a branch of their own, in the order they are tested
+// (after the own cell, before the location names).
+constexpr std::array<std::string_view, 25> kSceneBranches = {
+    "bg_toilet",   "bg_kitchenDoor",  "bg_kitchen",   "bg_cell1",         "bg_cell2",
+    "bg_cell3",    "bg_laundry",      "bg_breakroom", "bg_sickBay",       "bg_solitary",
+    "bg_bus",      "bg_mainGate",     "bg_wardenOffice", "bg_storeRoom",  "bg_toiletTop",
+    "bg_outdoor6", "bg_roofTop",      "bg_freedom",   "bg_dog",           "bg_MovingBus",
+    "bg_highFence", "bg_executionRoom", "bg_executionRoomDoor", "bg_securityRoom", "bg_outdoor5",
+};
+constexpr std::array<std::string_view, 3> kOwnCells = {"cell1", "cell2", "cell3"};
+constexpr std::array<std::string_view, 2> kNamedBranches = {"outdoor", "mainMenu"};
+
+template <std::size_t N>
+bool among(const std::array<std::string_view, N>& list, std::string_view value) {
+    for (std::string_view entry : list)
+        if (entry == value) return true;
+    return false;
+}
+
+// Runs the first entry of the stage that matches the press.
+void runFirst(Game& game, const std::vector<CommandEntry>* entries, Press& press) {
+    if (!entries) return;
+    for (const CommandEntry& entry : *entries) {
+        if (entry.command != press.command || (entry.when && !entry.when(game, press))) continue;
+        entry.handler(game, press);
+        return;
+    }
+}
+
+}  // namespace
+
+std::string locationBranch(const Game& game) {
+    const SceneGrp& scene = game.sceneGrp;
+    if (among(kOwnCells, scene.whichScene)) return kOwnCellBranch;
+    if (among(kSceneBranches, scene.whichScene)) return scene.whichScene;
+    if (among(kNamedBranches, scene.locationName)) return scene.locationName;
+    return "";
+}
+
+void actionButton_f(Game& game, const std::string& command, const ButtonFields& fields) {
+    playSound(game, "mouseUp");
+    game.sceneGrp.currentAction = command;
+    Press press{.command = command, .fields = fields};
+    const CommandTable& table = *game.commandTable;
+
+    runFirst(game, table.branch(locationBranch(game)), press);
+    if (press.ended) return;
+    if (game.sceneGrp.currentSelectedChar) runFirst(game, &table.selectedChar(), press);
+    if (press.ended) return;
+    runFirst(game, &table.generic(), press);
+    if (press.ended) return;
+    if (press.rememberPress) game.sceneGrp.prevButton = command;
+}
+
+void pressCommand(Game& game, const std::string& command) { actionButton_f(game, command, {}); }
+
+}  // namespace game

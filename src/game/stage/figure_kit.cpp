@@ -1,0 +1,109 @@
+#include "game/stage/figure_kit.h"
+
+#include "game/game.h"
+#include "game/interface/emote_faces.h"
+#include "game/interface/select_marker.h"
+#include "game/interface/top_relation_panel.h"
+#include "game/stage/char_figure.h"
+
+namespace game {
+
+namespace {
+
+void animateMarkerOf(CharFigure& figure) {
+    animateSelectMarker(figure.selectMe.get(), dynamic_cast<SelectArrow*>(figure.selectMe2.get()));
+}
+
+RelationSubject subjectOf(const CharFigure& figure) {
+    return {.kind = RelationSubject::Kind::character,
+            .charNum = figure.charNum,
+            .isGuard = figure.isGuard,
+            .gangNum = figure.gangNum};
+}
+
+}  // namespace
+
+Speaker speakerOf(CharFigure& figure) {
+    const auto self = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
+    return {.node = self, .head = figure.head, .name = figure.name};
+}
+
+void sayLine(Game& game, const std::string& text, CharFigure& speaker, const DialogueOptions& options) {
+    createDialogue(game, text, speakerOf(speaker), options);
+}
+
+void createDialogueFace(Game& game, CharFigure& figure, const std::string& face, double delayMs) {
+    figure.dialogueFace = createDialogueFace(game, figure.shared_from_this(), face, delayMs, figure.die);
+}
+
+void createSelectMarker(Game&, CharFigure& figure, const std::string& colour) {
+    const auto bounds = figure.localBounds();
+    const double height = bounds ? bounds->height() : 0;
+    const SelectMarker marker = createSelectMarker(figure, colour, height, figure.lieDown);
+    figure.selectMe = marker.ring;
+    figure.selectMe2 = marker.arrow;
+}
+
+void animateSelectMarkers(Game& game) {
+    const SceneGrp& scene = game.sceneGrp;
+    if (scene.currentSelectedChar && scene.currentSelectedChar != scene.mainChar)
+        animateMarkerOf(*scene.currentSelectedChar);
+    if (scene.mainChar && !scene.mainChar->isRemoved()) animateMarkerOf(*scene.mainChar);
+}
+
+void showTopRelationGrp(Game& game, const std::optional<std::string>& outsider) {
+    const SceneGrp& scene = game.sceneGrp;
+    if (outsider) {
+        showTopRelationGrp(game, RelationSubject{.kind = RelationSubject::Kind::outsider, .outsider = *outsider});
+    } else if (scene.currentSelectedChar) {
+        showTopRelationGrp(game, subjectOf(*scene.currentSelectedChar));
+    } else if (scene.currentSelectedGang) {
+        const int gang = game.table.gangNumber(*scene.currentSelectedGang);
+        if (gang > 0) showTopRelationGrp(game, RelationSubject{.kind = RelationSubject::Kind::gang, .gangNum = gang});
+    }
+}
+
+void deselectChar(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    scene.prevButton.reset();
+    const CharFigurePtr selected = scene.currentSelectedChar;
+    if (selected && selected->lockChar) return;
+    if (selected) {
+        if (selected != scene.mainChar) {
+            if (selected->selectMe) selected->selectMe->parent()->removeSelf();
+            selected->selectMe.reset();
+            selected->selectMe2.reset();
+        }
+        if (!selected->myDialogue.empty()) closeDialogue(game, true);
+        scene.currentSelectedChar.reset();
+    }
+    hideTopRelationGrp(game);
+}
+
+void setFigureKitHooks(Game& game) {
+    Hooks& hooks = game.hooks;
+    hooks.deselectChar = deselectChar;
+    hooks.createSelectMarker = [](Game& g, CharFigure& figure, const std::string& colour) {
+        createSelectMarker(g, figure, colour);
+    };
+    hooks.showTopRelationGrp = [](Game& g, CharFigure& figure) { showTopRelationGrp(g, subjectOf(figure)); };
+    hooks.hideTopRelationGrp = hideTopRelationGrp;
+    hooks.closeDialogue = [](Game& g) { closeDialogue(g, true); };
+    hooks.removeAllFaces = removeAllFaces;
+    hooks.createDialogueFace = [](Game& g, CharFigure& figure, const std::string& face) {
+        createDialogueFace(g, figure, face);
+    };
+    hooks.createDialogue = [](Game& g, const std::string& text, CharFigure& speaker, const std::string& colour) {
+        sayLine(g, text, speaker, {.colour = colour});
+    };
+    hooks.updatePlayerFigureStat = [](Game& g, const std::string& stat, int value) {
+        if (!g.sceneGrp.mainChar) return;
+        CharFigure& player = *g.sceneGrp.mainChar;
+        if (stat == "str") player.str = value;
+        if (stat == "agi") player.agi = value;
+        if (stat == "int") player.intel = value;
+        if (stat == "cha") player.cha = value;
+    };
+}
+
+}  // namespace game

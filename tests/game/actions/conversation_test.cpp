@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/actions/action_bar.h"
+#include "game/actions/command_table.h"
+#include "game/actions/dispatcher.h"
+#include "game/interface/command_button.h"
+#include "game/rules/record_fixture.h"
+#include "platform/runtime.h"
+
+namespace game::test {
+namespace {
+
+using Row = std::vector<std::string>;
+
+class Conversation : public RecordTest {
+protected:
+    Conversation() {
+        game.hooks.createDialogue = [this](Game&, const std::string& text, CharFigure&, const std::string& colour) {
+            said.push_back(colour.empty() ? text : text + " (" + colour + ")");
+        };
+        game.hooks.createDescriptionGrp = [this](Game&, const std::string& title, const std::string& text, const std::string&) {
+            said.push_back(title + ": " + text);
+        };
+        game.hooks.deselectChar = [](Game& g) { g.sceneGrp.currentSelectedChar.reset(); };
+        game.sceneGrp.whichScene = "bg_cell1";
+        game.sceneGrp.locationName = "cell";
+        game.sceneGrp.skillButtonArrays = ButtonRow{"watchTV", "myJobs"};
+    }
+
+    // The game's own commands and a recording one.
+    void alsoRecord(const std::string& command, int& count) {
+        auto table = std::make_shared<CommandTable>(*game.commandTable);
+        table->addGeneric(command, [&count](Game&, Press&) { ++count; });
+        game.commandTable = table;
+    }
+    void start(std::vector<ConversationEntry> entries) {
+        game.sceneGrp.conversationArray = std::move(entries);
+        game.sceneGrp.conversationNum = 1;
+        showActionButtons(game, ButtonRow{"continue"});
+        runtime.advance(400);
+    }
+    // Taps "continue" as a player would, once the row has dropped in.
+    void next() {
+        ASSERT_TRUE(harness.tapButton("continue"));
+        runtime.advance(400);
+    }
+    Row commands() const {
+        Row shown;
+        for (const auto& button : game.btmNavGrp.buttonGrp) shown.push_back(button->whichButton);
+        return shown;
+    }
+
+    CharFigurePtr bully = std::make_shared<CharFigure>();
+    CharFigurePtr player = std::make_shared<CharFigure>();
+    std::vector<std::string> said;
+};
+
+TEST_F(Conversation, LinesPlayOneByOneOnContinueThenTheCallThenTheRowComesBack) {
+    int calls = 0;
+    start({ConversationEntry::line("Give me your food.", bully, "red"), ConversationEntry::line("No.", player),
+           ConversationEntry::function([&](Game& g) {
+               ++calls;
+               showActionButtons(g, ButtonRow{"fight"});
+           })});
+    next();
+    EXPECT_EQ(said, (Row{"Give me your food. (red)"}));
+    EXPECT_EQ(commands(), (Row{"continue"}));
+    next();
+    EXPECT_EQ(said.back(), "No.");
+    next();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(commands(), (Row{"fight"})) << "the call sets the bar itself";
+    pressCommand(game, "continue");
+    runtime.advance(400);
+    EXPECT_FALSE(game.sceneGrp.conversationArray);
+    EXPECT_EQ(commands(), (Row{"watchTV", "myJobs"}));
+    EXPECT_TRUE(game.sceneGrp.allCharClickable);
+    EXPECT_EQ(said.size(), 2u);
+}
+
+TEST_F(Conversation, EntriesMayCarryTheirOwnRowAndPanels) {
+    ConversationEntry tips{.kind = ConversationEntry::Kind::tips, .text = "Hold the soap."};
+    start({ConversationEntry::line("Solitary for you.", bully, "", ButtonRow{"solitary"}), tips});
+    next();
+    EXPECT_EQ(commands(), (Row{"solitary"}));
+    pressCommand(game, "continue");
+    EXPECT_EQ(said.back(), "en/t_tips.png: Hold the soap.");
+    EXPECT_EQ(commands(), (Row{"continue"}));
+}
+
+TEST_F(Conversation, ChangePrevButtonMakesTheNextPressAConfirmation) {
+    ConversationEntry offer = ConversationEntry::line("Join us?", bully, "", ButtonRow{"joinGang2"});
+    offer.changePrevButton = "joinGang2";
+    start({offer});
+    next();
+    EXPECT_EQ(game.sceneGrp.prevButton, "joinGang2") << "the continue press is not remembered";
+    pressCommand(game, "continue");
+    EXPECT_EQ(game.sceneGrp.prevButton, "continue") << "an ordinary continue is";
+}
+
+TEST_F(Conversation, TheEndKeepsALockedAttackersRowAndALeavingSceneUnclickable) {
+    bully->lockChar = true;
+    bully->charSkillArray = std::vector<std::string>{"fight", "runAway"};
+    game.sceneGrp.currentSelectedChar = bully;
+    start({});
+    next();
+    EXPECT_EQ(commands(), (Row{"fight", "runAway"}));
+    EXPECT_EQ(game.sceneGrp.currentSelectedChar, bully);
+
+    bully->lockChar = false;
+    game.sceneGrp.changeSceneNow = true;
+    game.sceneGrp.allCharClickable = false;
+    start({});
+    next();
+    EXPECT_FALSE(game.sceneGrp.currentSelectedChar);
+    EXPECT_FALSE(game.sceneGrp.allCharClickable);
+}
+
+TEST_F(Conversation, BackAfterShoppingCostsOneHourOnce) {
+    int hours = 0;
+    game.hooks.updateClock = [&](Game&, int h) { hours += h; };
+    game.sceneGrp.timePassed = true;
+    pressCommand(game, "back");
+    pressCommand(game, "back");
+    EXPECT_EQ(hours, 1);
+    runtime.advance(600);
+    EXPECT_EQ(commands(), (Row{"watchTV", "myJobs"})) << "the row comes back";
+}
+
+TEST_F(Conversation, BackDuringATutorialRunsItsStepAgain) {
+    int steps = 0;
+    game.sceneGrp.tutorial_f = [&](Game&) { ++steps; };
+    game.sceneGrp.currentSelectedChar = bully;
+    pressCommand(game, "back");
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(game.sceneGrp.currentSelectedChar);
+}
+
+TEST_F(Conversation, LeavingTheOwnCellIsGoingToSleep) {
+    int sleeps = 0;
+    alsoRecord("sleep", sleeps);
+    game.sceneGrp.whichScene = "cell1";
+    game.sceneGrp.locationName = "ownCell";
+    showActionButtons(game, ButtonRow{"leave"});
+    game.btmNavGrp.buttonGrp.front()->whichButton = "leaveScene";
+    runtime.advance(300);
+    ASSERT_TRUE(harness.tapButton("leaveScene"));
+    EXPECT_TRUE(commands().empty());
+    runtime.advance(560);
+    EXPECT_EQ(sleeps, 0);
+    runtime.advance(100);
+    EXPECT_EQ(sleeps, 1);
+}
+
+TEST_F(Conversation, LeavingElsewhereChangesTheScene) {
+    int changes = 0;
+    game.hooks.changeScene_f = [&](Game&) { ++changes; };
+    game.sceneGrp.currentSelectedGang = "mobsters";
+    pressCommand(game, "leaveScene");
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(game.sceneGrp.currentSelectedGang);
+}
+
+}  // namespace
+}  // namespace game::test
