@@ -25,6 +25,7 @@
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 #include "game/hooks.h"
+#include "platform/handle.h"
 #include "game/stage/scene_grp.h"
 
 namespace platform { class Audio; class Group; class Runtime; class Storage; }
@@ -77,6 +78,7 @@ public:
     BtmNavGrp btmNavGrp;
     std::shared_ptr<const CommandTable> commandTable;  // every command the dispatcher knows
     Hooks hooks;
+    platform::FrameListenerHandle enterFrameListener;  // the scene's own per-frame listener
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/actions/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
+#include "game/app/frame_loop.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
@@ -52,6 +53,7 @@ void loadGameScene(Game& game) {
     buildItemTables(game.table, game.texts, game.random);
     createBtmNavGrp(game);
     loadCommandTable(game);
+    startFrameLoop(game);
 }
 
 std::shared_ptr<platform::Group> enterGameScene(Game& game) {
