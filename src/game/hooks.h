@@ -64,10 +64,6 @@ struct Hooks {
     std::function<void(Game&, int hours)> updateClock = [](Game&, int) {};
     // Leaves the location: the player walks off when a change is due; set by the location change.
     std::function<void(Game&)> changeScene_f = [](Game&) {};
-    // Goes to the place the schedule names for the hour; set by the schedule.
-    std::function<void(Game&)> goToScheduledLocation = [](Game&) {};
-    // Builds the running game's location; set by the location builder.
-    std::function<void(Game&)> createLocation = [](Game&) {};
     // Starts the day's random event here when its deck allows; true when one
     // started. Set by the daily random event.
     std::function<bool(Game&)> createRandomEvent = [](Game&) { return false; };

@@ -13,6 +13,8 @@
 #include "game/rules/checks.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/quest_targets.h"
+#include "game/stage/location.h"
+#include "game/stage/schedule.h"
 #include "platform/image.h"
 #include "platform/text.h"
 
@@ -63,14 +65,14 @@ void timeUpWithWord(Game& game, RowLayout& layout) {
     } else if (scene.whichScene == "bg_sickBay") {
         say(game, scene.docChar, game.texts.text("myDialogue", "SickBayTimeUp"), "");
         startCallQueue(game, [](Game& g) {
-            if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) g.hooks.goToScheduledLocation(g);
+            if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) goToScheduledLocation(g);
             else g.hooks.changeScene_f(g);
         });
     } else {
         say(game, scene.mainChar, game.texts.text("myDialogue", "risky2"), "");
         startCallQueue(game, [](Game& g) {
             g.data.location = Location{.scene = "cell1", .area = 1};
-            g.hooks.createLocation(g);
+            createLocation(g, g.data.location.scene);
         });
     }
     layout.row = {"continue"};

@@ -1,0 +1,64 @@
+#include "game/stage/location.h"
+
+#include "game/game.h"
+#include "game/interface/blockers.h"
+#include "game/stage/location_table.h"
+#include "game/stage/walking.h"
+#include "platform/runtime.h"
+
+namespace game {
+
+namespace {
+
+// The old layer fades over the new one; its fade removes the slot-3 blocker
+// only while that blocker is still the one this teardown made.
+void fadeOut(Game& game, const std::shared_ptr<platform::Group>& layer, const std::shared_ptr<Blocker>& blocker) {
+    std::weak_ptr<Blocker> made = blocker;
+    game.runtime.transitions().to(layer, {.alpha = 0, .time = kSceneFadeMs, .onComplete = [&game, made](const platform::NodePtr& node) {
+                                              if (node) node->removeSelf();
+                                              const auto current = blockerIn(game, kSceneFadeBlocker);
+                                              if (current && current == made.lock()) destroyBlocker(game, kSceneFadeBlocker);
+                                          }});
+}
+
+void tearDown(Game& game) {
+    SceneGrp& old = game.sceneGrp;
+    if (!old.layer) return;
+    if (old.signBoardFix) game.runtime.frameListeners().remove(old.signBoardFix);
+    if (old.dialogueGrp) {
+        game.hooks.closeDialogue(game);
+        if (old.dialogueGrp) old.dialogueGrp->removeSelf();
+        old.dialogueGrp.reset();
+    }
+    game.hooks.deselectChar(game);
+    game.hooks.hideSpinBoxGrp(game);
+    const auto blocker = createBlocker(game, "noColor", kSceneFadeBlocker);
+    game.hooks.removeAllFaces(game);
+    for (const CharFigurePtr& figure : old.allCharArray) cancelCharTransitions(game, *figure);
+    fadeOut(game, old.layer, blocker);
+}
+
+void startScene(Game& game, const std::string& id, bool isWork) {
+    auto layer = std::make_shared<platform::Group>();
+    game.sceneGrp = SceneGrp{};
+    SceneGrp& scene = game.sceneGrp;
+    scene.layer = layer;
+    game.runtime.stage().insert(layer);
+    if (const auto blocker = blockerIn(game, kSceneFadeBlocker)) blocker->toFront();
+    layer->toBack();
+    scene.whichScene = id;
+    scene.isWork = isWork;
+}
+
+}  // namespace
+
+void createLocation(Game& game, const std::string& id, bool isWork) {
+    tearDown(game);
+    startScene(game, id, isWork);
+    if (const LocationBuilder* build = locationTable().find(id)) (*build)(game);
+    if (id == "mainMenu") return;
+    game.hooks.arrivalRules(game);
+    if (!game.sceneGrp.barSettled) game.hooks.showActionButtons(game, nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// The list of places: each registers the builders of its identifiers.
+#include "game/stage/location_table.h"
+
+namespace game {
+
+void registerYard(LocationTable& table);
+void registerCellBlocks(LocationTable& table);
+void registerKitchen(LocationTable& table);
+void registerShowers(LocationTable& table);
+void registerWorkPlaces(LocationTable& table);
+void registerOwnCell(LocationTable& table);
+
+void registerAllLocations(LocationTable& table) {
+    registerYard(table);
+    registerCellBlocks(table);
+    registerKitchen(table);
+    registerShowers(table);
+    registerWorkPlaces(table);
+    registerOwnCell(table);
+}
+
+}  // namespace game
