@@ -11,8 +11,11 @@
 #include <string>
 
 #include "game/actions/bottom_bar.h"
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
+#include "game/interface/kit_state.h"
 #include "game/interface/text_wrap.h"
+#include "game/interface/top_bar.h"
 #include "game/rules/game_data.h"
 #include "game/rules/game_table.h"
 #include "game/rules/one_list.h"
@@ -24,7 +27,6 @@
 #include "game/shell/random.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
-#include "game/hooks.h"
 #include "platform/handle.h"
 #include "game/stage/scene_grp.h"
 
@@ -75,7 +77,12 @@ public:
 
     Blockers blockers;
     SoundToggles soundToggles;
+    TopNavGrp topNavGrp;
     BtmNavGrp btmNavGrp;
+    ItemPageGrp itemPageGrp;
+    SpeechState speech;
+    OutComeGrp outComeGrp;
+    TopRelationGrp topRelationGrp;
     std::shared_ptr<const CommandTable> commandTable;  // every command the dispatcher knows
     Hooks hooks;
     platform::FrameListenerHandle enterFrameListener;  // the scene's own per-frame listener

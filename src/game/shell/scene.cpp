@@ -5,6 +5,7 @@
 #include "game/actions/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
 #include "game/app/frame_loop.h"
+#include "game/interface/top_bar.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
@@ -51,6 +52,7 @@ void loadGameScene(Game& game) {
     buildRuleTables(game.table, game.texts, game.random);
     loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
+    createTopNavGrp(game);
     createBtmNavGrp(game);
     loadCommandTable(game);
     startFrameLoop(game);
