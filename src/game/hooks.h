@@ -57,10 +57,6 @@ struct Hooks {
     // The bar, for the kit below it: fills it with a row, or empties it; set by the bar.
     std::function<void(Game&, const ButtonRow&)> showActionRow = [](Game&, const ButtonRow&) {};
     std::function<void(Game&)> clearActionButtons = [](Game&) {};
-    // Says a line in a speech bubble over the speaker, "red", "blue" or "" for
-    // black; figures become unclickable. Set by the bubbles.
-    std::function<void(Game&, const std::string& text, CharFigure& speaker, const std::string& colour)> createDialogue =
-        [](Game&, const std::string&, CharFigure&, const std::string&) {};
     // Hides the top relation panel; set by the relation panel.
     std::function<void(Game&)> hideTopRelationGrp = [](Game&) {};
     // The game clock: whole hours pass; set by the clock.
