@@ -1,6 +1,8 @@
 #include "platform/alert_overlay.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "platform/input.h"
 #include "platform/rect.h"
@@ -43,22 +45,68 @@ std::shared_ptr<Text> centredText(const std::string& content, double size, doubl
     return text;
 }
 
+// Which button each touch began on and which it is over now (0: none). A
+// button shows pressed while a touch that began on it is over it, and answers
+// a touch that ends where it began.
+class ButtonPresses {
+public:
+    explicit ButtonPresses(std::function<void(int)> onPress) : onPress_(std::move(onPress)) {}
+
+    void addButton(const std::shared_ptr<Rect>& button) { buttons_.push_back(button); }
+
+    // A touch over button `over` (0 for the backdrop or the box).
+    void touch(const TouchEvent& event, int over) {
+        if (event.phase == TouchPhase::began) pressed_[event.id] = {over, over};
+        const auto found = pressed_.find(event.id);
+        if (found == pressed_.end()) return;
+        found->second.over = over;
+        const int began = found->second.began;
+        const bool ends = event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled;
+        if (ends) pressed_.erase(found);
+        showPressed();
+        if (event.phase == TouchPhase::ended && began != 0 && began == over) onPress_(began);
+    }
+
+private:
+    struct Press {
+        int began;
+        int over;
+    };
+    void showPressed() {
+        for (std::size_t i = 0; i < buttons_.size(); ++i) {
+            const int number = static_cast<int>(i) + 1;
+            const bool held = std::any_of(pressed_.begin(), pressed_.end(), [number](const auto& entry) {
+                return entry.second.began == number && entry.second.over == number;
+            });
+            if (const auto button = buttons_[i].lock()) button->fill = held ? kPressedColor : kButtonColor;
+        }
+    }
+
+    std::function<void(int)> onPress_;
+    std::vector<std::weak_ptr<Rect>> buttons_;
+    std::map<int, Press> pressed_;  // by touch id
+};
+
+// Every part of the overlay takes the touch, so nothing beneath sees it.
+void reportTouches(Node& part, const std::shared_ptr<ButtonPresses>& presses, int number) {
+    part.addTouchListener([presses, number](TouchEvent& event) {
+        presses->touch(event, number);
+        return true;
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<Group> makeAlertOverlay(const OpenAlert& alert, std::function<void(int)> onPress) {
     auto overlay = std::make_shared<Group>();
-    // The button a touch began on; 0 when it began elsewhere.
-    auto pressed = std::make_shared<int>(0);
+    auto presses = std::make_shared<ButtonPresses>(std::move(onPress));
 
     auto backdrop = overlay->insert(std::make_shared<Rect>(4000, 4000));
     backdrop->x = kCentreX;
     backdrop->y = kCentreY;
     backdrop->fill = {0, 0, 0, 1};
     backdrop->alpha = 0.45;
-    backdrop->addTouchListener([pressed](TouchEvent& event) {
-        if (event.phase == TouchPhase::began) *pressed = 0;
-        return true;
-    });
+    reportTouches(*backdrop, presses, 0);
 
     auto title = centredText(alert.title, 18, 0);
     auto message = centredText(alert.message, 14, 0);
@@ -71,7 +119,7 @@ std::shared_ptr<Group> makeAlertOverlay(const OpenAlert& alert, std::function<vo
     box->x = kCentreX;
     box->y = kCentreY;
     box->fill = kBoxColor;
-    box->addTouchListener([](TouchEvent&) { return true; });
+    reportTouches(*box, presses, 0);
 
     title->y = top + kPadding;
     if (!alert.title.empty()) overlay->insert(title);
@@ -80,7 +128,6 @@ std::shared_ptr<Group> makeAlertOverlay(const OpenAlert& alert, std::function<vo
 
     const double buttonsTop = message->y + message->height() + kGap * 1.5;
     for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
         const double index = static_cast<double>(i);
         auto button = overlay->insert(std::make_shared<Rect>(layout.buttonWidth, kButtonHeight, 8));
         button->fill = kButtonColor;
@@ -91,18 +138,8 @@ std::shared_ptr<Group> makeAlertOverlay(const OpenAlert& alert, std::function<vo
                                                             TextAlign::center));
         label->x = button->x;
         label->y = button->y;
-
-        std::weak_ptr<Rect> weakButton = button;
-        button->addTouchListener([pressed, number, weakButton, onPress](TouchEvent& event) {
-            const auto self = weakButton.lock();
-            if (event.phase == TouchPhase::began) *pressed = number;
-            if (self) self->fill = event.phase == TouchPhase::began ? kPressedColor : kButtonColor;
-            if (event.phase == TouchPhase::ended && *pressed == number) {
-                *pressed = 0;
-                onPress(number);
-            }
-            return true;
-        });
+        presses->addButton(button);
+        reportTouches(*button, presses, static_cast<int>(i) + 1);
     }
     return overlay;
 }

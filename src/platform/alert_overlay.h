@@ -9,7 +9,8 @@
 
 namespace platform {
 
-// `onPress` gets the 1-based button of a touch that began and ended on it.
+// `onPress` gets the 1-based button of a touch that began and ended on it; a
+// button shows pressed only while such a touch is over it.
 std::shared_ptr<Group> makeAlertOverlay(const OpenAlert& alert, std::function<void(int)> onPress);
 
 }  // namespace platform

@@ -7,6 +7,8 @@ struct Color {
     double g = 1;
     double b = 1;
     double a = 1;
+
+    bool operator==(const Color&) const = default;
 };
 
 }  // namespace platform

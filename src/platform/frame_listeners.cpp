@@ -6,7 +6,7 @@ namespace platform {
 
 FrameListenerHandle FrameListeners::add(Listener listener) {
     const FrameListenerHandle handle{nextId_++};
-    entries_.push_back({handle, std::move(listener)});
+    entries_.push_back({handle, std::move(listener), clock_.frame() + 1});
     return handle;
 }
 
@@ -22,9 +22,8 @@ std::size_t FrameListeners::count() const {
 
 void FrameListeners::dispatch(const FrameEvent& event) {
     dispatching_ = true;
-    const std::size_t present = entries_.size();
-    for (std::size_t i = 0; i < present; ++i) {
-        if (entries_[i].removed) continue;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].removed || entries_[i].firstFrame > event.frame) continue;
         // A copy: the listener may add listeners, which can move the entries.
         const Listener listener = entries_[i].listener;
         listener(event);

@@ -1,11 +1,13 @@
 #pragma once
 // Per-frame listeners, called once a frame in the order added. Adding or
-// removing one is allowed at any time; one added during a frame is first
-// called in the next frame, one removed is not called again.
+// removing one is allowed at any time; one added during a frame (by a touch,
+// a timer, a completion or another listener) is first called in the next
+// frame, one removed is not called again.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/handle.h"
 
 namespace platform {
@@ -19,6 +21,8 @@ class FrameListeners {
 public:
     using Listener = std::function<void(const FrameEvent&)>;
 
+    explicit FrameListeners(const Clock& clock) : clock_(clock) {}
+
     FrameListenerHandle add(Listener listener);
     void remove(FrameListenerHandle handle);
     std::size_t count() const;
@@ -28,8 +32,10 @@ private:
     struct Entry {
         FrameListenerHandle handle;
         Listener listener;
+        std::int64_t firstFrame;
         bool removed = false;
     };
+    const Clock& clock_;
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;
     bool dispatching_ = false;

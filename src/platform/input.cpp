@@ -6,10 +6,12 @@ namespace platform {
 
 namespace {
 
-void collectHits(const NodePtr& node, const Transform& parentToContent, double parentAlpha, Point content,
-                 std::vector<NodePtr>& hits) {
+// A group marked hit-testable makes what it holds hit-testable too.
+void collectHits(const NodePtr& node, const Transform& parentToContent, double parentAlpha, bool parentHitTestable,
+                 Point content, std::vector<NodePtr>& hits) {
     if (!node->isVisible) return;
     const double alpha = parentAlpha * node->alpha;
+    const bool hitTestable = parentHitTestable || node->isHitTestable;
     const Transform toContent = parentToContent * node->frameTransform();
     const auto toLocal = toContent.inverted();
     if (!toLocal) return;
@@ -18,11 +20,12 @@ void collectHits(const NodePtr& node, const Transform& parentToContent, double p
         if (group->clip && !group->clip->contains(local)) return;
         const std::size_t before = hits.size();
         const auto& children = group->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) collectHits(*it, toContent, alpha, content, hits);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            collectHits(*it, toContent, alpha, hitTestable, content, hits);
         if (hits.size() > before) hits.push_back(node);
         return;
     }
-    if ((alpha > 0 || node->isHitTestable) && node->hitsLocal(local)) hits.push_back(node);
+    if ((alpha > 0 || hitTestable) && node->hitsLocal(local)) hits.push_back(node);
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ void Input::dispatchQueued() {
 
 std::vector<NodePtr> Input::hitTest(Point content) const {
     std::vector<NodePtr> hits;
-    collectHits(stage_, {}, 1, content, hits);
+    collectHits(stage_, {}, 1, false, content, hits);
     if (hits.empty() || hits.back() != stage_) hits.push_back(stage_);
     return hits;
 }
@@ -100,7 +103,7 @@ void Input::dispatchKey(const KeyEvent& event) {
     const auto listeners = keyListeners_;
     for (const auto& [handle, listener] : listeners) {
         const bool present = std::any_of(keyListeners_.begin(), keyListeners_.end(),
-                                         [&](const auto& entry) { return entry.first == handle; });
+                                         [id = handle](const auto& entry) { return entry.first == id; });
         if (present && listener(event)) return;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Touches and keys. Touches are hit-tested from the topmost node down: a
 // visible node takes a touch when its alpha (multiplied down the tree) is
-// above 0 or it is hit-testable; a group is hit when one of its children is,
+// above 0 or it (or a group holding it) is hit-testable; a group is hit when one of its children is,
 // after them; the stage gets every touch last. Each hit node's listeners run
 // in the order added until one returns true. A focused touch goes to its
 // focused node only, until it ends. Keys go to the key listeners in the order
@@ -32,8 +32,11 @@ struct TouchEvent {
 
 enum class KeyPhase { down, up };
 
+// Escape, Backspace and the Android back key.
+inline constexpr const char* kBackKey = "back";
+
 struct KeyEvent {
-    std::string keyName;  // "back" for Escape, Backspace and the Android back key
+    std::string keyName;  // kBackKey for Escape, Backspace and the Android back key
     KeyPhase phase = KeyPhase::down;
 };
 

@@ -81,7 +81,7 @@ bool Node::dispatchTouch(TouchEvent& event) {
     const NodePtr self = shared_from_this();
     for (const auto& [id, listener] : listeners) {
         const bool present = std::any_of(touchListeners_.begin(), touchListeners_.end(),
-                                         [&](const auto& entry) { return entry.first == id; });
+                                         [listenerId = id](const auto& entry) { return entry.first == listenerId; });
         if (!present) continue;
         event.target = self;
         if (listener(event)) return true;

@@ -41,7 +41,7 @@ public:
     double rotation = 0;  // degrees, clockwise
     double alpha = 1;     // multiplied down the tree
     bool isVisible = true;
-    bool isHitTestable = false;  // takes touches even at alpha 0 (never when hidden)
+    bool isHitTestable = false;  // takes touches even at alpha 0 (never when hidden); a group's children too
     Color fill;
 
     Group* parent() const { return parent_; }

@@ -18,7 +18,8 @@ struct Picture {
     Color pixel(int x, int y) const;
 };
 
-// Through a temporary file, so a failed write leaves no half file behind.
+// Through a temporary file, so a file that cannot be written whole (a full
+// disk) fails and leaves an earlier file as it was.
 bool savePng(const Picture& picture, const std::filesystem::path& file);
 std::optional<Picture> loadPng(const std::filesystem::path& file);
 

@@ -26,12 +26,14 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
       stage_(std::make_shared<Group>()),
       timers_(clock_),
       transitions_(clock_),
+      frameListeners_(clock_),
       input_(stage_),
       audio_(makeAudioBackend(backend_->isHeadless())),
       native_({.openUrl = backend_->isHeadless() ? nullptr : openUrlWithSystem, .quit = [this] { quit(); }}, stage_),
       scenes_(stage_) {
-    // An open alert is modal for keys too: the scene beneath does not see them.
-    input_.addKeyListener([this](const KeyEvent&) { return !native_.openAlerts().empty(); });
+    // An open alert is modal for keys too, but for the back key, with which the game may cancel it.
+    input_.addKeyListener(
+        [this](const KeyEvent& event) { return event.keyName != kBackKey && !native_.openAlerts().empty(); });
 }
 
 Runtime::~Runtime() {

@@ -37,11 +37,8 @@ ScrollView::ScrollView(Runtime& runtime, const ScrollViewOptions& options) : run
     touchArea_ = insert(std::make_shared<Rect>(options_.width, options_.height));
     touchArea_->anchorX = 0;
     touchArea_->anchorY = 0;
-    touchArea_->isHitTestable = true;
-    if (options_.background)
-        touchArea_->fill = *options_.background;
-    else
-        touchArea_->alpha = 0;
+    // Clear without a background: it takes touches while the view is shown.
+    touchArea_->fill = options_.background.value_or(Color{0, 0, 0, 0});
     content_ = insert(std::make_shared<Group>());
 }
 

@@ -34,7 +34,7 @@ public:
           toPixels_(Transform::scaling(area.scale, area.scale) * Transform::translation(-area.originX, -area.originY)) {}
 
     void drawRect(const Transform& toContent, const Bounds& box, double cornerRadius, Color color) override {
-        if (clippedOut()) return;
+        if (clippedOut() || color.a <= 0) return;
         const Transform t = toPixels_ * toContent;
         const SDL_Color c = sdlColor(color);
         const double radius = std::min({cornerRadius, box.width() / 2, box.height() / 2});

@@ -245,19 +245,61 @@ TEST_F(AlertOverlayTest, TheOverlayIsOnTheStageOnlyWhileOpenAndStaysOnTop) {
     EXPECT_EQ(touchesBelow, 2) << "touches reach the scene again";
 }
 
-TEST_F(AlertOverlayTest, KeysDoNotReachTheSceneWhileAnAlertIsOpen) {
+TEST_F(AlertOverlayTest, OnlyTheBackKeyReachesTheSceneWhileAnAlertIsOpen) {
     std::vector<std::string> keys;
     rt->input().addKeyListener([&](const KeyEvent& event) {
         keys.push_back(event.keyName);
+        // The game's back key cancels an open alert.
+        if (event.keyName == kBackKey && event.phase == KeyPhase::up && !native.openAlerts().empty())
+            native.cancelAlert(native.openAlerts().back().handle);
         return true;
     });
-    const AlertHandle alert = native.showAlert("Vellstone", "Restart to change the language.", {"OK"}, nullptr);
-    rt->pressKey("back");
-    EXPECT_TRUE(keys.empty());
-    EXPECT_TRUE(native.isOpen(alert)) << "the key does not close it either";
-    native.answerAlert(alert, 1);
-    rt->pressKey("back");
-    EXPECT_EQ(keys, (std::vector<std::string>{"back", "back"}));
+    const AlertHandle alert = native.showAlert("Vellstone", "Leave the game?", {"Yes", "No"}, nullptr);
+    rt->pressKey("return");
+    EXPECT_TRUE(keys.empty()) << "other keys stay with the alert";
+    rt->pressKey(kBackKey);
+    EXPECT_EQ(keys, (std::vector<std::string>{kBackKey, kBackKey}));
+    EXPECT_FALSE(native.isOpen(alert)) << "the back key cancelled it";
+    rt->pressKey("return");
+    EXPECT_EQ(keys.size(), 4u) << "with no alert open every key reaches the scene";
+}
+
+TEST_F(AlertOverlayTest, AButtonAnswersOnlyATouchThatBeganAndEndedOnIt) {
+    native.showAlert("Vellstone", "Leave the game?", {"Yes", "No"}, [this](int button) { answers.push_back(button); });
+    const auto yes = pointOf("Yes");
+    const auto message = pointOf("Leave the game?");
+    ASSERT_TRUE(yes && message);
+    const auto yesButton = std::dynamic_pointer_cast<Rect>(rt->input().hitTest(*yes).at(1));
+    ASSERT_TRUE(yesButton);
+    const Color unpressed = yesButton->fill;
+    const auto touch = [&](TouchPhase phase, Point at) {
+        rt->input().queueTouch(phase, at.x, at.y);
+        rt->runFrames(1);
+    };
+
+    touch(TouchPhase::began, *yes);
+    EXPECT_NE(yesButton->fill, unpressed) << "pressed";
+    touch(TouchPhase::moved, *message);
+    EXPECT_EQ(yesButton->fill, unpressed) << "the finger slid off";
+    touch(TouchPhase::moved, *yes);
+    EXPECT_NE(yesButton->fill, unpressed) << "and back on";
+    touch(TouchPhase::moved, *message);
+    touch(TouchPhase::ended, *message);
+    EXPECT_TRUE(answers.empty());
+
+    touch(TouchPhase::began, *message);
+    touch(TouchPhase::moved, *yes);
+    EXPECT_EQ(yesButton->fill, unpressed);
+    touch(TouchPhase::ended, *yes);
+    EXPECT_TRUE(answers.empty()) << "the touch began on the message";
+
+    touch(TouchPhase::began, *yes);
+    touch(TouchPhase::cancelled, *yes);
+    EXPECT_TRUE(answers.empty()) << "a cancelled touch answers nothing";
+    EXPECT_EQ(yesButton->fill, unpressed);
+
+    rt->tap(yes->x, yes->y);
+    EXPECT_EQ(answers, std::vector<int>{1});
 }
 
 TEST(RuntimeServicesTest, AHeadlessRuntimeRecordsWhatWouldLeaveIt) {

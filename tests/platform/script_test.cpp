@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/application.h"
@@ -127,6 +131,31 @@ TEST_F(ApplicationTest, BadOptionsAndScriptsFailBeforeTheSceneStarts) {
     EXPECT_EQ(run({"--headless", "--script", (dir / "missing.txt").string()}), 2);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(run({"--headless"}, "shot " + (dir / "no" / "such" / "folder.png").string() + "\n"), 1);
+}
+
+TEST_F(ApplicationTest, AShotThatCannotBeWrittenWholeFailsTheRunAndKeepsTheEarlierFile) {
+    const fs::path shot = dir / "shot.png";
+    ASSERT_EQ(run({"--headless"}, "shot " + shot.string() + "\n"), 0);
+    std::ifstream earlierFile(shot, std::ios::binary);
+    const std::string earlier{std::istreambuf_iterator<char>(earlierFile), {}};
+    ASSERT_GT(earlier.size(), 64u);
+
+    std::ofstream(dir / "again.txt") << "frames 1\nshot " << shot.string() << "\n";
+    // A disk that takes only the first 64 bytes of any file.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full = limit;
+    limit.rlim_cur = 64;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const int exitCode = run({"--headless", "--script", (dir / "again.txt").string()});
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_EQ(exitCode, 1);
+    std::ifstream afterFile(shot, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(afterFile), {}), earlier);
+    EXPECT_FALSE(fs::exists(dir / "shot.png.tmp"));
 }
 
 }  // namespace

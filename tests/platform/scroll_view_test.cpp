@@ -148,6 +148,33 @@ TEST(ScrollViewListenerTest, IsToldOfTouchesTheViewTakesButNotOfThoseARowKeeps) 
         << "the rest of a touch handed on by the row";
 }
 
+TEST(ScrollViewAlphaTest, AViewFadedToAlphaZeroTakesNoTouchesUnlessMarkedHitTestable) {
+    for (const std::optional<Color> background : {std::optional<Color>(Color{1, 1, 1, 0.5}), std::optional<Color>()}) {
+        auto rt = Runtime::createHeadless();
+        int below = 0;
+        auto floor = rt->stage().insert(std::make_shared<Rect>(320, 480));
+        floor->anchorX = floor->anchorY = 0;
+        floor->addTouchListener([&](TouchEvent&) { return ++below > 0; });
+        int told = 0;
+        auto view = ScrollView::create(*rt, {.top = kTop, .height = kHeight, .background = background,
+                                             .listener = [&](const TouchEvent&) { ++told; }});
+        rt->stage().insert(view);
+        const std::string label = background ? "with a background" : "transparent";
+
+        rt->tap(160, kTop + 100);
+        EXPECT_EQ(told, 2) << label << ": a shown view takes the tap";
+        EXPECT_EQ(below, 0) << label;
+        view->alpha = 0;
+        rt->tap(160, kTop + 100);
+        EXPECT_EQ(told, 2) << label << ": faded out it takes nothing";
+        EXPECT_EQ(below, 2) << label;
+        view->isHitTestable = true;
+        rt->tap(160, kTop + 100);
+        EXPECT_EQ(told, 4) << label << ": marked hit-testable by its owner";
+        EXPECT_EQ(below, 2) << label;
+    }
+}
+
 TEST_F(ListViewTest, RowsOutsideTheViewAreNeitherHitNorDrawnInto) {
     addButton(10);
     view->scrollToPosition(-30, 0);

@@ -234,6 +234,29 @@ TEST_F(TimeTest, FrameListenersAddedAndRemovedFromInsideListeners) {
     EXPECT_EQ(listeners.count(), 1u);
 }
 
+TEST_F(TimeTest, AFrameListenerAddedByATouchATimerOrACompletionFirstRunsNextFrame) {
+    auto target = rt->stage().insert(std::make_shared<Rect>(320, 480));
+    target->anchorX = target->anchorY = 0;
+    std::vector<std::int64_t> firstCalls;
+    const auto addListener = [&] {
+        const std::int64_t addedIn = rt->clock().frame();
+        auto seen = std::make_shared<bool>(false);
+        rt->frameListeners().add([&firstCalls, addedIn, seen](const FrameEvent& e) {
+            if (!*seen) firstCalls.push_back(e.frame - addedIn);
+            *seen = true;
+        });
+    };
+    target->addTouchListener([&](TouchEvent&) {
+        addListener();
+        return true;
+    });
+    rt->input().queueTouch(TouchPhase::began, 10, 10);
+    timers.after(0, addListener);
+    transitions.to(nullptr, {.time = 0, .onComplete = [&](const NodePtr&) { addListener(); }});
+    rt->runFrames(3);
+    EXPECT_EQ(firstCalls, (std::vector<std::int64_t>{1, 1, 1}));
+}
+
 TEST_F(TimeTest, FrameOrderInputTimersTransitionsListeners) {
     std::vector<std::string> order;
     auto target = rt->stage().insert(std::make_shared<Rect>(320, 480));
