@@ -27,6 +27,7 @@
 #include "game/shell/random.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "platform/handle.h"
 #include "game/stage/scene_grp.h"
 
 namespace platform { class Audio; class Group; class Runtime; class Storage; }
@@ -84,6 +85,7 @@ public:
     TopRelationGrp topRelationGrp;
     std::shared_ptr<const CommandTable> commandTable;  // every command the dispatcher knows
     Hooks hooks;
+    platform::FrameListenerHandle enterFrameListener;  // the scene's own per-frame listener
 };
 
 }  // namespace game

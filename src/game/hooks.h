@@ -57,20 +57,12 @@ struct Hooks {
     // The bar, for the kit below it: fills it with a row, or empties it; set by the bar.
     std::function<void(Game&, const ButtonRow&)> showActionRow = [](Game&, const ButtonRow&) {};
     std::function<void(Game&)> clearActionButtons = [](Game&) {};
-    // Says a line in a speech bubble over the speaker, "red", "blue" or "" for
-    // black; figures become unclickable. Set by the bubbles.
-    std::function<void(Game&, const std::string& text, CharFigure& speaker, const std::string& colour)> createDialogue =
-        [](Game&, const std::string&, CharFigure&, const std::string&) {};
     // Hides the top relation panel; set by the relation panel.
     std::function<void(Game&)> hideTopRelationGrp = [](Game&) {};
     // The game clock: whole hours pass; set by the clock.
     std::function<void(Game&, int hours)> updateClock = [](Game&, int) {};
     // Leaves the location: the player walks off when a change is due; set by the location change.
     std::function<void(Game&)> changeScene_f = [](Game&) {};
-    // Goes to the place the schedule names for the hour; set by the schedule.
-    std::function<void(Game&)> goToScheduledLocation = [](Game&) {};
-    // Builds the running game's location; set by the location builder.
-    std::function<void(Game&)> createLocation = [](Game&) {};
     // Starts the day's random event here when its deck allows; true when one
     // started. Set by the daily random event.
     std::function<bool(Game&)> createRandomEvent = [](Game&) { return false; };

@@ -6,7 +6,9 @@
 #include "game/actions/action_bar.h"
 #include "game/actions/dispatcher.h"
 #include "game/game.h"
+#include "game/interface/button_pulse.h"
 #include "game/interface/command_button.h"
+#include "game/interface/icon_buttons.h"
 #include "game/rules/quest_progress.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
@@ -56,17 +58,11 @@ std::optional<std::string> selectedCarries(const Game& game) {
     return finds[selected->charNum];
 }
 
-// A bar button: the glow, the frame and the command's icon.
-CommandButtonPtr makeBarButton(Game& game, const std::string& picture, bool glow) {
-    auto button = createCommandButton(game, picture, actionButton_f);
-    if (glow) {
-        button->b_glow = button->insert(std::make_shared<platform::Image>("b_glow2.png", 70, 70));
-        button->b_glow->x = -2;
-        button->b_glow->y = -1;
-    }
-    button->b_btm = button->insert(std::make_shared<platform::Image>("b_btm.png", 60, 60));
-    button->icon = button->insert(std::make_shared<platform::Image>(game.texts.picture("b_all_" + picture + ".png"), 80, 80));
-    game.btmNavGrp.group->insert(button);
+// A bar button: the command's icon on the plain frame, pressed through the dispatcher, pulsing.
+CommandButtonPtr makeBarButton(Game& game, const std::string& picture, double x, bool glow) {
+    auto button = createIconButton(game, picture, x, 0, game.btmNavGrp.group.get(), std::nullopt, glow);
+    button->handler = actionButton_f;
+    button->beforePress = [&game](platform::TouchEvent& event) { return buttonPulse_f(game, event); };
     return button;
 }
 
@@ -102,8 +98,7 @@ void layOutRow(Game& game, const RowLayout& layout) {
     for (int k = 1; k <= count; ++k) {
         const std::string& entry = shown[static_cast<std::size_t>(k - 1)];
         const std::string command = entry == "steal2" ? "steal" : entry;
-        CommandButtonPtr button = makeBarButton(game, entry, buttonGlows(game, command, layout.questAction));
-        button->x = slotX(k, count);
+        CommandButtonPtr button = makeBarButton(game, entry, slotX(k, count), buttonGlows(game, command, layout.questAction));
         button->xScale = button->yScale = scale;
         dropIn(game, *button, k);
         button->whichButton = layout.leaveCommand.value_or(command);

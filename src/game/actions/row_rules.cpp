@@ -10,9 +10,12 @@
 #include "game/actions/bar_buttons.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
+#include "game/interface/figure_speaker.h"
 #include "game/rules/checks.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/quest_targets.h"
+#include "game/stage/location.h"
+#include "game/stage/schedule.h"
 #include "platform/image.h"
 #include "platform/text.h"
 
@@ -45,8 +48,9 @@ void startCallQueue(Game& game, std::function<void(Game&)> call) {
     game.sceneGrp.conversationNum = 1;
 }
 
-void say(Game& game, const CharFigurePtr& speaker, const std::string& text, const std::string& colour) {
-    if (speaker) game.hooks.createDialogue(game, text, *speaker, colour);
+void say(Game& game, const CharFigurePtr& speaker, const std::string& text, const std::string& colour,
+         bool keepClickable = false) {
+    if (speaker) createDialogue(game, text, figureSpeaker(*speaker), {.colour = colour, .keepClickable = keepClickable});
 }
 
 // The scenes whose own row turns into a last word and "continue" when time is up.
@@ -63,14 +67,14 @@ void timeUpWithWord(Game& game, RowLayout& layout) {
     } else if (scene.whichScene == "bg_sickBay") {
         say(game, scene.docChar, game.texts.text("myDialogue", "SickBayTimeUp"), "");
         startCallQueue(game, [](Game& g) {
-            if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) g.hooks.goToScheduledLocation(g);
+            if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) goToScheduledLocation(g);
             else g.hooks.changeScene_f(g);
         });
     } else {
         say(game, scene.mainChar, game.texts.text("myDialogue", "risky2"), "");
         startCallQueue(game, [](Game& g) {
             g.data.location = Location{.scene = "cell1", .area = 1};
-            g.hooks.createLocation(g);
+            createLocation(g, g.data.location.scene);
         });
     }
     layout.row = {"continue"};
@@ -154,9 +158,7 @@ void applyPlaceQuests(Game& game, RowLayout& layout) {
     constexpr std::array<std::string_view, 3> kRemindPlaces = {"ownCell", "outdoor", "cell"};
     const bool remindPlace = std::find(kRemindPlaces.begin(), kRemindPlaces.end(), scene.locationName) != kRemindPlaces.end();
     if (completeSeen && !scene.reminded && remindPlace && !scene.currentEvent && !scene.conversationArray) {
-        const bool clickable = scene.allCharClickable;
-        say(game, scene.mainChar, game.texts.text("myDialogue", "jobComplete"), "blue");
-        scene.allCharClickable = clickable;
+        say(game, scene.mainChar, game.texts.text("myDialogue", "jobComplete"), "blue", true);
         scene.reminded = true;
     }
 }
@@ -219,7 +221,7 @@ void showActionButtons(Game& game, CharFigure& figure) {
         request.questAction = questRow->at(1);
     } else {
         if (!figure.myDialogue.empty()) {
-            game.hooks.createDialogue(game, figure.myDialogue, figure, figure.myDialogueColor);
+            createDialogue(game, figure.myDialogue, figureSpeaker(figure), {.colour = figure.myDialogueColor});
             scene.allCharClickable = true;
         }
         if (figure.charSkillArray) request.row = ButtonRow(*figure.charSkillArray);

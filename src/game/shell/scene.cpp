@@ -4,6 +4,7 @@
 
 #include "game/actions/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
+#include "game/app/frame_loop.h"
 #include "game/interface/top_bar.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/game.h"
@@ -58,6 +59,7 @@ void loadGameScene(Game& game) {
     createTopRelationGrp(game);
     setFigureKitHooks(game);
     loadCommandTable(game);
+    startFrameLoop(game);
 }
 
 std::shared_ptr<platform::Group> enterGameScene(Game& game) {

@@ -9,4 +9,6 @@ GameSession::GameSession(platform::Runtime& runtime_, GameOptions options)
     openGame(game, runtime.scenes());
 }
 
+GameSession::~GameSession() { runtime.frameListeners().remove(game.enterFrameListener); }
+
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class GameSession {
 public:
     GameSession(platform::Runtime& runtime, GameOptions options);
+    ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 

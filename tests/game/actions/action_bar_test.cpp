@@ -13,6 +13,7 @@
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
+#include "support/bar_reading.h"
 
 namespace game::test {
 namespace {
@@ -22,9 +23,6 @@ using Row = std::vector<std::string>;
 class ActionBar : public RecordTest {
 protected:
     ActionBar() {
-        game.hooks.createDialogue = [this](Game&, const std::string& text, CharFigure& who, const std::string& colour) {
-            lines.push_back({text, &who, colour});
-        };
         game.hooks.createRandomEvent = [this](Game&) { return ++randomEvents, eventStarts; };
     }
 
@@ -33,19 +31,13 @@ protected:
         game.sceneGrp.locationName = location;
         game.sceneGrp.skillButtonArrays = ButtonRow(std::move(row));
     }
-    Row commands() const {
-        Row shown;
-        for (const auto& button : game.btmNavGrp.buttonGrp) shown.push_back(button->whichButton);
-        return shown;
-    }
+    Row commands() const { return barCommands(game); }
     std::vector<double> slots() const {
         std::vector<double> xs;
         for (const auto& button : game.btmNavGrp.buttonGrp) xs.push_back(button->x);
         return xs;
     }
-    std::string notice() const {
-        return game.btmNavGrp.descriptionText ? game.btmNavGrp.descriptionText->text : "";
-    }
+    std::string notice() const { return barNotice(game); }
     CharFigurePtr figure(int charNum, bool isGuard = false) {
         auto who = std::make_shared<CharFigure>();
         who->charNum = charNum;
@@ -54,12 +46,6 @@ protected:
         return who;
     }
 
-    struct Line {
-        std::string text;
-        CharFigure* who;
-        std::string colour;
-    };
-    std::vector<Line> lines;
     int randomEvents = 0;
     bool eventStarts = false;
 };
@@ -179,9 +165,8 @@ TEST_F(ActionBar, TimeUpInSolitaryEndsWithTheGuardsWord) {
 
     showLocationRow(game);
     EXPECT_EQ(commands(), (Row{"continue"}));
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].who, game.sceneGrp.guardChar.get());
-    EXPECT_EQ(lines[0].colour, "blue");
+    EXPECT_EQ(bubbleLine(game), game.texts.text("solitary", 5));
+    EXPECT_EQ(bubbleSpeaker(game), game.sceneGrp.guardChar);
     EXPECT_DOUBLE_EQ(game.sceneGrp.mainChar->y, 350);
     EXPECT_EQ(game.data.weeklyReset.randomEventLocation, "ended");
     ASSERT_TRUE(game.sceneGrp.conversationArray);
@@ -259,15 +244,15 @@ TEST_F(ActionBar, FiguresRows) {
     auto inmate = figure(21);
     showActionButtons(game, *inmate);
     EXPECT_EQ(commands(), (Row{"deselect", "social"}));
-    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(bubbleLine(game), "");
 
     inmate->charSkillArray = std::vector<std::string>{"deselect", "shop"};
     inmate->myDialogue = "Buy something";
     game.sceneGrp.allCharClickable = false;
     showActionButtons(game, *inmate);
     EXPECT_EQ(commands(), (Row{"deselect", "shop"}));
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "Buy something");
+    EXPECT_EQ(bubbleLine(game), "Buy something");
+    EXPECT_EQ(bubbleSpeaker(game), inmate);
     EXPECT_TRUE(game.sceneGrp.allCharClickable);
 }
 

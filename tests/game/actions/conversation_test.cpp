@@ -10,6 +10,7 @@
 #include "game/interface/command_button.h"
 #include "game/rules/record_fixture.h"
 #include "platform/runtime.h"
+#include "support/bar_reading.h"
 
 namespace game::test {
 namespace {
@@ -19,9 +20,6 @@ using Row = std::vector<std::string>;
 class Conversation : public RecordTest {
 protected:
     Conversation() {
-        game.hooks.createDialogue = [this](Game&, const std::string& text, CharFigure&, const std::string& colour) {
-            said.push_back(colour.empty() ? text : text + " (" + colour + ")");
-        };
         game.hooks.createDescriptionGrp = [this](Game&, const std::string& title, const std::string& text, const std::string&) {
             said.push_back(title + ": " + text);
         };
@@ -48,11 +46,7 @@ protected:
         ASSERT_TRUE(harness.tapButton("continue"));
         runtime.advance(400);
     }
-    Row commands() const {
-        Row shown;
-        for (const auto& button : game.btmNavGrp.buttonGrp) shown.push_back(button->whichButton);
-        return shown;
-    }
+    Row commands() const { return barCommands(game); }
 
     CharFigurePtr bully = std::make_shared<CharFigure>();
     CharFigurePtr player = std::make_shared<CharFigure>();
@@ -67,11 +61,15 @@ TEST_F(Conversation, LinesPlayOneByOneOnContinueThenTheCallThenTheRowComesBack) 
                showActionButtons(g, ButtonRow{"fight"});
            })});
     next();
-    EXPECT_EQ(said, (Row{"Give me your food. (red)"}));
+    EXPECT_EQ(bubbleLine(game), "Give me your food.");
+    EXPECT_EQ(bubbleSpeaker(game), bully);
     EXPECT_EQ(commands(), (Row{"continue"}));
     next();
-    EXPECT_EQ(said.back(), "No.");
+    EXPECT_EQ(bubbleLine(game), "No.");
+    EXPECT_EQ(bubbleSpeaker(game), player);
     next();
+    runtime.advance(300);
+    EXPECT_EQ(bubbleLine(game), "") << "the call's press closed the bubble";
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(commands(), (Row{"fight"})) << "the call sets the bar itself";
     pressCommand(game, "continue");
@@ -79,7 +77,6 @@ TEST_F(Conversation, LinesPlayOneByOneOnContinueThenTheCallThenTheRowComesBack) 
     EXPECT_FALSE(game.sceneGrp.conversationArray);
     EXPECT_EQ(commands(), (Row{"watchTV", "myJobs"}));
     EXPECT_TRUE(game.sceneGrp.allCharClickable);
-    EXPECT_EQ(said.size(), 2u);
 }
 
 TEST_F(Conversation, EntriesMayCarryTheirOwnRowAndPanels) {

@@ -4,6 +4,8 @@
 #include "game/actions/command_table.h"
 #include "game/actions/dispatcher.h"
 #include "game/game.h"
+#include "game/interface/figure_speaker.h"
+#include "game/interface/speech_bubble.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -25,7 +27,7 @@ void playEntry(Game& game, const ConversationEntry& entry) {
         break;
     }
     case ConversationEntry::Kind::line:
-        if (const CharFigurePtr speaker = entry.speaker.lock()) game.hooks.createDialogue(game, entry.text, *speaker, entry.colour);
+        if (const CharFigurePtr speaker = entry.speaker.lock()) createDialogue(game, entry.text, figureSpeaker(*speaker), {.colour = entry.colour});
         break;
     }
     showActionButtons(game, entry.buttonsAfter.value_or(ButtonRow{"continue"}));
@@ -48,8 +50,7 @@ void endConversation(Game& game) {
 
 void continueConversation(Game& game, Press& press) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.closeDialogue(game);
-    game.hooks.clearActionButtons(game);
+    closeDialogue(game);
     game.hooks.removeDescriptionGrp(game);
     const int position = scene.conversationNum;
     if (!scene.conversationArray || position < 1 || position > static_cast<int>(scene.conversationArray->size())) {
@@ -75,8 +76,7 @@ void leaveScene(Game& game, Press&) {
         game.runtime.timers().after(kSleepAfterLeavingMs, [&game] { pressCommand(game, "sleep"); }, 1, game.btmNavGrp.group);
         return;
     }
-    game.hooks.closeDialogue(game);
-    clearActionButtons(game);
+    closeDialogue(game);
     game.hooks.hideTopRelationGrp(game);
     game.hooks.closeRollDiceGrp(game, true);
     game.hooks.stopScreenEffect(game);
@@ -91,8 +91,7 @@ void back(Game& game, Press&) {
         scene.timePassed = false;
         game.hooks.updateClock(game, 1);
     }
-    game.hooks.closeDialogue(game);
-    clearActionButtons(game);
+    closeDialogue(game);
     game.hooks.hideTopRelationGrp(game);
     if (scene.tutorial_f) {
         game.hooks.closeRollDiceGrp(game, false);

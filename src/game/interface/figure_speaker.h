@@ -1,0 +1,13 @@
+#pragma once
+// A character figure as the speaker of a line.
+#include "game/interface/speech_bubble.h"
+#include "game/stage/char_figure.h"
+
+namespace game {
+
+inline Speaker figureSpeaker(CharFigure& figure) {
+    const platform::NodePtr self = figure.shared_from_this();
+    return {.node = self, .head = figure.head ? platform::NodePtr(figure.head) : self, .name = figure.name};
+}
+
+}  // namespace game
