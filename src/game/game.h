@@ -13,6 +13,7 @@
 #include "game/actions/bottom_bar.h"
 #include "game/interface/blockers.h"
 #include "game/interface/text_wrap.h"
+#include "game/pages/state.h"
 #include "game/rules/game_data.h"
 #include "game/rules/game_table.h"
 #include "game/rules/one_list.h"
@@ -41,7 +42,7 @@ struct GameOptions {
     bool verbose = false;
 };
 
-class Game {
+class Game : public PagesState {
 public:
     Game(platform::Runtime& runtime, GameOptions options);
 
