@@ -16,6 +16,7 @@
 #include "game/interface/kit_state.h"
 #include "game/interface/text_wrap.h"
 #include "game/interface/top_bar.h"
+#include "game/pages/state.h"
 #include "game/rules/game_data.h"
 #include "game/rules/game_table.h"
 #include "game/rules/one_list.h"
@@ -47,7 +48,7 @@ struct GameOptions {
     bool verbose = false;
 };
 
-class Game : public StageState {
+class Game : public StageState, public PagesState {
 public:
     Game(platform::Runtime& runtime, GameOptions options);
 

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/shell/storage.h"
 #include "platform/json.h"
+#include "platform/log.h"
 
 namespace game {
 
@@ -67,6 +68,10 @@ void loadHistory(Game& game) {
     rebuildFromRecords(game.history);
 }
 
-bool saveHistory(Game& game) { return saveJsonFile(game, kHistoryFile, game.history); }
+bool saveHistory(Game& game) {
+    const bool written = saveJsonFile(game, kHistoryFile, game.history);
+    if (!written) platform::logVerbose("The History file could not be written; the hall of fame is kept for the next write.");
+    return written;
+}
 
 }  // namespace game

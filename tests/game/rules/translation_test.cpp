@@ -42,7 +42,7 @@ const std::vector<std::string> kTables = {"allText", "nameAndQuest", "titleInfo"
 // A text without a letter (such as "...") needs no entry.
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
     {"fr",
-     {"Intelligence", "respect", "Origami", "Message", "Dessert", "Rat", "Gangs", "Total", "Gadrine", "Quenlo",
+     {"Intelligence", "respect", "Origami", "Message", "Dessert", "Rat", "Gangs", "Total", "Quenlo",
       "Vinnie Valentine", "Doc Pollard", "Chef Pruitt", "Hmm.", "Zzz...", "Grrrr...", "GRRRRR..."}},
 };
 

@@ -1,0 +1,43 @@
+#include "game/pages/ending.h"
+
+#include <memory>
+
+#include "game/game.h"
+#include "game/pages/final_page.h"
+#include "game/pages/record_writer.h"
+#include "game/rules/roster_upkeep.h"
+#include "game/rules/titles.h"
+
+namespace game {
+
+namespace {
+
+void finish(Game& game, const Ending& ending) {
+    const bool goalDone = holds(game.data.titles, std::string(kPersonalGoalTitle));
+    game.data.myRecord.endResult =
+        goalDone || ending.returnResult.empty() ? ending.endResult : ending.returnResult;
+    saveRecord(game);
+    createFinalPage(game, game.data.charInfos.head, {});
+}
+
+// Shows the queued titles one panel at a time; once none is left the
+// personal goal is tested, which may queue one more.
+void titleLoop(Game& game, std::shared_ptr<const Ending> ending) {
+    if (game.data.newTitles.empty() && !endGameCompletePersonalGoal(game)) {
+        finish(game, *ending);
+        return;
+    }
+    const std::string title = game.data.newTitles[1];
+    game.pageHooks.showTitlePanel(game, title, [&game, ending] { titleLoop(game, ending); });
+}
+
+}  // namespace
+
+void endGame(Game& game, Ending ending) {
+    for (const std::string& title : ending.titles) addNewTitles(game, title);
+    auto shared = std::make_shared<const Ending>(std::move(ending));
+    game.pageHooks.showEndingPanel(game, shared->headline, shared->text,
+                                   [&game, shared] { titleLoop(game, shared); });
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "game/pages/credits_page.h"
+#include "game/pages/final_page.h"
+#include "game/pages/record_writer.h"
+#include "game/pages/titles_page.h"
+#include "game/rules/setup_character.h"
+#include "game/shell/storage.h"
+#include "support/page_support.h"
+
+namespace game {
+namespace {
+
+using test::GameHarness;
+
+// Saves every page screen in three languages under the build's test output.
+TEST(PageScreenshots, EveryPageInEnglishFrenchAndTraditionalChinese) {
+    const std::filesystem::path out = std::filesystem::path(QUARNEL_TEST_OUTPUT) / "pages";
+    std::filesystem::create_directories(out);
+    const std::pair<const char*, std::function<void(Game&)>> screens[] = {
+        {"gallery", [](Game& game) { createtitlesPage(game); }},
+        {"credits1", [](Game& game) { createCreditsPage(game); }},
+        {"credits2", [](Game& game) { createCreditsPage(game, 2); }},
+        {"credits5", [](Game& game) { createCreditsPage(game, 5); }},
+        {"final1", [](Game& game) { createFinalPage(game, 9, {}); }},
+    };
+    for (const char* language : {"en", "fr", "cnt"}) {
+        for (const auto& [name, open] : screens) {
+            GameHarness harness({.documents = {{kLanguageFile, std::string("\"") + language + "\""}}});
+            Game& game = harness.game();
+            setupCharacter(game, 9);
+            game.data.titles = {"titles_goodBoy"};
+            game.data.myRecord.endResult = "t_final_released";
+            saveRecord(game);
+            open(game);
+            test::settle(harness);
+            EXPECT_TRUE(harness.screenshot(out / (std::string(name) + "_" + language + ".png")));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
