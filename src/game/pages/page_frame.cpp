@@ -180,7 +180,7 @@ bool closeSkillPage_f(Game& game, const platform::TouchEvent* event) {
     if (!page) return true;
     const bool recreate = page->toRecreateButton;
     slidePageOut(game, [&game, recreate] {
-        if (recreate) game.pageHooks.showActionButtons(game, game.sceneGrp.skillButtonArrays);
+        if (recreate) game.hooks.showActionRow(game, game.sceneGrp.skillButtonArrays);
         auto& tutorial = game.data.tutorial;
         for (const auto& [waiting, next] : kTutorialAfterPage) {
             if (tutorial != waiting) continue;

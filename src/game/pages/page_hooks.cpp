@@ -20,7 +20,6 @@ std::shared_ptr<platform::Group> pictureGroup(std::initializer_list<std::pair<st
 
 PageHooks defaultPageHooks() {
     PageHooks hooks;
-    hooks.showActionButtons = [](Game&, const std::vector<std::string>&) {};
     hooks.tutorialStep = [](Game&) {};
     hooks.createHeadPhoto = [](Game&, int head, bool isGuard) {
         return pictureGroup({{(isGuard ? "head_g" : "head_") + std::to_string(head) + ".png", 60}});

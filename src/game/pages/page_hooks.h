@@ -13,8 +13,6 @@ namespace game {
 class Game;
 
 struct PageHooks {
-    // The bottom action bar shows a row of commands.
-    std::function<void(Game&, const std::vector<std::string>& row)> showActionButtons;
     // The tutorial's next step, after a page closed at a step that waits for it.
     std::function<void(Game&)> tutorialStep;
     // A prisoner's portrait by head number (a guard's for staff).

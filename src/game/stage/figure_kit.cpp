@@ -93,9 +93,6 @@ void setFigureKitHooks(Game& game) {
     hooks.createDialogueFace = [](Game& g, CharFigure& figure, const std::string& face) {
         createDialogueFace(g, figure, face);
     };
-    hooks.createDialogue = [](Game& g, const std::string& text, CharFigure& speaker, const std::string& colour) {
-        sayLine(g, text, speaker, {.colour = colour});
-    };
     hooks.updatePlayerFigureStat = [](Game& g, const std::string& stat, int value) {
         if (!g.sceneGrp.mainChar) return;
         CharFigure& player = *g.sceneGrp.mainChar;

@@ -93,8 +93,8 @@ TEST(PageFrame, ClosingAtATutorialStepThatWaitsForItMovesTheTutorialOn) {
 TEST(PageFrame, APageThatAsksForItLaysOutTheLocationRowWhenItCloses) {
     GameHarness harness;
     Game& game = harness.game();
-    std::vector<std::string> shown;
-    game.pageHooks.showActionButtons = [&shown](Game&, const std::vector<std::string>& row) { shown = row; };
+    ButtonRow shown;
+    game.hooks.showActionRow = [&shown](Game&, const ButtonRow& row) { shown = row; };
     game.sceneGrp.skillButtonArrays = {"yes", "no"};
     createCreditsPage(game);
     settle(harness);
@@ -102,7 +102,7 @@ TEST(PageFrame, APageThatAsksForItLaysOutTheLocationRowWhenItCloses) {
     closeSkillPage_f(game, nullptr);
     EXPECT_TRUE(shown.empty());  // only once the slide has ended
     settle(harness);
-    EXPECT_EQ(shown, (std::vector<std::string>{"yes", "no"}));
+    EXPECT_EQ(shown, (ButtonRow{"yes", "no"}));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ void expectConsistentScene(Game& game) {
     ASSERT_NE(scene.layer, nullptr);
     EXPECT_EQ(scene.layer->parent(), &game.runtime.stage());
     for (const auto& f : scene.allCharArray) EXPECT_EQ(f->parent(), scene.layer.get());
-    if (scene.mainChar) EXPECT_TRUE(scene.mainChar->isPlayer);
+    if (scene.mainChar) {
+        EXPECT_TRUE(scene.mainChar->isPlayer);
+    }
 }
 
 TEST_F(RandomTaps, TapsDragsAndBackPressesOverTheWalkingYardEndWithoutAFault) {
