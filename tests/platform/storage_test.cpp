@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "storage_temp_dir.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {

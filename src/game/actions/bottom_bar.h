@@ -1,38 +1,14 @@
 #pragma once
 // The bottom bar group at the foot of the screen, and the not-enough banner
 // that rises from behind it when a check fails.
-#include <memory>
-#include <optional>
-
-#include "platform/handle.h"
-
-namespace platform {
-class Group;
-class Image;
-}  // namespace platform
+#include "game/hooks.h"
 
 namespace game {
 
 class Game;
 
-enum class NotEnoughKind { money, energy, items, skill, intelligence, pets };
-
-// The banner while it shows: its group, its text picture and its two tweens.
-struct NotEnoughGrp {
-    std::shared_ptr<platform::Group> group;
-    std::shared_ptr<platform::Image> myText;
-    int blinkCount = 0;  // 0 steady, positive blinking
-    platform::TransitionHandle tran1;
-    platform::TransitionHandle tran2;
-};
-
-struct BtmNavGrp {
-    std::shared_ptr<platform::Group> group;
-    std::shared_ptr<platform::Image> btmNav;  // the bar's own picture
-    std::optional<NotEnoughGrp> notEnoughGrp;
-};
-
-// Builds the bar group on the stage, its lower edge on the visible bottom.
+// Builds the bar group on the stage, its lower edge on the visible bottom, and
+// sets the showNotEnough hook to the banner.
 void createBtmNavGrp(Game& game);
 
 // Shows the banner of that kind, replacing one still showing.

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/shell/random.h"
+#include "game/core/random.h"
 
 namespace game {
 

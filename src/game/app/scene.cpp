@@ -1,4 +1,4 @@
-#include "game/shell/scene.h"
+#include "game/app/scene.h"
 
 #include <ctime>
 

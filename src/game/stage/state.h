@@ -12,4 +12,8 @@ struct SceneGrp {
     std::optional<std::string> currentEvent;
 };
 
+struct StageState {
+    SceneGrp sceneGrp;
+};
+
 }  // namespace game
