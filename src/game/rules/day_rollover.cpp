@@ -96,6 +96,43 @@ void fillBoards(Game& game, bool loseFight) {
     dealBoard(game, *day.snitchQuest, table.snitchList, "snitchJobs", kSnitchBoardSize);
 }
 
+bool isGangLeader(const GameData& data, int inmate) {
+    return std::any_of(data.gangleader.begin(), data.gangleader.end(),
+                       [&](const auto& seat) { return seat.second == inmate; });
+}
+
+bool targetsLeader(const GameData& data, const QuestEntry& quest) {
+    if (!quest.whichQuest || !forbidsLeaderTarget(*quest.whichQuest)) return false;
+    return std::any_of(quest.items.begin(), quest.items.end(), [&](const QuestRow& row) {
+        return row.key == "prisoner" && isGangLeader(data, row.value);
+    });
+}
+
+// The boards are dealt before the day's new leaders are named; a job that
+// now targets a leader is dealt again from its deck (nothing when no target
+// is left), so every other day draws as before.
+void redealLeaderTargets(Game& game, OneList<QuestEntry>& board, Deck<std::string>& deck) {
+    for (int index = 1; index <= board.size();) {
+        if (!targetsLeader(game.data, board[index])) {
+            ++index;
+            continue;
+        }
+        const std::string category = board[index].category;
+        if (auto quest = createGangQuest(game, category, deck.draw(game.random))) {
+            board[index] = std::move(*quest);
+        } else {
+            board.erase(index);
+        }
+    }
+}
+
+void redealBoardsForNewLeaders(Game& game) {
+    WeeklyReset& day = game.data.weeklyReset;
+    redealLeaderTargets(game, day.gangQuest, game.table.gangQuestList);
+    redealLeaderTargets(game, day.commonQuest, game.table.commonQuestList);
+    redealLeaderTargets(game, *day.snitchQuest, game.table.snitchList);
+}
+
 void restockShops(GameData& data) {
     for (OneList<ShopRow>& shop : data.gangItems)
         for (int row = 1; row < shop.size(); ++row) shop[row].stock = 1;
@@ -222,6 +259,7 @@ void weeklyReset_f(Game& game) {
     purgeDeadAndPlayer(data);
     refillRosters(game);
     nameNewLeaders(game);
+    redealBoardsForNewLeaders(game);
 }
 
 }  // namespace game

@@ -298,6 +298,12 @@ std::optional<QuestEntry> fromTemplate(Game& game, std::string_view questId, con
 
 }  // namespace
 
+bool forbidsLeaderTarget(std::string_view questId) {
+    const auto quest = catalogue().find(questId);
+    if (quest == catalogue().end()) return false;
+    return quest->second.target == Target::notOwnGangLeaderless || quest->second.target == Target::otherGangLeaderless;
+}
+
 int roundHalfUp(double amount) { return static_cast<int>(std::floor(amount + 0.5)); }
 
 std::optional<QuestEntry> createGangQuest(Game& game, std::string_view category, std::string_view questId) {

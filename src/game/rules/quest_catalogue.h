@@ -16,6 +16,10 @@ class Game;
 // of the money and as much gang respect as fame.
 std::optional<QuestEntry> createGangQuest(Game& game, std::string_view category, std::string_view questId);
 
+// Whether the quest's inmate target may never be a gang leader (a board
+// record's "prisoner" row names it).
+bool forbidsLeaderTarget(std::string_view questId);
+
 // Half-up rounding of a non-negative amount.
 int roundHalfUp(double amount);
 

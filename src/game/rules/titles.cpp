@@ -8,14 +8,13 @@
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/rules/quest_progress.h"
+#include "game/rules/relation_counts.h"
 #include "game/rules/roster_upkeep.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kFriendRelation = 100;
-constexpr int kEnemyRelation = -40;
 constexpr int kTakeOversForKing = 3;
 
 // What the threshold tests read.
@@ -147,18 +146,6 @@ void queueStandingTitles(Game& game) {
         addNewTitles(game, "titles_" + data.charInfos.gang + rankNames[static_cast<std::size_t>(data.gangRank - 1)]);
 }
 
-// Friends and enemies among the inmates, the player's own entry left out.
-std::pair<int, int> friendsAndEnemies(const GameData& data) {
-    int friends = 0;
-    int enemies = 0;
-    for (int prisoner = 1; prisoner <= data.relationPrisoner.size(); ++prisoner) {
-        if (prisoner == data.charInfos.head) continue;
-        friends += data.relationPrisoner[prisoner] >= kFriendRelation;
-        enemies += data.relationPrisoner[prisoner] <= kEnemyRelation;
-    }
-    return {friends, enemies};
-}
-
 }  // namespace
 
 void addNewTitles(Game& game, std::string_view title) {
@@ -187,7 +174,8 @@ bool endGameCompletePersonalGoal(Game& game) {
 }
 
 void checkTitles(Game& game) {
-    const auto [friends, enemies] = friendsAndEnemies(game.data);
+    const int friends = friendCount(game.data);
+    const int enemies = enemyCount(game.data);
     updateQuestItems(game, "friends", friends, true);
     updateQuestItems(game, "enemies", enemies, true);
     const Facts facts{game, game.data, game.data.myRecord, friends, enemies};

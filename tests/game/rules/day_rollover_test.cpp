@@ -335,7 +335,23 @@ TEST_P(DayRolloverYearTest, EveryInvariantHoldsEveryDay) {
         BoxingInfo& boxing = data.weeklyReset.boxingInfo;
         const int weekBefore = boxing.boxingWeek;
         if (weekBefore == 1 && game.random.random(1, 3) == 1) boxing.fighters[1] = data.charInfos.head;
+        const GameData before = data;
         weeklyReset_f(game);
+
+        // The rollover leaves the player's money, needs and clock alone.
+        ASSERT_EQ(data.money, before.money);
+        ASSERT_EQ(data.stats, before.stats);
+        ASSERT_EQ(data.myDay, before.myDay);
+        ASSERT_EQ(data.myTime, before.myTime);
+        for (int need : data.stats) ASSERT_TRUE(need >= 0 && need <= 100) << need;
+        for (const OneList<int>* relations : {&data.relationPrisoner, &data.relationGuards, &data.gangRelation})
+            for (int relation : *relations) ASSERT_TRUE(relation >= -100 && relation <= 100) << relation;
+        for (const auto& [outsider, relation] : data.outsider)
+            ASSERT_TRUE(relation >= -100 && relation <= 100) << outsider;
+        for (const InventoryRow& row : data.inventory) ASSERT_GE(row.count, 0) << row.item;
+        for (const OneList<ShopRow>& shop : data.gangItems)
+            for (const ShopRow& row : shop) ASSERT_GE(row.stock, 0);
+        for (const auto& [gang, leader] : data.gangleader) ASSERT_NE(leader, data.charInfos.head) << gang;
 
         // Nobody is lost or doubled; the dead and the player are not present.
         ASSERT_EQ(everyone(data), population);
@@ -383,6 +399,17 @@ TEST_P(DayRolloverYearTest, EveryInvariantHoldsEveryDay) {
         for (const QuestEntry& quest : reset.commonQuest) ASSERT_EQ(quest.category, "commonJobs");
         for (const QuestEntry& quest : *reset.snitchQuest) ASSERT_EQ(quest.category, "snitchJobs");
 
+        // A job that may not target a leader does not, not even one named today.
+        for (const OneList<QuestEntry>* board : {&reset.gangQuest, &reset.commonQuest, &*reset.snitchQuest})
+            for (const QuestEntry& quest : *board) {
+                if (!quest.whichQuest || !forbidsLeaderTarget(*quest.whichQuest)) continue;
+                for (const QuestRow& row : quest.items) {
+                    if (row.key != "prisoner") continue;
+                    for (const auto& [gang, leader] : data.gangleader)
+                        ASSERT_NE(row.value, leader) << *quest.whichQuest << " on " << gang << "'s leader";
+                }
+            }
+
         // The boxing cycle alternates; a fight day's odds are whole tenths.
         ASSERT_EQ(boxing.boxingWeek, weekBefore == 1 ? 2 : 1);
         if (boxing.boxingWeek == 2 && boxing.fighters[1] != 0 && boxing.fighters[2] != 0) {
@@ -404,7 +431,7 @@ TEST_P(DayRolloverYearTest, EveryInvariantHoldsEveryDay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrisonersAndSeeds, DayRolloverYearTest,
-                         ::testing::Values(YearCase{9, 1}, YearCase{9, 77}, YearCase{1, 5}, YearCase{13, 2024},
+                         ::testing::Values(YearCase{9, 1}, YearCase{9, 77}, YearCase{1, 1}, YearCase{1, 5}, YearCase{13, 2024},
                                            YearCase{38, 31}, YearCase{102, 8}));
 
 }  // namespace

@@ -77,6 +77,19 @@ struct StaffCase {
     std::vector<std::string> skills;
 };
 
+// Invented names that turned out to be real people's, or film characters', are retired.
+TEST(Roster, NoPrisonerBearsARetiredName) {
+    const Roster roster = englishRoster();
+    const std::set<std::string> retired = {"Angelo Fusco", "Oscar Wendt",  "Ray Carver",   "Hector Ruiz",
+                                           "Tommy Gunn",   "Dante Reyes",  "Ivan Petrov",  "Yuri Sokolov",
+                                           "Andre Dubois", "Emilio Cruz",  "Fabio Rossi",  "Marco Bellini"};
+    std::set<std::string> names;
+    for (const CharTemplate& prisoner : roster.allPrisoners) {
+        EXPECT_FALSE(retired.contains(prisoner.charStats.name)) << prisoner.charStats.name;
+        EXPECT_TRUE(names.insert(prisoner.charStats.name).second) << "twice: " << prisoner.charStats.name;
+    }
+}
+
 TEST(Roster, StaffSlotsCarryTheirFixedValues) {
     const std::vector<StaffCase> cases = {
         {1, {"", 8, 5, 5, 2, 1}, "g", {"threaten"}},

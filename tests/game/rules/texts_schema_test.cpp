@@ -295,6 +295,33 @@ TEST_P(LanguageTables, TitleInfoMatchesTheSchema) {
     EXPECT_TRUE(problems.empty()) << GetParam() << "/titleInfo.json:" << joined(problems);
 }
 
+// Taking over a gang, the guards' side (5) included, awards a title card.
+TEST_P(LanguageTables, EveryTakeOverTitleHasADescription) {
+    const json titles = table("titleInfo.json").value_or(json::array());
+    for (int gang = 1; gang <= 5; ++gang) {
+        const std::string id = "titles_takeOver" + std::to_string(gang);
+        const bool described = std::any_of(titles.begin(), titles.end(), [&](const json& entry) {
+            return entry.value("id", "") == id && !entry.value("description", "").empty();
+        });
+        EXPECT_TRUE(described) << GetParam() << ": " << id;
+    }
+}
+
+// The menu pages write a page range right after their header ("Prisoners 11 ~ 20"),
+// and texts put "gang" before a gang's name ("du gang gangName").
+TEST_P(LanguageTables, NamesAndHeadersReadWellWhereTheyAreJoined) {
+    const json texts = table("allText.json").value_or(json::object());
+    const bool chinese = GetParam() == "cn" || GetParam() == "cnt";
+    for (const char* list : {"selectPrisoner", "completedPrisoner"}) {
+        const std::string header = texts.at(list).at(0).get<std::string>();
+        EXPECT_EQ(!header.empty() && header.back() == ' ', !chinese) << GetParam() << ": " << list << " '" << header << "'";
+    }
+    if (GetParam() != "fr") return;
+    for (const auto& [gang, name] : texts.at("gangFullName").items())
+        for (const char* article : {"Le ", "La ", "Les ", "L'"})
+            EXPECT_FALSE(name.get<std::string>().starts_with(article)) << gang << ": " << name;
+}
+
 TEST_P(LanguageTables, LoaderReadsTheLanguagesOwnTables) {
     Texts texts = Texts::load(kContentDir, GetParam());
     EXPECT_EQ(texts.language(), GetParam());
