@@ -27,7 +27,9 @@ std::string readFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-GameHarness::GameHarness(HarnessOptions options) : documentsDir_(makeTempDir()) {
+GameHarness::GameHarness(HarnessOptions options)
+    : documentsDir_(options.documentsDir.empty() ? makeTempDir() : options.documentsDir),
+      ownsDocumentsDir_(options.documentsDir.empty()) {
     for (const auto& [name, content] : options.documents)
         std::ofstream(documentsDir_ / name, std::ios::binary) << content;
 
@@ -49,7 +51,7 @@ GameHarness::~GameHarness() {
     session_.reset();
     runtime_.reset();
     std::error_code ignored;
-    std::filesystem::remove_all(documentsDir_, ignored);
+    if (ownsDocumentsDir_) std::filesystem::remove_all(documentsDir_, ignored);
 }
 
 void GameHarness::frames(int count) { runtime_->runFrames(count); }

@@ -24,6 +24,9 @@ struct HarnessOptions {
     std::map<std::string, std::string> documents;
     // Where content/ and assets/ are read; the repository's when empty.
     std::filesystem::path dataDir;
+    // An existing documents directory to start on (a restart); the harness
+    // then leaves it in place. A new temporary one when empty.
+    std::filesystem::path documentsDir;
 };
 
 class GameHarness {
@@ -54,6 +57,7 @@ public:
 
 private:
     std::filesystem::path documentsDir_;
+    bool ownsDocumentsDir_ = true;
     std::unique_ptr<platform::Runtime> runtime_;
     platform::NullAudioBackend* audioDevice_ = nullptr;
     std::unique_ptr<GameSession> session_;

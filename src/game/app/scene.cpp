@@ -4,6 +4,7 @@
 
 #include "game/actions/bottom_bar.h"
 #include "game/game.h"
+#include "game/interface/top_bar.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
@@ -49,6 +50,7 @@ void loadGameScene(Game& game) {
     buildRuleTables(game.table, game.texts, game.random);
     loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
+    createTopNavGrp(game);
     createBtmNavGrp(game);
 }
 
