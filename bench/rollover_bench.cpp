@@ -4,10 +4,10 @@
 
 #include "game/game.h"
 #include "game/rules/day_rollover.h"
-#include "game/rules/new_game_fixture.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/titles.h"
 #include "support/game_harness.h"
+#include "support/new_game_fixture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/rules/game_data_file.h"
-#include "game/rules/mid_game_record.h"
+#include "game/shell/game_data_file.h"
 #include "platform/json.h"
 #include "support/game_harness.h"
+#include "support/mid_game_record.h"
 
 namespace {
 

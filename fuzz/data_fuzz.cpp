@@ -4,7 +4,7 @@
 #include "fuzz_game.h"
 #include "game/rules/checks.h"
 #include "game/rules/day_rollover.h"
-#include "game/rules/game_data_file.h"
+#include "game/shell/game_data_file.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/titles.h"

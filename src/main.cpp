@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/shell/session.h"
+#include "game/app/session.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {

@@ -1,13 +1,12 @@
 #pragma once
-// Calls up into subsystems built above or later: each hook starts with the
-// least consistent behaviour and is set by the subsystem that owns the callee
-// when it loads.
+// Calls from a lower layer up to a higher one. Each hook is set by the
+// subsystem above when it loads; until then it does the least that keeps the
+// game consistent.
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "game/rules/one_list.h"
+#include "game/core/one_list.h"
 
 namespace platform { class Node; }
 
@@ -18,7 +17,12 @@ class CharFigure;
 
 using ButtonRow = OneList<std::string>;
 
+// Which check failed, for the not-enough banner.
+enum class NotEnoughKind { money, energy, items, skill, intelligence, pets };
+
 struct Hooks {
+    // Shows the not-enough banner of a failed check; set by the bottom bar when it is built.
+    std::function<void(Game&, NotEnoughKind)> showNotEnough = [](Game&, NotEnoughKind) {};
     // Removes the selection marker and the selected figure's bubble, hides the
     // top relation panel and clears the selection; set by the selection marker.
     std::function<void(Game&)> deselectChar = [](Game&) {};

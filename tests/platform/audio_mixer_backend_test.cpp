@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/audio.h"
-#include "storage_temp_dir.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio_null_backend.h"
-#include "storage_temp_dir.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {

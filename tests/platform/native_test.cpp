@@ -8,7 +8,7 @@
 #include "platform/rect.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
-#include "storage_temp_dir.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "platform/log.h"
-#include "storage_temp_dir.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/app/session.h"
 #include "game/game.h"
-#include "game/shell/session.h"
 #include "platform/audio_null_backend.h"
 #include "platform/runtime.h"
 

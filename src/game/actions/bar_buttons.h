@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/one_list.h"
+#include "game/core/one_list.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 
 #include "game/actions/action_bar.h"
 #include "game/game.h"
+#include "game/shell/sounds.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 
@@ -54,6 +55,7 @@ void createBtmNavGrp(Game& game) {
     bar.group->x = kContentWidth / 2;
     bar.group->y = kContentHeight + (game.layout.layoutHeight - kContentHeight) * 0.5 - kBarHeight / 2;
     bar.btmNav = bar.group->insert(std::make_shared<platform::Image>("btmNav.png", kBarWidth, kBarHeight));
+    game.hooks.showNotEnough = createNotEnoughGrp;
     setActionBarHooks(game);
 }
 

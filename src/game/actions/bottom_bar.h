@@ -1,45 +1,15 @@
 #pragma once
 // The bottom bar group at the foot of the screen, and the not-enough banner
 // that rises from behind it when a check fails.
-#include <memory>
-#include <optional>
-#include <vector>
-
-#include "platform/handle.h"
-
-namespace platform {
-class Group;
-class Image;
-class Text;
-}  // namespace platform
+#include "game/hooks.h"
 
 namespace game {
 
 class Game;
 class CommandButton;
 
-enum class NotEnoughKind { money, energy, items, skill, intelligence, pets };
-
-// The banner while it shows: its group, its text picture and its two tweens.
-struct NotEnoughGrp {
-    std::shared_ptr<platform::Group> group;
-    std::shared_ptr<platform::Image> myText;
-    int blinkCount = 0;  // 0 steady, positive blinking
-    platform::TransitionHandle tran1;
-    platform::TransitionHandle tran2;
-};
-
-struct BtmNavGrp {
-    std::shared_ptr<platform::Group> group;
-    std::shared_ptr<platform::Image> btmNav;  // the bar's own picture
-    std::vector<std::shared_ptr<CommandButton>> buttonGrp;  // the row shown, in slot order
-    std::shared_ptr<platform::Text> descriptionText;        // the notice line
-    std::shared_ptr<platform::Group> lunchDisplay;          // the lunch hall's counters
-    std::shared_ptr<platform::Image> t_clickToContinue;     // shown while the escape map is open
-    std::optional<NotEnoughGrp> notEnoughGrp;
-};
-
-// Builds the bar group on the stage, its lower edge on the visible bottom.
+// Builds the bar group on the stage, its lower edge on the visible bottom, sets
+// the showNotEnough hook to the banner and the bar's other hooks.
 void createBtmNavGrp(Game& game);
 
 // Shows the banner of that kind, replacing one still showing.

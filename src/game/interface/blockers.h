@@ -1,31 +1,17 @@
 #pragma once
 // Touch blockers, the game's modal state: full-screen rectangles that swallow
 // every touch, held in a main slot, slots 2 to 5 and one invisible blocker.
-#include <array>
 #include <memory>
 #include <string_view>
 
-#include "platform/input.h"
-#include "platform/rect.h"
+#include "game/interface/state.h"
+#include "platform/node.h"
 
 namespace game {
 
 class Game;
 
 inline constexpr int kMainBlocker = 1;  // slots 2 to 5 are numbered as themselves
-
-class Blocker : public platform::Rect {
-public:
-    Blocker();
-    bool canClick = false;  // the outcome panel's blocker, ready to be tapped away
-    // Told of every touch the blocker swallows (the outcome panel's close); none by default.
-    platform::TouchListener onTouch;
-};
-
-struct Blockers {
-    std::array<std::shared_ptr<Blocker>, 5> slots;  // main, 2, 3, 4, 5
-    std::shared_ptr<Blocker> invisible;
-};
 
 // Puts a blocker of the colour (none, "noColor", "pink", "black") on top of
 // everything in the slot; 2 to 5 are their own slots, any other value the main

@@ -6,11 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace game {
+#include "game/interface/wrap_mode.h"
 
-// Word mode breaks between words; character mode (Chinese) between any two
-// characters, with no spaces added and the width cut to 0.9 of its value.
-enum class WrapMode { words, characters };
+namespace game {
 
 using MeasureText = std::function<double(const std::string&)>;
 

@@ -4,7 +4,7 @@
 // the History file is written whole.
 #include <string>
 
-#include "game/rules/one_list.h"
+#include "game/core/one_list.h"
 #include "game/rules/roster.h"
 #include "game/shell/history.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/pages/page_hooks.h"
-#include "game/rules/one_list.h"
+#include "game/core/one_list.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/node.h"

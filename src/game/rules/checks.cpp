@@ -3,33 +3,26 @@
 #include <algorithm>
 #include <string>
 
-#include "game/actions/bottom_bar.h"
+#include "game/core/contains.h"
 #include "game/game.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kEnergy = 2;  // entry of `stats`
-constexpr int kLeaderRank = 1;
 constexpr std::string_view kTakeOverTitle = "titles_takeOver";
 constexpr std::string_view kParoleHearing = "parole";
 constexpr std::string_view kTeamlessTrait = "medicalCondition";  // counts for the player alone
 
-template <typename List, typename Value>
-bool contains(const List& list, const Value& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // The banner rule of the money, energy and skill checks: only an absent quiet shows it.
 bool failLoudUnlessGiven(Game& game, NotEnoughKind kind, Quiet quiet) {
-    if (!quiet) createNotEnoughGrp(game, kind);
+    if (!quiet) game.hooks.showNotEnough(game, kind);
     return false;
 }
 
 // The banner rule of the pet and item checks: only quiet true silences them.
 bool failLoudUnlessTrue(Game& game, NotEnoughKind kind, Quiet quiet) {
-    if (quiet != true) createNotEnoughGrp(game, kind);
+    if (quiet != true) game.hooks.showNotEnough(game, kind);
     return false;
 }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/contains.h"
+#include "game/core/shuffle.h"
 #include "game/game.h"
-#include "game/interface/shuffle.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/roster_upkeep.h"
@@ -12,7 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kCaptainRank = 2;
 constexpr std::string_view kBoxingCategory = "boxing";
 const std::vector<std::string> kBribeLeavePlaces = {"toilet", "laundry", "kitchen", "breakroom", "bg_wardenOffice"};
 const PrisonerFilter kBoxerFilter{.notAway = true, .minimumStats = {{"str", 6}, {"agi", 5}}};
@@ -25,7 +25,7 @@ int skillPoints(const GameTable& table, const OneList<std::string>& skills) {
     int points = 0;
     if (const BonusList* boxing = table.bonusList("boxing"))
         for (const BonusRow& row : *boxing)
-            if (holds(skills, row.id)) points += row.points;
+            if (contains(skills, row.id)) points += row.points;
     return points;
 }
 
@@ -140,12 +140,12 @@ void restockShops(GameData& data) {
 
 void purgeDeadAndPlayer(GameData& data) {
     for (auto& [key, list] : data.sortPpl) {
-        std::erase_if(list.vector(), [&](int inmate) { return holds(data.deadList, inmate); });
+        std::erase_if(list.vector(), [&](int inmate) { return contains(data.deadList, inmate); });
         removeAll(list, data.charInfos.head);
     }
     for (auto& [gang, leader] : data.gangleader)
-        if (holds(data.deadList, leader)) leader = -1;
-    std::erase_if(data.escapeTeam.vector(), [&](int member) { return holds(data.deadList, member); });
+        if (contains(data.deadList, leader)) leader = -1;
+    std::erase_if(data.escapeTeam.vector(), [&](int member) { return contains(data.deadList, member); });
 }
 
 // Moves waiting inmates in, last first, until the list holds cap; the dead
@@ -161,7 +161,7 @@ std::vector<int> moveIn(Game& game, const std::string& key, int cap) {
     while (present.size() < cap && !waiting.empty()) {
         const int inmate = waiting.vector().back();
         waiting.vector().pop_back();
-        if (holds(data.deadList, inmate) || inmate == data.charInfos.head || holds(present, inmate)) continue;
+        if (contains(data.deadList, inmate) || inmate == data.charInfos.head || contains(present, inmate)) continue;
         present.push_back(inmate);
         newcomers.push_back(inmate);
     }
@@ -231,7 +231,7 @@ double boxingOdds(int s, int t) {
 }
 
 void addStayAwayList(GameData& data, int prisoner) {
-    if (!holds(data.weeklyReset.stayAwayList, prisoner)) data.weeklyReset.stayAwayList.push_back(prisoner);
+    if (!contains(data.weeklyReset.stayAwayList, prisoner)) data.weeklyReset.stayAwayList.push_back(prisoner);
 }
 
 void weeklyReset_f(Game& game) {

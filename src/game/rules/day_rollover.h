@@ -9,9 +9,6 @@
 
 namespace game {
 
-inline constexpr int kGangRosterCap = 10;
-inline constexpr int kGanglessRosterCap = 20;
-inline constexpr int kCrowdCap = 10;  // each half of the gangless
 inline constexpr int kGangBoardSize = 5;
 inline constexpr int kCommonBoardSize = 5;  // plus the lose-the-fight offer
 inline constexpr int kSnitchBoardSize = 2;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/rules/game_data_json.h"
-#include "game/rules/one_list.h"
+#include "game/core/json_fields.h"
+#include "game/core/one_list.h"
 
 namespace game {
 

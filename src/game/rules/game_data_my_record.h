@@ -2,8 +2,8 @@
 // The lifetime counters of one game, read by the titles and the hall of fame.
 #include <string>
 
-#include "game/rules/game_data_json.h"
-#include "game/rules/one_list.h"
+#include "game/core/json_fields.h"
+#include "game/core/one_list.h"
 #include "game/rules/rule_types.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/rules/game_data_json.h"
+#include "game/core/json_fields.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "game/rules/game_data_json.h"
-#include "game/rules/one_list.h"
+#include "game/core/json_fields.h"
+#include "game/core/one_list.h"
 #include "game/rules/quest_entry.h"
 #include "game/rules/rule_types.h"
 

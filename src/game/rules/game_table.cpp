@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/random.h"
 #include "game/rules/texts.h"
-#include "game/shell/random.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/deck.h"
+#include "game/core/deck.h"
+#include "game/core/one_list.h"
 #include "game/rules/gang_tables.h"
 #include "game/rules/item_catalogue.h"
 #include "game/rules/jobs.h"
-#include "game/rules/one_list.h"
 #include "game/rules/outsiders.h"
 #include "game/rules/quest_decks.h"
 #include "game/rules/recipes.h"

@@ -5,27 +5,21 @@
 namespace game {
 
 namespace {
-struct GangName {
-    std::string_view gangName;
-    std::string_view fullNameKey;
-};
-
-constexpr std::array<GangName, 5> kGangs{{
-    {"mobsters", "mobsters"},
-    {"goldCoin", "goldCoin"},
-    {"heartBreakers", "heartBreakers"},
-    {"rosesAndGuns", "rosesAndGuns"},
-    {"snitch", "guards"},
-}};
+// By gang number: the gangs' full names are keyed by their roster keys, the guards' side by "guards".
+constexpr std::string_view kGuardsFullNameKey = "guards";
 }  // namespace
 
 OneList<Gang> makeGangArray() {
     OneList<Gang> gangs;
-    for (const auto& gang : kGangs) gangs.push_back({std::string(gang.gangName), ""});
+    for (const std::string& key : kGangKeys) gangs.push_back({key, ""});
+    gangs.push_back({std::string(kGuardsGangKey), ""});
     return gangs;
 }
 
-std::string_view gangFullNameKey(int gang) { return kGangs.at(static_cast<std::size_t>(gang - 1)).fullNameKey; }
+std::string_view gangFullNameKey(int gang) {
+    if (gang == kGuardsGang) return kGuardsFullNameKey;
+    return kGangKeys.at(static_cast<std::size_t>(gang - 1));
+}
 
 OneList<int> makeGangRespectPromo() { return {48, 24, 16, 8}; }
 

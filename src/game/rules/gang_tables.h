@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/one_list.h"
+#include "game/core/identifiers.h"
+#include "game/core/one_list.h"
 #include "game/rules/rule_types.h"
 
 namespace game {
@@ -13,8 +14,6 @@ struct Gang {
     std::string gangName;      // "mobsters", ..., "snitch" for the guards' side
     std::string gangFullName;  // the localised full name
 };
-
-inline constexpr int kGuardsGang = 5;  // the guards' side in `gangArray`
 
 // The five gangs by number, full names not yet filled in; `gangFullNameKey`
 // gives the `gangFullName` text key of each.

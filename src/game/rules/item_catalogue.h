@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/deck.h"
-#include "game/rules/one_list.h"
+#include "game/core/deck.h"
+#include "game/core/one_list.h"
 #include "game/rules/rule_types.h"
 
 namespace game {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/contains.h"
+#include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/rules/roster_upkeep.h"
 
@@ -204,13 +206,13 @@ const std::vector<std::string_view> kNotAskedCategories = {"special", "keys", "c
 QuestEntry collectItem(Game& game) {
     const GameData& data = game.data;
     const GameTable& table = game.table;
-    ItemAsked asked = kCollectRows[static_cast<std::size_t>(game.random.random(1, static_cast<int>(kCollectRows.size())) - 1)];
+    ItemAsked asked = pick(game.random, kCollectRows);
 
     std::vector<std::string> carried;
     for (const InventoryRow& row : data.inventory)
-        if (!holds(kNotAskedCategories, table.allItems.categoryOf(row.item))) carried.push_back(row.item);
+        if (!contains(kNotAskedCategories, table.allItems.categoryOf(row.item))) carried.push_back(row.item);
     if (carried.size() >= 3)
-        asked = {carried[static_cast<std::size_t>(game.random.random(1, static_cast<int>(carried.size())) - 1)], 1};
+        asked = {pick(game.random, carried), 1};
 
     long long value = 0;  // hundredths
     for (const OneList<ShopRow>& shop : data.gangItems)
@@ -254,7 +256,7 @@ std::optional<int> resolveId(Game& game, int id, Target target) {
 
 std::string resolveKey(Game& game, const std::string& key) {
     if (key == kPlayerJob) return game.data.job;
-    if (key == kRandomGang) return kGangKeys[static_cast<std::size_t>(game.random.random(1, 4) - 1)];
+    if (key == kRandomGang) return pick(game.random, kGangKeys);
     return key;
 }
 

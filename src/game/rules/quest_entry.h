@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/rules/game_data_json.h"
-#include "game/rules/one_list.h"
+#include "game/core/json_fields.h"
+#include "game/core/one_list.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "game/core/contains.h"
 #include "game/game.h"
 #include "game/rules/checks.h"
 #include "game/rules/roster_upkeep.h"
@@ -32,11 +33,11 @@ using GoalTest = std::function<bool(Game&, const QuestRow&)>;
 
 const std::map<std::string, GoalTest, std::less<>>& goalTests() {
     static const std::map<std::string, GoalTest, std::less<>> tests = {
-        {"skill", [](Game& g, const QuestRow& r) { return holds(g.data.charInfos.skills, r.key); }},
-        {"pet", [](Game& g, const QuestRow& r) { return holds(g.data.pets, r.key); }},
+        {"skill", [](Game& g, const QuestRow& r) { return contains(g.data.charInfos.skills, r.key); }},
+        {"pet", [](Game& g, const QuestRow& r) { return contains(g.data.pets, r.key); }},
         {"petsAllowed", [](Game& g, const QuestRow&) { return g.data.petsAllowed == true; }},
         {"skillAmt", [](Game& g, const QuestRow& r) { return g.data.charInfos.skills.size() >= r.value; }},
-        {"title", [](Game& g, const QuestRow& r) { return holds(g.data.titles, r.key); }},
+        {"title", [](Game& g, const QuestRow& r) { return contains(g.data.titles, r.key); }},
         {"loadGame", [](Game& g, const QuestRow& r) { return g.data.myRecord.loadGame >= r.value; }},
         {"relation", [](Game& g, const QuestRow& r) { return relationPasses(g.data, r); }},
         {"money", [](Game& g, const QuestRow& r) { return g.data.money >= r.value; }},
@@ -45,8 +46,8 @@ const std::map<std::string, GoalTest, std::less<>>& goalTests() {
         {"items", [](Game& g, const QuestRow& r) { return r.value < 1 || checkInventory(g, r.key, r.value, true); }},
         {"escapeTeam", [](Game& g, const QuestRow& r) { return g.data.escapeTeam.size() >= r.value; }},
         {"countDown", [](Game&, const QuestRow& r) { return r.progress.value_or(0) >= r.value; }},
-        {"escapeWith", [](Game& g, const QuestRow& r) { return holds(g.data.escapeTeam, r.value); }},
-        {"betrayed", [](Game& g, const QuestRow& r) { return g.data.abandoned && holds(*g.data.abandoned, r.value); }},
+        {"escapeWith", [](Game& g, const QuestRow& r) { return contains(g.data.escapeTeam, r.value); }},
+        {"betrayed", [](Game& g, const QuestRow& r) { return g.data.abandoned && contains(*g.data.abandoned, r.value); }},
     };
     return tests;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/rules/deck.h"
+#include "game/core/deck.h"
 #include "game/rules/item_catalogue.h"
 
 namespace game {

@@ -9,30 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/rules/game_data_json.h"
-#include "game/rules/one_list.h"
+#include "game/core/identifiers.h"
+#include "game/core/json_fields.h"
+#include "game/core/one_list.h"
 #include "game/rules/quest_entry.h"
 
 namespace game {
 
 class Game;
 struct NameAndQuest;
-
-inline constexpr int kPrisonerCount = 102;
-inline constexpr int kStaffSlotCount = 14;
-inline constexpr int kSpecialPrisoner = 102;
-inline constexpr int kWardenSlot = 11;
-// The highest roster number that can be drawn as a gangless inmate.
-inline constexpr int kLastGanglessInmate = 100;
-
-// Staff slots: 1-6 guards, 7-9 empty, then these.
-namespace staff {
-inline constexpr int kDoctor = 10;
-inline constexpr int kWarden = kWardenSlot;
-inline constexpr int kMadDoctor = 12;
-inline constexpr int kParoleOfficer = 13;
-inline constexpr int kCook = 14;
-}  // namespace staff
 
 // The sentences (days to release, or to execution on death row) that the
 // new-game menu lists, in the order in which it lists them.

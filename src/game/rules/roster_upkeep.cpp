@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/contains.h"
+#include "game/core/shuffle.h"
 #include "game/game.h"
-#include "game/interface/shuffle.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kPickTries = 40;
 
-bool isGangKey(std::string_view key) { return holds(kGangKeys, key); }
+bool isGangKey(std::string_view key) { return contains(kGangKeys, key); }
 
 int bribedAway(const GameData& data, std::string_view job) {
     const auto& bribeLeave = data.weeklyReset.bribeLeave;
@@ -29,13 +30,13 @@ bool meetsStats(const CharStats& stats, const PrisonerFilter& filter) {
 bool drawable(const Game& game, const std::string& key, int inmate, const PrisonerFilter& filter) {
     const GameData& data = game.data;
     if (inmate == data.charInfos.head || inmate == filter.excludedNumber) return false;
-    if (holds(data.deadList, inmate)) return false;
+    if (contains(data.deadList, inmate)) return false;
     if (filter.noLeader) {
         const auto leader = data.gangleader.find(key);
         if (leader != data.gangleader.end() && leader->second == inmate) return false;
     }
     if (filter.notAway &&
-        (holds(data.weeklyReset.solitaryList, inmate) || holds(data.weeklyReset.injuredList, inmate)))
+        (contains(data.weeklyReset.solitaryList, inmate) || contains(data.weeklyReset.injuredList, inmate)))
         return false;
     return true;
 }
@@ -67,7 +68,7 @@ OneList<int> randomWorker(Game& game, std::string_view job, int count) {
             const auto list = data.sortPpl.find(key);
             if (list == data.sortPpl.end()) continue;
             for (int inmate : list->second)
-                if (worksThere(inmate) && inmate != data.charInfos.head && !holds(data.escapeTeam, inmate))
+                if (worksThere(inmate) && inmate != data.charInfos.head && !contains(data.escapeTeam, inmate))
                     others.push_back(inmate);
         }
     }
@@ -102,8 +103,8 @@ int pickRandomPrisoner(Game& game, const PrisonerFilter& filter) {
     if (!anyone) return 0;
 
     for (int attempt = 1; attempt <= kPickTries; ++attempt) {
-        const auto& [key, list] = *keys[static_cast<std::size_t>(game.random.random(1, static_cast<int>(keys.size())) - 1)];
-        const int inmate = list[game.random.random(1, list.size())];
+        const auto& [key, list] = *pick(game.random, keys);
+        const int inmate = pick(game.random, list);
         if (!drawable(game, key, inmate, filter)) continue;
         if (attempt < kPickTries && !meetsStats(game.roster.prisoner(inmate).charStats, filter)) continue;
         return inmate;

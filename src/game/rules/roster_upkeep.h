@@ -6,18 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/one_list.h"
+#include "game/core/one_list.h"
 
 namespace game {
 
 class Game;
-
-// The roster keys of the inmates present: the four gangs, the gangless and
-// the gangless split into two crowds.
-inline const std::vector<std::string> kGangKeys = {"mobsters", "goldCoin", "heartBreakers", "rosesAndGuns"};
-inline constexpr std::string_view kOthers = "others";
-inline constexpr std::string_view kOthers1 = "others1";
-inline constexpr std::string_view kOthers2 = "others2";
 
 // Which inmates pickRandomPrisoner may draw; the default draws anyone.
 struct PrisonerFilter {
@@ -41,14 +34,6 @@ OneList<int> randomWorker(Game& game, std::string_view job, int count);
 // each key weighing the same, then an inmate of it; up to 40 tries, the last
 // of which ignores the minimum stats.
 int pickRandomPrisoner(Game& game, const PrisonerFilter& filter = {});
-
-// Whether the list holds the value.
-template <typename List, typename Value>
-bool holds(const List& list, const Value& value) {
-    for (const auto& entry : list)
-        if (entry == value) return true;
-    return false;
-}
 
 // Removes every entry equal to value.
 template <typename T>

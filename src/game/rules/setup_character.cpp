@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/shuffle.h"
 #include "game/game.h"
-#include "game/interface/shuffle.h"
 #include "game/rules/checks.h"
 
 namespace game {
@@ -16,14 +16,6 @@ namespace {
 constexpr int kStartMoney = 30;
 constexpr int kRichStartMoney = 450;
 constexpr int kStartStat = 100;
-constexpr int kGangPlaces = 10;        // inmates of one gang present at once
-constexpr int kGanglessPlaces = 20;    // gangless inmates present at once
-constexpr int kGanglessCrowd = 10;     // each of the two gangless crowds
-constexpr int kLastGanglessNumber = 100;  // higher roster numbers never join the gangless crowds
-constexpr int kStaffWithoutRole = 9;   // staff numbers 1 to 9: the guards and the empty slots
-constexpr int kDoctor = 10;
-constexpr int kWarden = 11;
-constexpr std::string_view kOthers = "others";
 
 // How a trait sets the player up with the staff and the inmates.
 struct StandingTrait {
@@ -90,8 +82,8 @@ void setRelations(Game& game, const CharTemplate& t) {
     for (int& relation : data.relationPrisoner)
         if (relation == 0) relation = standing->inmatesSign * game.random.random(1, standing->inmatesMost);
     for (int staff = 1; staff <= kStaffWithoutRole; ++staff) data.relationGuards[staff] = standing->staff;
-    data.relationGuards[kDoctor] = standing->doctor;
-    data.relationGuards[kWarden] = standing->warden;
+    data.relationGuards[staff::kDoctor] = standing->doctor;
+    data.relationGuards[staff::kWarden] = standing->warden;
     data.gangRelation[kGuardsGang] = standing->guardsSide;
 }
 
@@ -129,7 +121,7 @@ void drawGangRosters(Game& game, const CharTemplate& t, int player) {
         present = shuffleArray(game.random, rosterNumbers(game, name, game.roster.allPrisoners.size(), player));
         waiting.clear();
         bringRelatedToFront(present, t);
-        sendOverflowToWaiting(present, waiting, kGangPlaces);
+        sendOverflowToWaiting(present, waiting, kGangRosterCap);
         if (present.empty()) continue;
         const auto& members = present.vector();
         const auto leader = std::find_if(members.begin(), members.end(),
@@ -140,19 +132,19 @@ void drawGangRosters(Game& game, const CharTemplate& t, int player) {
 
 void drawGanglessRosters(Game& game, const CharTemplate& t, int player) {
     GameData& data = game.data;
-    const int last = std::min(kLastGanglessNumber, game.roster.allPrisoners.size());
+    const int last = std::min(kLastGanglessInmate, game.roster.allPrisoners.size());
     OneList<int>& present = data.sortPpl[std::string(kOthers)];
     OneList<int>& waiting = data.waitingListPpl[std::string(kOthers)];
     present = shuffleArray(game.random, rosterNumbers(game, "", last, player));
     waiting.clear();
     bringRelatedToFront(present, t);
-    sendOverflowToWaiting(present, waiting, kGanglessPlaces);
+    sendOverflowToWaiting(present, waiting, kGanglessRosterCap);
     present = shuffleArray(game.random, present);
 
     const auto& entries = present.vector();
-    const auto half = entries.begin() + std::min<std::ptrdiff_t>(kGanglessCrowd, present.size());
-    data.sortPpl["others1"] = OneList<int>(std::vector<int>(entries.begin(), half));
-    data.sortPpl["others2"] = OneList<int>(std::vector<int>(half, entries.end()));
+    const auto half = entries.begin() + std::min<std::ptrdiff_t>(kCrowdCap, present.size());
+    data.sortPpl[std::string(kOthers1)] = OneList<int>(std::vector<int>(entries.begin(), half));
+    data.sortPpl[std::string(kOthers2)] = OneList<int>(std::vector<int>(half, entries.end()));
 }
 
 }  // namespace

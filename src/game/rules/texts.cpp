@@ -8,7 +8,7 @@
 #include <iterator>
 #include <optional>
 
-#include "game/shell/random.h"
+#include "game/core/random.h"
 #include "platform/json.h"
 
 namespace game {

@@ -9,13 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/rules/one_list.h"
+#include "game/core/identifiers.h"
+#include "game/core/one_list.h"
 
 namespace game {
 
 class Random;
 
-inline constexpr std::string_view kDefaultLanguage = "en";
 inline const std::vector<std::string> kLanguages = {"en", "fr", "cn", "cnt"};
 
 // The code itself when it is one of kLanguages, else "en".

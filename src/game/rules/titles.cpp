@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/contains.h"
 #include "game/game.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/relation_counts.h"
@@ -41,12 +42,12 @@ Test killsAtLeast(int minimum) {
 }
 
 Test operated(std::string stat) {
-    return [stat](const Facts& f) { return holds(f.record.madDoctor, stat); };
+    return [stat](const Facts& f) { return contains(f.record.madDoctor, stat); };
 }
 
 int takeOvers(const GameData& data) {
     int count = 0;
-    for (int gang = 1; gang <= 5; ++gang) count += holds(data.titles, "titles_takeOver" + std::to_string(gang));
+    for (int gang = 1; gang <= 5; ++gang) count += contains(data.titles, "titles_takeOver" + std::to_string(gang));
     return count;
 }
 
@@ -141,7 +142,7 @@ void queueStandingTitles(Game& game) {
     if (data.charInfos.skills.size() >= 8) addNewTitles(game, "titles_knowItAll");
     if (data.relationGuards[staff::kDoctor] >= 100) addNewTitles(game, "titles_flirtMaster");
     if (data.myRecord.workHour >= 100) addNewTitles(game, "titles_workaholic");
-    if (holds(kGangKeys, data.charInfos.gang) && data.gangRank >= 1 && data.gangRank <= 4)
+    if (contains(kGangKeys, data.charInfos.gang) && data.gangRank >= 1 && data.gangRank <= 4)
         addNewTitles(game, "titles_" + data.charInfos.gang + rankNames[static_cast<std::size_t>(data.gangRank - 1)]);
 }
 
@@ -149,24 +150,24 @@ void queueStandingTitles(Game& game) {
 
 void addNewTitles(Game& game, std::string_view title) {
     GameData& data = game.data;
-    const auto held = [&](std::string_view t) { return holds(data.titles, t) || holds(data.newTitles, t); };
+    const auto held = [&](std::string_view t) { return contains(data.titles, t) || contains(data.newTitles, t); };
     if (!held(title)) data.newTitles.push_back(std::string(title));
     if (!held(kSoManyNamesTitle) && data.titles.size() + data.newTitles.size() >= kSoManyNamesCount)
         data.newTitles.push_back(std::string(kSoManyNamesTitle));
 }
 
 void addTitles(Game& game, std::string_view title) {
-    if (!holds(game.data.titles, title)) game.data.titles.push_back(std::string(title));
-    if (!holds(game.history.titles, title)) game.history.titles.push_back(std::string(title));
+    if (!contains(game.data.titles, title)) game.data.titles.push_back(std::string(title));
+    if (!contains(game.history.titles, title)) game.history.titles.push_back(std::string(title));
 }
 
 bool endGameCompletePersonalGoal(Game& game) {
     GameData& data = game.data;
-    if (holds(data.titles, kPersonalGoalTitle)) return false;
+    if (contains(data.titles, kPersonalGoalTitle)) return false;
     for (int index = 1; index <= data.gangQuest.size(); ++index) {
         if (data.gangQuest[index].category != "personal" || !checkIfGangQuestComplete(game, index)) continue;
         addNewTitles(game, kPersonalGoalTitle);
-        if (!holds(game.history.personalGoal, data.charInfos.head)) game.history.personalGoal.push_back(data.charInfos.head);
+        if (!contains(game.history.personalGoal, data.charInfos.head)) game.history.personalGoal.push_back(data.charInfos.head);
         return true;
     }
     return false;

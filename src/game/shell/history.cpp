@@ -1,22 +1,12 @@
 #include "game/shell/history.h"
 
-#include <algorithm>
-
+#include "game/core/contains.h"
 #include "game/game.h"
 #include "game/shell/storage.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
 namespace game {
-
-namespace {
-
-template <typename T>
-bool contains(const OneList<T>& list, const T& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-}  // namespace
 
 void to_json(nlohmann::json& j, const PrisonerRecord& record) {
     j = record.otherFields;

@@ -1,10 +1,9 @@
 #pragma once
 // The content area: the 320 x 480 design space and the values derived from
 // the visible content size.
-namespace game {
+#include "game/core/identifiers.h"
 
-constexpr double kContentWidth = 320;
-constexpr double kContentHeight = 480;
+namespace game {
 
 // Visible heights above this are capped, and get the tall-screen borders.
 constexpr double kTallScreenHeight = 570;

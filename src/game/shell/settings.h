@@ -3,8 +3,6 @@
 // channel volumes that the sound settings give.
 #include <string>
 
-#include "platform/node.h"
-
 namespace game {
 
 class Game;
@@ -26,14 +24,6 @@ std::string readLanguage(Game& game);
 void loadMusicSetting(Game& game);
 // Writes musicSetting to the music file as it stands; false when it could not be written.
 bool saveMusicSetting(Game& game);
-
-// The in-game menu's twin toggles; the menu fills them in while it is open.
-struct SoundToggles {
-    platform::NodeWatch musicOn;   // b_music1
-    platform::NodeWatch musicOff;  // b_music2
-    platform::NodeWatch soundOn;   // b_sound1
-    platform::NodeWatch soundOff;  // b_sound2
-};
 
 // Sets the channel volumes from musicSetting and shows the matching toggle of
 // each pair while the in-game menu is open.

@@ -1,31 +1,14 @@
 #pragma once
 // The sound table: every sound of the game by key, loaded once, with the
 // cursors of the voice-clip deck, the idle clips and the daily music.
-#include <map>
 #include <string>
 #include <vector>
-
-#include "game/rules/deck.h"
-#include "game/rules/one_list.h"
-#include "platform/audio.h"
 
 namespace game {
 
 class Game;
 
 inline constexpr int kMusicChannel = 1;
-
-struct SoundFile {
-    std::map<std::string, OneList<platform::Sound>> sounds;  // one entry, or a list (ppl, idle)
-
-    Deck<int> pplArray;      // the voice-clip deck: numbers of the ppl clips; its cursor is the count
-    int idleCount = 0;       // the last idle clip played
-    int musicCount = 1;      // the last daily track played
-
-    // The sound of a key, or its n-th one; empty (plays nothing) when unknown.
-    platform::Sound sound(const std::string& key, int n = 1) const;
-    int listSize(const std::string& key) const;
-};
 
 struct SoundEntry {
     const char* key;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/rules/game_data_rows.h"
-#include "game/rules/one_list.h"
+#include "game/core/one_list.h"
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/node.h"

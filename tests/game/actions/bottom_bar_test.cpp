@@ -6,8 +6,8 @@
 
 #include "game/actions/bottom_bar.h"
 #include "platform/image.h"
-#include "platform/storage_temp_dir.h"
-#include "game/rules/record_fixture.h"
+#include "support/record_fixture.h"
+#include "support/storage_temp_dir.h"
 
 namespace game::test {
 namespace {

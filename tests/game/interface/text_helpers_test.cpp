@@ -3,7 +3,7 @@
 #include <map>
 #include <numeric>
 
-#include "game/interface/shuffle.h"
+#include "game/core/shuffle.h"
 #include "game/interface/text_split.h"
 #include "game/interface/text_wrap.h"
 

@@ -9,7 +9,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/setup_character.h"
 #include "platform/image.h"
-#include "game/rules/record_fixture.h"
+#include "support/record_fixture.h"
 
 namespace game::test {
 namespace {
@@ -77,6 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                       QuietCase{"petAsItemFalse", petAsItem, false, "t_notEnoughPets.png"},
                       QuietCase{"petAsItemTrue", petAsItem, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChecksTest, AFailedCheckBeforeTheBarIsBuiltShowsNoBanner) {
+    game.hooks = Hooks{};
+    EXPECT_FALSE(checkMoney(game, 50, std::nullopt));
+    EXPECT_FALSE(checkInventory(game, "soap", 1, std::nullopt));
+    EXPECT_EQ(banner(), "");
+}
 
 TEST_F(ChecksTest, PassingChecksShowNothing) {
     game.data.stats[2] = 80;

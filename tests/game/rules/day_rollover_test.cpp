@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/core/contains.h"
 #include "game/rules/day_rollover.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/roster_upkeep.h"
-#include "game/rules/new_game_fixture.h"
 #include "platform/json.h"
+#include "support/new_game_fixture.h"
 
 namespace game::test {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(DayRolloverTest, AGangWithNobodyPresentKeepsItsSeatVacantUntilSomeoneMove
     data().waitingListPpl["heartBreakers"] = away;
     weeklyReset_f(game);
     EXPECT_EQ(present("heartBreakers").size(), away.size());
-    EXPECT_TRUE(holds(away, data().gangleader.at("heartBreakers")));
+    EXPECT_TRUE(contains(away, data().gangleader.at("heartBreakers")));
 }
 
 TEST_F(DayRolloverTest, ANewCycleDropsAnUnfinishedBoxingEntry) {
@@ -231,14 +232,14 @@ TEST_F(DayRolloverTest, TheDeadAndThePlayerLeaveTheRostersAndSeatsAreRefilled) {
     weeklyReset_f(game);
 
     for (const auto& [key, list] : data().sortPpl) {
-        for (int dead : data().deadList) EXPECT_FALSE(holds(list, dead)) << key;
-        EXPECT_FALSE(holds(list, data().charInfos.head)) << key;
+        for (int dead : data().deadList) EXPECT_FALSE(contains(list, dead)) << key;
+        EXPECT_FALSE(contains(list, data().charInfos.head)) << key;
     }
     EXPECT_EQ(data().escapeTeam.size(), 1);
     const int newLeader = data().gangleader.at("goldCoin");
     EXPECT_NE(newLeader, -1);
     EXPECT_NE(newLeader, leader);
-    EXPECT_TRUE(holds(present("goldCoin"), newLeader));
+    EXPECT_TRUE(contains(present("goldCoin"), newLeader));
     EXPECT_EQ(present("goldCoin").size(), std::min(10, 8 + waitingBefore));
     EXPECT_EQ(present("others").size(), present("others1").size() + present("others2").size());
 }
@@ -355,10 +356,10 @@ TEST_P(DayRolloverYearTest, EveryInvariantHoldsEveryDay) {
         // Nobody is lost or doubled; the dead and the player are not present.
         ASSERT_EQ(everyone(data), population);
         for (const auto& [key, list] : data.sortPpl) {
-            const bool gang = holds(kGangKeys, key);
+            const bool gang = contains(kGangKeys, key);
             ASSERT_LE(list.size(), gang ? kGangRosterCap : key == "others" ? kGanglessRosterCap : kCrowdCap) << key;
             for (int inmate : list) {
-                ASSERT_FALSE(holds(data.deadList, inmate)) << key;
+                ASSERT_FALSE(contains(data.deadList, inmate)) << key;
                 ASSERT_NE(inmate, data.charInfos.head) << key;
                 ASSERT_EQ(game.roster.prisoner(inmate).charInfos.gang, gang ? key : "") << key;
             }
@@ -371,12 +372,12 @@ TEST_P(DayRolloverYearTest, EveryInvariantHoldsEveryDay) {
         std::sort(others.begin(), others.end());
         ASSERT_EQ(halves, others);
         EXPECT_TRUE(others.size() == kGanglessRosterCap || data.waitingListPpl["others"].empty());
-        for (int member : data.escapeTeam) ASSERT_FALSE(holds(data.deadList, member));
+        for (int member : data.escapeTeam) ASSERT_FALSE(contains(data.deadList, member));
 
         // Every gang with someone present has a living leader among them.
         for (const std::string& gang : kGangKeys) {
             if (data.sortPpl[gang].empty()) continue;
-            ASSERT_TRUE(holds(data.sortPpl[gang], data.gangleader.at(gang))) << gang;
+            ASSERT_TRUE(contains(data.sortPpl[gang], data.gangleader.at(gang))) << gang;
         }
 
         // The boards, full while the prison is full enough to find targets.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/rules/day_rollover.h"
-#include "game/rules/game_data_file.h"
+#include "game/shell/game_data_file.h"
 #include "game/rules/mid_game_record.h"
 #include "game/rules/record_fixture.h"
 #include "game/rules/setup_character.h"

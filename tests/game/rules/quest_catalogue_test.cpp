@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/contains.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/roster_upkeep.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 
 namespace game::test {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(QuestCatalogueTest, SnitchJobsRewardTheGuardsAndCostRelations) {
         EXPECT_EQ(quest->rewards->snitch, c.snitch);
         EXPECT_EQ(quest->rewards->relation, (RewardRelation{c.whom, c.amount}));
         EXPECT_EQ(quest->rewards->items, OneList<std::string>(c.items));
-        EXPECT_TRUE(c.whom != "gang" || holds(kGangKeys, quest->items[2].key)) << quest->items[2].key;
+        EXPECT_TRUE(c.whom != "gang" || contains(kGangKeys, quest->items[2].key)) << quest->items[2].key;
     }
     // Board jobs other than snitch jobs carry no item rewards.
     EXPECT_TRUE(createGangQuest(game, "commonJobs", "message")->rewards->items.empty());

@@ -8,7 +8,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/quest_progress.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 
 namespace game::test {
 namespace {

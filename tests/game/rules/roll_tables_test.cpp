@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game_table_fixture.h"
+#include "support/game_table_fixture.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,10 @@
 #include <map>
 #include <string>
 
+#include "game/core/contains.h"
 #include "game/rules/quest_decks.h"
 #include "game/rules/roster_upkeep.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 
 namespace game::test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(RosterUpkeepTest, RandomPrisonerPassesEveryFilter) {
             EXPECT_TRUE(c.filter.excludedGang.empty() || key != c.filter.excludedGang) << inmate;
             EXPECT_TRUE(!c.filter.gangsOnly || key != "others") << inmate;
             for (const auto& [gang, leader] : data().gangleader) EXPECT_TRUE(!c.filter.noLeader || inmate != leader);
-            const bool away = holds(data().weeklyReset.solitaryList, inmate) || holds(data().weeklyReset.injuredList, inmate);
+            const bool away = contains(data().weeklyReset.solitaryList, inmate) || contains(data().weeklyReset.injuredList, inmate);
             EXPECT_TRUE(!c.filter.notAway || !away) << inmate;
             EXPECT_NE(inmate, c.filter.excludedNumber);
             const CharStats& stats = game.roster.prisoner(inmate).charStats;
@@ -128,16 +129,16 @@ TEST_F(RosterUpkeepTest, DeathLeavesTheRostersTheSeatAndTheTeam) {
     removeDeadChar(game, leader);
     EXPECT_EQ(data().gangleader.at("mobsters"), -1);
     EXPECT_EQ(data().deadList.vector().back(), leader);
-    EXPECT_FALSE(holds(data().escapeTeam, leader));
+    EXPECT_FALSE(contains(data().escapeTeam, leader));
     EXPECT_EQ(data().escapeTeam.size(), 1);
-    for (const auto& [key, list] : data().sortPpl) EXPECT_FALSE(holds(list, leader)) << key;
+    for (const auto& [key, list] : data().sortPpl) EXPECT_FALSE(contains(list, leader)) << key;
 }
 
 TEST_F(RosterUpkeepTest, DeadGanglessInmateLeavesBothHisLists) {
     const int inmate = present("others1")[1];
     removeDeadChar(game, inmate);
-    EXPECT_FALSE(holds(present("others"), inmate));
-    EXPECT_FALSE(holds(present("others1"), inmate));
+    EXPECT_FALSE(contains(present("others"), inmate));
+    EXPECT_FALSE(contains(present("others1"), inmate));
 }
 
 int someoneWorking(Game& game, const std::string& job) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/rules/checks.h"
-#include "game/rules/game_data_file.h"
 #include "game/rules/setup_character.h"
-#include "game/rules/record_fixture.h"
+#include "game/shell/game_data_file.h"
+#include "support/record_fixture.h"
 
 namespace game::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <map>
 
+#include "game/core/random.h"
 #include "game/rules/texts.h"
-#include "game/shell/random.h"
 
 namespace game {
 namespace {

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "game/core/contains.h"
 #include "game/rules/checks.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/titles.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 
 namespace game::test {
 namespace {
@@ -205,7 +206,7 @@ TEST_F(TitlesTest, ACommittedTitleReachesTheGameAndTheHallOfFame) {
     game.history.titles = {"titles_parole"};
     data().gangQuest = {QuestEntry{.category = "personal", .items = {{"titles_thief", 1, 0, "title"}}}};
     addNewTitles(game, "titles_thief");
-    EXPECT_FALSE(holds(game.history.titles, "titles_thief"));  // queued only
+    EXPECT_FALSE(contains(game.history.titles, "titles_thief"));  // queued only
     showTitleCard("titles_thief");
     showTitleCard("titles_thief");
     EXPECT_EQ(data().titles, OneList<std::string>{"titles_thief"});
@@ -229,10 +230,10 @@ TEST_F(TitlesTest, ThePlayerIsNotHisOwnEnemy) {
     relations(8, -40)(game);
     data().relationPrisoner[data().charInfos.head] = -40;
     checkTitles(game);
-    EXPECT_FALSE(holds(queue(), "titles_hated"));
+    EXPECT_FALSE(contains(queue(), "titles_hated"));
     data().relationPrisoner[data().charInfos.head == 50 ? 51 : 50] = -40;
     checkTitles(game);
-    EXPECT_TRUE(holds(queue(), "titles_hated"));
+    EXPECT_TRUE(contains(queue(), "titles_hated"));
 }
 
 TEST_F(TitlesTest, TheEndingChecksThePersonalGoalOnce) {
@@ -252,7 +253,7 @@ TEST_F(TitlesTest, TheEndingChecksThePersonalGoalOnce) {
         ++panels;
     }
     EXPECT_EQ(panels, 1);
-    EXPECT_TRUE(holds(data().titles, kPersonalGoalTitle));
+    EXPECT_TRUE(contains(data().titles, kPersonalGoalTitle));
     EXPECT_EQ(game.history.personalGoal, (OneList<int>{3, kPlainPrisoner}));
     EXPECT_FALSE(endGameCompletePersonalGoal(game));  // already titled
     EXPECT_EQ(game.history.personalGoal.size(), 2);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "game/rules/game_data_file.h"
+#include "game/shell/game_data_file.h"
 #include "game/rules/mid_game_record.h"
 #include "game/rules/setup_character.h"
 #include "game/shell/history.h"

@@ -6,8 +6,8 @@
 
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
-#include "platform/storage_temp_dir.h"
 #include "support/game_harness.h"
+#include "support/storage_temp_dir.h"
 
 namespace game {
 namespace {

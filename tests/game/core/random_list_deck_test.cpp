@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "game/rules/deck.h"
-#include "game/rules/one_list.h"
-#include "game/shell/random.h"
+#include "game/core/deck.h"
+#include "game/core/one_list.h"
+#include "game/core/random.h"
 
 namespace game {
 namespace {

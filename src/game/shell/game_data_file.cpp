@@ -1,4 +1,4 @@
-#include "game/rules/game_data_file.h"
+#include "game/shell/game_data_file.h"
 
 #include "game/game.h"
 #include "game/rules/game_data_check.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "game/rules/game_data_file.h"
 #include "game/rules/setup_character.h"
+#include "game/shell/game_data_file.h"
 #include "game/shell/storage.h"
-#include "game/rules/mid_game_record.h"
-#include "game/rules/record_fixture.h"
+#include "support/mid_game_record.h"
+#include "support/record_fixture.h"
 
 namespace game::test {
 namespace {

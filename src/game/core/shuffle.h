@@ -1,10 +1,13 @@
 #pragma once
-// shuffleArray: a new list with the same elements in uniformly random order.
+// shuffleArray: a new list with the same elements in uniformly random order;
+// pick: one element drawn uniformly.
 #include <cstddef>
+#include <iterator>
+#include <stdexcept>
 #include <vector>
 
-#include "game/rules/one_list.h"
-#include "game/shell/random.h"
+#include "game/core/one_list.h"
+#include "game/core/random.h"
 
 namespace game {
 
@@ -26,6 +29,15 @@ std::vector<T> shuffleArray(Random& random, const std::vector<T>& list) {
 template <typename T>
 OneList<T> shuffleArray(Random& random, const OneList<T>& list) {
     return OneList<T>(shuffleArray(random, list.vector()));
+}
+
+// One element at a uniformly random position (one draw of the random source).
+// The list must not be empty.
+template <typename List>
+const auto& pick(Random& random, const List& list) {
+    const auto size = static_cast<int>(std::distance(list.begin(), list.end()));
+    if (size == 0) throw std::out_of_range("pick from an empty list");
+    return *std::next(list.begin(), random.random(1, size) - 1);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-#include "game/shell/session.h"
+#include "game/app/session.h"
 
-#include "game/shell/scene.h"
+#include "game/app/scene.h"
 
 namespace game {
 

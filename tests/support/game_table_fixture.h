@@ -2,9 +2,9 @@
 // A game table built as at start-up, from small English texts and a fixed seed.
 #include <nlohmann/json.hpp>
 
+#include "game/core/random.h"
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
-#include "game/shell/random.h"
 
 namespace game::test {
 

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/shell/random.h"
+#include "game/core/random.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
-#include "game/shell/scene.h"
+#include "game/app/scene.h"
 
 #include <ctime>
 
 #include "game/actions/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
 #include "game/app/frame_loop.h"
-#include "game/interface/top_bar.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/game.h"
+#include "game/interface/top_bar.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"

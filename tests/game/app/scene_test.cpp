@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/app/scene.h"
 #include "game/interface/blockers.h"
-#include "game/shell/scene.h"
 #include "platform/image.h"
 #include "support/game_harness.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/deck.h"
-#include "game/shell/random.h"
+#include "game/core/deck.h"
+#include "game/core/random.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/random.h"
+#include "game/core/random.h"
 
 #include <cmath>
 
