@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 #include "game/stage/location.h"
 #include "game/stage/walking.h"
 #include "platform/runtime.h"

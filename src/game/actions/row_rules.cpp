@@ -10,7 +10,7 @@
 #include "game/actions/bar_buttons.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
-#include "game/interface/figure_speaker.h"
+#include "game/stage/figure_speaker.h"
 #include "game/rules/checks.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/quest_targets.h"

@@ -6,6 +6,7 @@
 #include "game/actions/commands/all_commands.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
+#include "game/pages/page_hooks.h"
 #include "game/game.h"
 #include "game/interface/top_bar.h"
 #include "game/rules/game_table.h"
@@ -58,6 +59,7 @@ void loadGameScene(Game& game) {
     createBtmNavGrp(game);
     createTopRelationGrp(game);
     setFigureKitHooks(game);
+    game.pageHooks = defaultPageHooks();
     loadCommandTable(game);
     startFrameLoop(game);
 }

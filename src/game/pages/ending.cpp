@@ -1,3 +1,4 @@
+#include "game/core/contains.h"
 #include "game/pages/ending.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace game {
 namespace {
 
 void finish(Game& game, const Ending& ending) {
-    const bool goalDone = holds(game.data.titles, std::string(kPersonalGoalTitle));
+    const bool goalDone = contains(game.data.titles, std::string(kPersonalGoalTitle));
     game.data.myRecord.endResult =
         goalDone || ending.returnResult.empty() ? ending.endResult : ending.returnResult;
     saveRecord(game);

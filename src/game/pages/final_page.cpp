@@ -1,3 +1,4 @@
+#include "game/core/contains.h"
 #include "game/pages/final_page.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void skillsAndTeamPage(Game& game, PageGroup& page, const RecordFields& record) 
     std::vector<std::shared_ptr<platform::Group>> skills;
     for (const std::string& skill : record.skills) {
         auto icon = game.pageHooks.createItemButton(game, skill);
-        if (!holds(startSkills, skill)) stamp(game, icon, "t_new.png");
+        if (!contains(startSkills, skill)) stamp(game, icon, "t_new.png");
         skills.push_back(icon);
     }
     const double afterSkills = placeGrid(page, skills, 40, top + 105, 5, 60, 60, 0.9);
@@ -102,7 +103,7 @@ void skillsAndTeamPage(Game& game, PageGroup& page, const RecordFields& record) 
     std::vector<std::shared_ptr<platform::Group>> secondRow;
     for (int member : record.escapeTeam) {
         auto portrait = person(game, member);
-        if (holds(record.abandoned, member)) stamp(game, portrait, "t_captured.png");
+        if (contains(record.abandoned, member)) stamp(game, portrait, "t_captured.png");
         (firstRow.size() < 4 ? firstRow : secondRow).push_back(portrait);
     }
     placeGrid(page, firstRow, 62, teamHeading + 55, 4, 65, 75, 1);
@@ -158,7 +159,7 @@ PageScreen finalPageScreen() {
 
 std::string bestGangTitle(const RecordFields& record) {
     for (const char* title : kGangTitleOrder)
-        if (holds(record.titles, std::string(title))) return title;
+        if (contains(record.titles, std::string(title))) return title;
     return "";
 }
 

@@ -52,7 +52,7 @@ public:
 struct PagesState {
     std::shared_ptr<PageGroup> skillPageGrp;
     std::shared_ptr<PageGroup> skillPageGrp2;  // the outgoing page while a turn runs
-    PageHooks pageHooks = defaultPageHooks();
+    PageHooks pageHooks;  // set by the scene's load
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/core/contains.h"
 #include "game/pages/titles_page.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ void galleryContent(Game& game, PageGroup& page) {
     const double top = pageTop(game);
     addHeading(game, page, "t_nickNames.png", 160, top + 55);
     const auto earnedCount = std::count_if(table.begin(), table.end(),
-                                           [&](const TitleInfo& title) { return holds(earned, title.id); });
+                                           [&](const TitleInfo& title) { return contains(earned, title.id); });
     addText(page, game.texts.text("menuPage", 7) + std::to_string(earnedCount) + "/" + std::to_string(table.size()),
             kMyFont, 12, 160, top + 85, kGreen);
 
@@ -32,7 +33,7 @@ void galleryContent(Game& game, PageGroup& page) {
     const std::size_t first = static_cast<std::size_t>(kGalleryTitlesPerPage * (page.currentNum - 1));
     for (std::size_t n = first; n < std::min(table.size(), first + kGalleryTitlesPerPage); ++n) {
         auto badge = game.pageHooks.createTitles(game, table[n].id, false);
-        if (!holds(earned, table[n].id)) badge->alpha = kUnearnedAlpha;
+        if (!contains(earned, table[n].id)) badge->alpha = kUnearnedAlpha;
         badges.push_back(badge);
     }
     placeGrid(page, badges, 55, top + 130, 4, 70, 70, 0.9);

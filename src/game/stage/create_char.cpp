@@ -1,3 +1,4 @@
+#include "game/core/contains.h"
 #include "game/stage/create_char.h"
 
 #include <algorithm>
@@ -14,12 +15,11 @@ namespace {
 
 constexpr long long kFirstDecision = 500;  // above every threshold: decide on the first frame
 
-bool holds(const OneList<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 bool sharesPlayersCell(const Game& game, int number) {
     const std::string& cell = game.data.myCellType;
-    return (cell == "cell1" && holds(game.data.cellMate1, number)) ||
-           (cell == "cell2" && holds(game.data.cellMate2, number));
+    return (cell == "cell1" && contains(game.data.cellMate1, number)) ||
+           (cell == "cell2" && contains(game.data.cellMate2, number));
 }
 
 void setStats(CharFigure& f, const CharStats& stats) {
@@ -70,7 +70,7 @@ bool setIdentity(Game& game, CharFigure& f, const CharWho& who, CharLook& look) 
         f.myColor = infos.myColor;
         f.job = player ? game.data.job : game.roster.prisoner(who.number).job;
         if (!player) {
-            f.escapeTeam = holds(game.data.escapeTeam, f.charNum);
+            f.escapeTeam = contains(game.data.escapeTeam, f.charNum);
             setInmateLine(game, f, game.roster.prisoner(who.number));
         }
         const std::string outfit = currentOutfit(game);

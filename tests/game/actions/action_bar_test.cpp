@@ -9,7 +9,7 @@
 #include "game/actions/bar_buttons.h"
 #include "game/actions/command_table.h"
 #include "game/interface/command_button.h"
-#include "game/rules/record_fixture.h"
+#include "support/record_fixture.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/text.h"

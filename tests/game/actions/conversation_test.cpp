@@ -8,7 +8,7 @@
 #include "game/actions/command_table.h"
 #include "game/actions/dispatcher.h"
 #include "game/interface/command_button.h"
-#include "game/rules/record_fixture.h"
+#include "support/record_fixture.h"
 #include "platform/runtime.h"
 #include "support/bar_reading.h"
 

@@ -8,10 +8,10 @@
 
 #include "game/actions/command_table.h"
 #include "game/actions/dispatcher.h"
-#include "game/rules/record_fixture.h"
+#include "support/record_fixture.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
-#include "platform/storage_temp_dir.h"
+#include "support/storage_temp_dir.h"
 
 namespace game::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/actions/command_table.h"
 #include "game/actions/dispatcher.h"
 #include "game/interface/command_button.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 

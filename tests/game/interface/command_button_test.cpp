@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/command_button.h"
-#include "game/rules/record_fixture.h"
+#include "support/record_fixture.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"

@@ -10,7 +10,7 @@
 
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 #include "game/shell/storage.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"

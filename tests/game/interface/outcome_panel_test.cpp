@@ -11,7 +11,7 @@
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
 #include "game/interface/top_bar.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/text.h"

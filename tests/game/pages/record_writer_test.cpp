@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include "game/core/contains.h"
 #include "game/pages/ending.h"
 #include "game/pages/record_writer.h"
 #include "game/shell/storage.h"
@@ -121,7 +122,7 @@ TEST(Ending, EveryQueuedTitleIsInTheRecordAndTheGoalPicksTheEndResult) {
         ASSERT_EQ(game.history.prisoner.size(), 1);
         const RecordFields record = readRecord(game.history.prisoner[1]);
         EXPECT_EQ(record.endResult, c.expected);
-        EXPECT_TRUE(holds(record.titles, std::string("titles_boxer")) && holds(record.titles, std::string("titles_rat")));
+        EXPECT_TRUE(contains(record.titles, std::string("titles_boxer")) && contains(record.titles, std::string("titles_rat")));
         EXPECT_TRUE(game.data.newTitles.empty());
         ASSERT_NE(game.skillPageGrp, nullptr);  // the final page opens
         EXPECT_EQ(game.skillPageGrp->carry.whichChar, 9);

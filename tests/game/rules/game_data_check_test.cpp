@@ -7,8 +7,8 @@
 
 #include "game/rules/day_rollover.h"
 #include "game/shell/game_data_file.h"
-#include "game/rules/mid_game_record.h"
-#include "game/rules/record_fixture.h"
+#include "support/mid_game_record.h"
+#include "support/record_fixture.h"
 #include "game/rules/setup_character.h"
 #include "game/shell/storage.h"
 

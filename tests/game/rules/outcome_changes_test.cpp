@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 
 namespace game::test {
 namespace {

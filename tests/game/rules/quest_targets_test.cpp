@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/quest_targets.h"
-#include "game/rules/record_fixture.h"
+#include "support/record_fixture.h"
 
 namespace game::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "game/shell/game_data_file.h"
-#include "game/rules/mid_game_record.h"
+#include "support/mid_game_record.h"
 #include "game/rules/setup_character.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"

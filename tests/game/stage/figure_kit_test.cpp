@@ -13,7 +13,7 @@
 #include "game/interface/command_button.h"
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 #include "game/stage/char_figure.h"
 #include "platform/image.h"
 #include "platform/rect.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/new_game_fixture.h"
+#include "support/new_game_fixture.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"

@@ -4,7 +4,7 @@
 #include "game/actions/command_table.h"
 #include "game/actions/dispatcher.h"
 #include "game/game.h"
-#include "game/interface/figure_speaker.h"
+#include "game/stage/figure_speaker.h"
 #include "game/interface/speech_bubble.h"
 #include "platform/runtime.h"
 
