@@ -17,7 +17,11 @@
 #include "game/shell/layout.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/stage/change_scene.h"
+#include "game/stage/clock.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/game_start.h"
+#include "game/stage/schedule.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -61,6 +65,10 @@ void loadGameScene(Game& game) {
     setFigureKitHooks(game);
     game.pageHooks = defaultPageHooks();
     loadCommandTable(game);
+    setClockHooks(game);
+    setChangeSceneHooks(game);
+    game.currentLocationArray = areaScenes("bg_outdoor");
+    startGame(game, true, {}, true);
     startFrameLoop(game);
 }
 

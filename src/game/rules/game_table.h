@@ -81,6 +81,10 @@ struct GameTable {
     int getGossip = 1;   // 1 to 6, drawn at build
     int getGossip2 = 0;  // work hours towards a gossip find
 
+    // A saved game was continued: the first arrival in the own cell greets
+    // the player back and clears it.
+    bool isLoadGame = false;
+
     // The escape under way (not saved).
     bool escapingNow = false;
     int escapeProgress = 0;   // index of the escape-plan step being played

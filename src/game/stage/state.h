@@ -14,6 +14,7 @@
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/node.h"
+#include "platform/text.h"
 
 namespace game {
 
@@ -88,7 +89,8 @@ struct SceneGrp {
     // Per place.
     std::optional<std::string> gangName;  // yard and cell-block areas
     int gangNum = 0;
-    std::optional<std::string> solitaryText, sickBayText;
+    // The countdown texts of the solitary and sick-bay scenes, when shown.
+    std::shared_ptr<platform::Text> solitaryText, sickBayText;
     std::string dogAction;
 
     // Shower, lunch hall, boxing night.
@@ -119,6 +121,8 @@ struct StageState {
     Footsteps footsteps;
     // The six scenes of the area kind the player is in; the area number indexes it.
     std::vector<std::string> currentLocationArray;
+    // The main menu's header while the menu shows it; a game's start removes it.
+    std::shared_ptr<platform::Group> topMainMenuGrp;
 };
 
 }  // namespace game
