@@ -4,11 +4,12 @@
 // game consistent.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/core/one_list.h"
 
-namespace platform { class Node; }
+namespace platform { class Node; struct TouchEvent; }
 
 namespace game {
 
@@ -93,6 +94,13 @@ struct Hooks {
     // A character's head photo (roster head, staff or not), or none; set by the portraits.
     std::function<std::shared_ptr<platform::Node>(Game&, int head, bool isStaff)> createHeadPhoto =
         [](Game&, int, bool) { return std::shared_ptr<platform::Node>(); };
+    // The language list, opened by the main menu's language button (with its
+    // touch) and at first launch (none); set by the language page.
+    std::function<void(Game&, const platform::TouchEvent*)> createLanguagePage = [](Game&, const platform::TouchEvent*) {};
+    // Continues the saved game (loadSave) or starts one for the prisoner, and
+    // builds the main menu or the game's location; set by the game start.
+    std::function<void(Game&, bool loadSave, std::optional<int> prisoner, bool toMainMenu)> startGame =
+        [](Game&, bool, std::optional<int>, bool) {};
     // The player's figure takes a characteristic's new value; set by the stage.
     std::function<void(Game&, const std::string& stat, int value)> updatePlayerFigureStat =
         [](Game&, const std::string&, int) {};

@@ -93,6 +93,21 @@ bool GameHarness::tapButton(const std::string& command) {
     return false;
 }
 
+bool GameHarness::tapReachable(const platform::NodePtr& node) {
+    constexpr int kSteps = 8;
+    const platform::Bounds box = node->contentBounds();
+    for (int row = kSteps - 1; row >= 0; --row) {
+        for (int column = 0; column < kSteps; ++column) {
+            const platform::Point point{box.xMin + (box.xMax - box.xMin) * (column + 0.5) / kSteps,
+                                        box.yMin + (box.yMax - box.yMin) * (row + 0.5) / kSteps};
+            if (touchTaker(*runtime_, point) != node) continue;
+            runtime_->tap(point.x, point.y);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool GameHarness::answerAlert(const std::string& buttonLabel) {
     const auto alerts = runtime_->native().openAlerts();
     if (alerts.empty()) return false;

@@ -54,6 +54,9 @@ public:
     // Taps the visible command button that carries `command` where a finger
     // would reach it; false when none can be tapped (missing, hidden, covered).
     bool tapButton(const std::string& command);
+    // Taps the node where a finger reaches it: the first point of a grid over
+    // its bounds at which it takes the touch; false when there is none.
+    bool tapReachable(const platform::NodePtr& node);
     // Answers the topmost alert with the button of that label; false when none has it.
     bool answerAlert(const std::string& buttonLabel);
     // The back key's down and up.

@@ -18,6 +18,8 @@
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/location.h"
+#include "game/stage/main_menu.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -60,7 +62,9 @@ void loadGameScene(Game& game) {
     createTopRelationGrp(game);
     setFigureKitHooks(game);
     game.pageHooks = defaultPageHooks();
+    setMainMenuPageHooks(game);
     loadCommandTable(game);
+    createLocation(game, "mainMenu");
     startFrameLoop(game);
 }
 

@@ -117,6 +117,7 @@ TEST(FinalPage, ClosingAfterAnEndingGoesToTheMainMenuWhereTheHallOfFameGuardSpea
     };
     setupCharacter(game, 9);
     saveRecord(game);
+    game.sceneGrp.whichScene = "bg_outdoor6";  // the ending comes in a running game
     for (int visit = 1; visit <= 2; ++visit) {  // after the ending, then from the main menu
         createFinalPage(game, 9, {});
         settle(harness);

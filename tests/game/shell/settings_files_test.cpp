@@ -52,7 +52,8 @@ TEST(LanguageFile, OnlyKnownCodesChooseTheFolders) {
         EXPECT_EQ(harness.game().language, c.language);
         EXPECT_EQ(harness.game().texts.language(), c.language);
         EXPECT_EQ(harness.game().textMode, c.mode);
-        EXPECT_EQ(harness.document(kLanguageFile), c.file.value_or(""));  // read, never written here
+        // Read, never rewritten; only a first launch writes the language in use.
+        EXPECT_EQ(harness.document(kLanguageFile), c.file.value_or(R"("en")"));
     }
 }
 
