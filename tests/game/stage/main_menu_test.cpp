@@ -6,7 +6,7 @@
 #include "game/shell/game_data_file.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"
-#include "menu_fixture.h"
+#include "support/menu_fixture.h"
 #include "platform/image.h"
 
 namespace game::test {

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/shell/history_record.h"
 #include "game/shell/storage.h"
+#include "game/stage/main_menu.h"
 #include "platform/json.h"
 #include "support/bar_reading.h"
 #include "support/game_harness.h"
