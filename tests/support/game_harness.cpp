@@ -1,5 +1,7 @@
 #include "support/game_harness.h"
 
+#include "game/shell/storage.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include "game/interface/command_button.h"
+#include "game/shell/storage.h"
 
 namespace game::test {
 
@@ -47,6 +50,7 @@ std::string readFile(const std::filesystem::path& path) {
 GameHarness::GameHarness(HarnessOptions options)
     : documentsDir_(options.documentsDir.empty() ? makeTempDir() : options.documentsDir),
       ownsDocumentsDir_(options.documentsDir.empty()) {
+    if (!options.firstLaunch && options.documentsDir.empty()) options.documents.try_emplace(kLanguageFile, "\"en\"");
     for (const auto& [name, content] : options.documents)
         std::ofstream(documentsDir_ / name, std::ios::binary) << content;
     if (options.prepareDocuments) options.prepareDocuments(documentsDir_);

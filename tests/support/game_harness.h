@@ -23,6 +23,10 @@ struct HarnessOptions {
     int windowHeight = 480;
     // Files in the documents directory before the game starts, by name.
     std::map<std::string, std::string> documents;
+    // A first launch: the documents get no language file. Otherwise, when they
+    // hold none, the harness writes "en" there, as a returning player has it
+    // (and the main menu does not open the language list).
+    bool firstLaunch = false;
     // Called with the documents directory once those files are written, before
     // the game starts: to make entries of other kinds (links, permissions).
     std::function<void(const std::filesystem::path&)> prepareDocuments;

@@ -41,7 +41,8 @@ void setMenuHeader(Game& game, const std::string& line1, const std::string& line
 void showMenuSubtitle(Game& game, const std::string& text);
 void removeMenuSubtitle(Game& game);
 
-// The pages' hooks that reach the main menu; once at load.
-void setMainMenuPageHooks(Game& game);
+// The hooks that reach the main menu from below (the final page, the
+// in-game menu's quit); once at load.
+void setMainMenuHooks(Game& game);
 
 }  // namespace game

@@ -1,7 +1,8 @@
-// The main menu's header, its guards' lines and the pages' hooks to the menu.
+// The main menu's header, its guards' lines and the hooks that reach the menu.
 #include "game/game.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/touch_helpers.h"
+#include "game/pages/language_page.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"
@@ -51,7 +52,7 @@ void createMainMenuHeader(Game& game) {
     header.languageButton->x = -100;
     header.languageButton->y = -18;
     header.languageButton->addTouchListener([&game](platform::TouchEvent& event) {
-        if (event.phase == platform::TouchPhase::ended) game.hooks.createLanguagePage(game, &event);
+        createLanguagePage(game, &event);
         return buttonPulse_f(game, event);
     });
 
@@ -101,9 +102,9 @@ void menuGuardSays(Game& game, int position, const std::string& text, const std:
     createDialogue(game, text, figureSpeaker(guard), {.colour = colour});
 }
 
-void setMainMenuPageHooks(Game& game) {
-    game.pageHooks.menuGuardSays = menuGuardSays;
-    game.pageHooks.returnToMainMenu = [](Game& g) {
+void setMainMenuHooks(Game& game) {
+    game.hooks.menuGuardSays = menuGuardSays;
+    game.hooks.returnToMainMenu = [](Game& g) {
         g.hooks.closeDialogue(g);
         g.hooks.clearActionButtons(g);
         g.hooks.hideTopRelationGrp(g);

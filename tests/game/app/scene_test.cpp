@@ -15,7 +15,7 @@ using test::GameHarness;
 using test::HarnessOptions;
 
 TEST(GameScene, FirstLaunchLoadsOnAnEmptyDocumentsDirectoryAndWritesOnlyTheLanguage) {
-    GameHarness harness;
+    GameHarness harness({.firstLaunch = true});
     Game& game = harness.game();
     EXPECT_EQ(game.language, "en");
     EXPECT_EQ(game.layout.layoutHeight, 480);

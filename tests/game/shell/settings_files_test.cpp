@@ -48,7 +48,7 @@ TEST(LanguageFile, OnlyKnownCodesChooseTheFolders) {
                                   LanguageCase{"fr", "en", WrapMode::words},
                                   LanguageCase{R"(["fr"])", "en", WrapMode::words}}) {
         SCOPED_TRACE(c.file.value_or("(no file)"));
-        GameHarness harness(c.file ? withFile(kLanguageFile, *c.file) : HarnessOptions{});
+        GameHarness harness(c.file ? withFile(kLanguageFile, *c.file) : HarnessOptions{.firstLaunch = true});
         EXPECT_EQ(harness.game().language, c.language);
         EXPECT_EQ(harness.game().texts.language(), c.language);
         EXPECT_EQ(harness.game().textMode, c.mode);

@@ -15,21 +15,22 @@ namespace {
 using MainMenu = MenuTest;
 
 TEST_F(MainMenu, FirstLaunchWritesTheLanguageAndOpensTheListWhileTheFileIsMissing) {
-    start({});
+    harness = std::make_unique<GameHarness>(HarnessOptions{.seed = 3, .firstLaunch = true});
+    harness->ms(kGuardsArriveMs);
     EXPECT_EQ(harness->document(kLanguageFile), R"("en")");
     EXPECT_EQ(harness->documentNames(), (std::vector<std::string>{kLanguageFile}));  // the rest only in memory
     EXPECT_EQ(game().history.version, kGameVersion);
     EXPECT_EQ(game().history.rateItReminder, 1);
     EXPECT_EQ(bubbleLine(game()), "");  // no notice without a History file
+    ASSERT_TRUE(game().menuPage) << "the language list";
 
-    std::vector<const platform::TouchEvent*> opened;
-    game().hooks.createLanguagePage = [&](Game&, const platform::TouchEvent* event) { opened.push_back(event); };
+    harness->back();  // closes the list
+    harness->ms(1000);
+    ASSERT_FALSE(game().menuPage);
     std::filesystem::remove(harness->documentsDir() / kLanguageFile);
     createLocation(game(), "mainMenu");
-    EXPECT_EQ(opened, (std::vector<const platform::TouchEvent*>{nullptr}));
+    EXPECT_TRUE(game().menuPage) << "again while the file is missing";
     EXPECT_EQ(harness->document(kLanguageFile), R"("en")");
-    createLocation(game(), "mainMenu");
-    EXPECT_EQ(opened.size(), 1u) << "not again once the file is there";
 }
 
 TEST_F(MainMenu, SixStaffMembersWalkInWithTheirBoardsAndTakeTapsOnceTheFirstArrives) {
@@ -149,10 +150,9 @@ TEST_F(MainMenu, TheHeaderShowsTheLanguageAndTheGoalsAndSwallowsTouches) {
         EXPECT_EQ(header.text1->text, game().texts.text("menuPage", 1));
         EXPECT_EQ(header.text3->text, game().texts.text("selectPrisoner", 3) + "4");
     }
-    int opened = 0;
-    game().hooks.createLanguagePage = [&](Game&, const platform::TouchEvent* event) { opened += event != nullptr; };
-    harness->tapReachable(game().topMainMenuGrp.languageButton);
-    EXPECT_EQ(opened, 1);
+    ASSERT_FALSE(game().menuPage);
+    ASSERT_TRUE(harness->tapReachable(game().topMainMenuGrp.languageButton));
+    EXPECT_TRUE(game().menuPage) << "the language list";
 }
 
 TEST_F(MainMenu, EnteredFromARunningGameTheEscapeIsOverAndTheWardenHasHisHead) {

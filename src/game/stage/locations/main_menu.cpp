@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/pages/credits_page.h"
+#include "game/pages/language_page.h"
 #include "game/pages/titles_page.h"
 #include "game/rules/main_menu_rules.h"
 #include "game/rules/roster.h"
@@ -172,7 +173,7 @@ void buildMainMenu(Game& game) {
     showMainMenuHome(game);
     if (!checkGotSave(game, kLanguageFile)) {
         saveJsonFile(game, kLanguageFile, game.language);
-        game.hooks.createLanguagePage(game, nullptr);
+        createLanguagePage(game);
     }
 }
 
