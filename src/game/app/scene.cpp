@@ -6,9 +6,9 @@
 #include "game/actions/commands/all_commands.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
-#include "game/pages/page_hooks.h"
 #include "game/game.h"
 #include "game/interface/top_bar.h"
+#include "game/pages/pages_load.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
@@ -22,6 +22,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/game_start.h"
 #include "game/stage/head_photo.h"
+#include "game/stage/main_menu.h"
 #include "game/stage/schedule.h"
 #include "platform/runtime.h"
 
@@ -64,13 +65,16 @@ void loadGameScene(Game& game) {
     createBtmNavGrp(game);
     createTopRelationGrp(game);
     setFigureKitHooks(game);
-    game.pageHooks = defaultPageHooks();
+    loadPages(game);
+    setMainMenuHooks(game);
     loadCommandTable(game);
     setClockHooks(game);
     setChangeSceneHooks(game);
     setHeadPhotoHooks(game);
+    setGameStartHooks(game);
     game.currentLocationArray = areaScenes("bg_outdoor");
     startGame(game, true, {}, true);
+    attachBackKey(game);
     startFrameLoop(game);
 }
 

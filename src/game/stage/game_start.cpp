@@ -12,6 +12,7 @@
 #include "game/shell/storage.h"
 #include "game/stage/clock.h"
 #include "game/stage/location.h"
+#include "game/stage/main_menu.h"
 #include "game/stage/schedule.h"
 
 namespace game {
@@ -53,14 +54,19 @@ void shuffleRandomEvent(Game& game) {
     deck.reorder(std::move(cards));
 }
 
+void setGameStartHooks(Game& game) {
+    game.hooks.startGame = [](Game& g, bool loadSave, std::optional<int> prisoner, bool toMainMenu) {
+        startGame(g, loadSave, prisoner, toMainMenu);
+    };
+}
+
 void startGame(Game& game, bool loadSave, std::optional<int> prisoner, bool toMainMenu) {
     std::optional<GameData> saved;
     if (loadSave && checkGotSave(game, kDataFile)) saved = loadGameData(game);
     if (saved) continueGame(game, std::move(*saved));
     else newGame(game, prisoner.value_or(kDefaultPrisoner));
 
-    if (game.topMainMenuGrp) game.topMainMenuGrp->removeSelf();
-    game.topMainMenuGrp.reset();
+    removeMainMenuHeader(game);
     game.table.clearEscape();
     updateGangSign(game);
     prisonerFind_f(game);
