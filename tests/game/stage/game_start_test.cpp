@@ -34,7 +34,7 @@ bool confrontationFirst(const Game& game) {
 }
 
 TEST(GameStart, FirstLaunchPreparesPrisonerNineBehindTheMainMenu) {
-    GameHarness harness;
+    GameHarness harness({.firstLaunch = true});
     Game& game = harness.game();
     EXPECT_EQ(game.sceneGrp.whichScene, "mainMenu");
     EXPECT_EQ(game.data.charInfos.head, kDefaultPrisoner);
