@@ -17,6 +17,7 @@
 #include "game/shell/layout.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/stage/arrival_rules.h"
 #include "game/stage/figure_kit.h"
 #include "platform/runtime.h"
 
@@ -59,6 +60,7 @@ void loadGameScene(Game& game) {
     createBtmNavGrp(game);
     createTopRelationGrp(game);
     setFigureKitHooks(game);
+    setArrivalRulesHook(game);
     game.pageHooks = defaultPageHooks();
     loadCommandTable(game);
     startFrameLoop(game);
