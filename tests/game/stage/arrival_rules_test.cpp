@@ -226,6 +226,23 @@ TEST_F(ArrivalRules, AJokerWritesNewJokesUnlessHeHasSome) {
     EXPECT_TRUE(announcedLines(game).empty());
 }
 
+TEST_F(ArrivalRules, TheRichTraitPaysOnceADay) {
+    data().paroleDay = -1;
+    data().sentenceDay = 100;
+    data().charInfos.skills = {"social", "rich"};
+    data().money = 10;
+    data().weeklyReset.anotherDay = true;
+    build("bg_cell1");
+    ASSERT_FALSE(announcedLines(game).empty());
+    EXPECT_EQ(announcedLines(game).front(), game.texts.text("rich1") + " [blue]");
+    pressCommand(game, "continue");
+    EXPECT_DOUBLE_EQ(data().money, 210);
+    EXPECT_EQ(data().weeklyReset.rich, 1);
+    data().weeklyReset.anotherDay = true;
+    build("bg_cell2");
+    for (const std::string& line : announcedLines(game)) EXPECT_NE(line, game.texts.text("rich1") + " [blue]");
+}
+
 TEST_F(ArrivalRules, TheReleaseEndsTheGameWithItsTitles) {
     struct Case {
         double money;
