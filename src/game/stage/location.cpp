@@ -26,11 +26,6 @@ void tearDown(Game& game) {
     SceneGrp& old = game.sceneGrp;
     if (!old.layer) return;
     if (old.signBoardFix) game.runtime.frameListeners().remove(old.signBoardFix);
-    if (old.dialogueGrp) {
-        game.hooks.closeDialogue(game);
-        if (old.dialogueGrp) old.dialogueGrp->removeSelf();
-        old.dialogueGrp.reset();
-    }
     removeDialogue(game);
     game.hooks.deselectChar(game);
     game.hooks.hideSpinBoxGrp(game);
