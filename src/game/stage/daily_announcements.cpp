@@ -99,6 +99,8 @@ void releaseEnding(Game& game) {
     game.hooks.startScreenEffect(game, "heart");
     endGame(game, {.headline = "freedom",
                    .text = game.texts.text("endGame", "released"),
+                   .textColour = "blue",
+                   .change = {"happiness", 100},
                    .endResult = "t_final_released",
                    .returnResult = "t_final_returnRelease",
                    .titles = std::move(titles)});

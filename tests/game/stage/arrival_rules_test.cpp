@@ -256,15 +256,22 @@ TEST_F(ArrivalRules, TheReleaseEndsTheGameWithItsTitles) {
         data().titles = {};
         data().newTitles = {};
         data().myRecord.endResult = "";
+        data().stats = {40, 50, 50};
         data().weeklyReset.anotherDay = true;
         build("bg_outdoor6");
         pressCommand(game, "continue");
+        EXPECT_EQ(data().stats[1], 100);
+        EXPECT_EQ(game.currentMusic, "music_ending");
+        for (int panel = 0; panel < 12 && data().myRecord.endResult.empty(); ++panel) {
+            harness.ms(1500);  // the cards rise, then a tap sends them away
+            harness.tap(160, 240);
+        }
+        harness.ms(1500);
         EXPECT_EQ(contains(data().titles, std::string("titles_escapeFund")), c.escapeFund) << c.money;
         EXPECT_TRUE(contains(data().titles, std::string("titles_released")));
         EXPECT_TRUE(contains(data().titles, std::string("titles_goodBoy")));
         const bool goal = contains(data().titles, std::string(kPersonalGoalTitle));
         EXPECT_EQ(data().myRecord.endResult, goal ? "t_final_released" : "t_final_returnRelease");
-        EXPECT_EQ(game.currentMusic, "music_ending");
     }
 }
 
