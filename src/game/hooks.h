@@ -49,6 +49,10 @@ struct Hooks {
     // The arrival rules and first-arrival announcements at the end of every
     // build but the main menu; set by the day's arrival rules.
     std::function<void(Game&)> arrivalRules = [](Game&) {};
+    // The tutorial's part of a yard or cell-block arrival (a tour stop, the
+    // lesson, the closing line) in the state that asks for it; it sets
+    // barSettled when it claims the bar. Set by the tutorial.
+    std::function<void(Game&)> tutorialArrival = [](Game&) {};
     // The choreographed exits of the shower room (outside a work shift) and of
     // the lunch hall at lunch; set by the shower queue and lunch hall. Until
     // then a figure walks off by the ordinary exit path.
@@ -85,6 +89,8 @@ struct Hooks {
     std::function<void(Game&)> resetTutorialRoll = [](Game&) {};
     // Switches the full-screen floating effect off; set by the stage's effect layer.
     std::function<void(Game&)> stopScreenEffect = [](Game&) {};
+    // Starts the full-screen floating effect ("heart"); set by the stage's effect layer.
+    std::function<void(Game&, const std::string& effectType)> startScreenEffect = [](Game&, const std::string&) {};
     // Opens the information popup of an identifier (id, whose page, the
     // player's own, the icon's alpha); set by the item page.
     std::function<void(Game&, const std::string&, const std::string&, bool, double)> createItemPage =

@@ -17,6 +17,7 @@
 #include "game/shell/layout.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/stage/arrival_rules.h"
 #include "game/stage/change_scene.h"
 #include "game/stage/clock.h"
 #include "game/stage/figure_kit.h"
@@ -65,6 +66,7 @@ void loadGameScene(Game& game) {
     createBtmNavGrp(game);
     createTopRelationGrp(game);
     setFigureKitHooks(game);
+    setArrivalRulesHook(game);
     loadPages(game);
     setMainMenuHooks(game);
     loadCommandTable(game);
