@@ -36,9 +36,21 @@ protected:
         harness.ms(1000);
     }
 
-    CharFigurePtr firstInmate() const {
+    static platform::Point bodyCentre(const CharFigure& figure) {
+        const platform::Bounds box = figure.body->contentBounds();
+        return {(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+    }
+    // Whether a tap on the figure's body reaches it rather than one standing in front.
+    bool inFront(const CharFigure& figure) {
+        const auto hits = harness.runtime().input().hitTest(bodyCentre(figure));
+        if (hits.empty()) return false;
+        for (const platform::Node* node = hits.front().get(); node; node = node->parent())
+            if (node == &figure) return true;
+        return false;
+    }
+    CharFigurePtr firstInmate() {
         for (const auto& figure : game.sceneGrp.allCharArray)
-            if (!figure->isPlayer && !figure->isGuard) return figure;
+            if (!figure->isPlayer && !figure->isGuard && inFront(*figure)) return figure;
         return nullptr;
     }
     void tapOn(const CharFigure& figure) {

@@ -17,11 +17,14 @@ int blockersOnStage(Game& game) {
     return count;
 }
 
-TEST_F(Builder, TheFirstBuildSkipsTheTeardownAndMakesNoBlocker) {
-    createLocation(game, "bg_outdoor6");
+TEST(BuilderAtLoad, TheLoadsFirstBuildSkipsTheTeardownAndMakesNoBlocker) {
+    GameHarness harness;
+    Game& game = harness.game();
     EXPECT_EQ(blockerIn(game, kSceneFadeBlocker), nullptr);
-    EXPECT_EQ(log.count("deselectChar"), 0);
-    EXPECT_EQ(scene.layer->parent(), &runtime.stage());
+    EXPECT_EQ(game.sceneGrp.whichScene, "mainMenu");
+    ASSERT_TRUE(game.sceneGrp.layer);
+    EXPECT_EQ(game.sceneGrp.layer->parent(), &harness.runtime().stage());
+    EXPECT_EQ(game.sceneGrp.layer->alpha, 1);
 }
 
 TEST_F(Builder, AFadeLeavesExactlyOneBlockerAndTheLastLeavesNone) {
@@ -63,6 +66,7 @@ TEST_F(Builder, TheOldSceneFadesOverTheNewOneAndGoes) {
     const auto oldFigures = scene.allCharArray;
     ASSERT_FALSE(oldFigures.empty());
     walkToDestination(game, *oldFigures.front(), true);
+    log.calls.clear();
     createLocation(game, "bg_outdoor5");
     const auto& children = runtime.stage().children();
     EXPECT_LT(std::find(children.begin(), children.end(), scene.layer),

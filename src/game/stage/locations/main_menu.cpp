@@ -13,6 +13,7 @@
 #include "game/shell/storage.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_speaker.h"
+#include "game/stage/game_start.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 #include "game/stage/main_menu.h"
@@ -59,7 +60,7 @@ void creditsTap(Game& game, CharFigure&) {
 }
 void continueTap(Game& game, CharFigure&) {
     playSound(game, "mouseUp");
-    game.hooks.startGame(game, true, std::nullopt, false);
+    startGame(game, true);
 }
 void noSaveTap(Game& game, CharFigure& guard) {
     playSound(game, "mouseUp");
