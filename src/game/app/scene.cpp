@@ -21,6 +21,7 @@
 #include "game/stage/clock.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/game_start.h"
+#include "game/stage/head_photo.h"
 #include "game/stage/main_menu.h"
 #include "game/stage/schedule.h"
 #include "platform/runtime.h"
@@ -69,6 +70,7 @@ void loadGameScene(Game& game) {
     loadCommandTable(game);
     setClockHooks(game);
     setChangeSceneHooks(game);
+    setHeadPhotoHooks(game);
     game.currentLocationArray = areaScenes("bg_outdoor");
     startGame(game, true, {}, true);
     attachBackKey(game);

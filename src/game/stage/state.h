@@ -65,8 +65,6 @@ struct SceneGrp {
     std::optional<std::vector<ConversationEntry>> conversationArray;  // none: no conversation
     int conversationNum = 0;  // from 1, the next entry to play
     std::function<void(Game&)> tutorial_f;  // the tutorial step's listener, when one runs
-    platform::NodePtr dialogueGrp;         // the open speech bubble
-    std::vector<platform::NodePtr> faceArray;  // the open emotes
     // The event under way in the location ("parole", "gangTable", a random
     // confrontation, ...); absent when none.
     std::optional<std::string> currentEvent;

@@ -44,7 +44,7 @@ TEST(GameStart, FirstLaunchPreparesPrisonerNineBehindTheMainMenu) {
     EXPECT_TRUE(confrontationFirst(game));
     EXPECT_EQ(game.topNavGrp.timer_t->text, "6:00 AM");
     EXPECT_EQ(game.topNavGrp.money_t->text, "$" + numberText(game.data.money));
-    EXPECT_EQ(harness.documentNames(), (std::vector<std::string>{kLanguageFile}));  // the menu writes the language
+    EXPECT_EQ(harness.documentNames(), std::vector<std::string>{kLanguageFile});  // the menu's first launch
 }
 
 TEST(GameStart, OlderSavesGetEachMissingFieldsDefault) {
@@ -102,9 +102,8 @@ TEST(GameStart, TheLoadGameFormContinuesInTheSavedLocationAndCountsFromTheFile) 
 TEST(GameStart, TheSelectionFormStartsTheChosenPrisonerInTheCourtYard) {
     GameHarness harness({.documents = {{kDataFile, savedGame()}}});
     Game& game = harness.game();
-    auto header = std::make_shared<platform::Group>();
-    harness.runtime().stage().insert(header);
-    game.topMainMenuGrp.group = header;
+    const auto header = game.topMainMenuGrp.group;  // the main menu's, over the saved game
+    ASSERT_TRUE(header);
 
     startGame(game, false, 42);
     EXPECT_EQ(game.data.charInfos.head, 42);

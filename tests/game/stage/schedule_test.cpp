@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/interface/blockers.h"
 #include "game/stage/schedule.h"
 #include "stage_fixture.h"
 
@@ -139,8 +138,7 @@ TEST_F(WalkArrows, TheTutorialsWalkLeftOverridesTheLockOnTheLeftArrowOnly) {
 TEST_F(Schedule, TheArrowsAreNotArmedForTheirFirstQuarterSecond) {
     game.data.location = {"bg_outdoor3", 3};
     game.currentLocationArray = areaScenes("bg_outdoor");
-    createLocation(game, "bg_outdoor3");
-    destroyBlocker(game, kSceneFadeBlocker);  // the main menu's fade: not what is tested here
+    createLocation(game, "bg_outdoor3");  // the first build: no fade, no blocker
     const auto left = scene.b_walk_left;
     runtime.advance(100);
     runtime.tap(left->x, left->y);
