@@ -5,7 +5,9 @@
 #include "game/shell/game_data_file.h"
 #include "game/stage/game_start.h"
 #include "game/stage/location.h"
+#include "game/stage/main_menu.h"
 #include "support/game_harness.h"
+#include "support/menu_fixture.h"
 #include "support/storage_temp_dir.h"
 
 namespace game::test {
@@ -33,7 +35,8 @@ TEST(Continue, ARestartOnTheSameDocumentsContinuesTheSavedGameWhereItStood) {
     EXPECT_EQ(game.data.charInfos.head, 57);
     EXPECT_TRUE(game.table.isLoadGame);
 
-    startGame(game, true);  // the load-game sign
+    second.ms(kGuardsArriveMs);
+    ASSERT_TRUE(second.tapReachable(game.sceneGrp.guardCharArray.at(kLoadGameGuard - 1)));  // the load-game sign
     second.ms(1000);
     EXPECT_EQ(game.sceneGrp.whichScene, "bg_cell2");
     ASSERT_TRUE(game.sceneGrp.mainChar);
