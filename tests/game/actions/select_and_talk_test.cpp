@@ -44,8 +44,8 @@ protected:
         return nullptr;
     }
     void tapOn(const CharFigure& figure) {
-        const platform::Bounds box = figure.body->contentBounds();
-        harness.tap((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+        harness.tapReachable(std::const_pointer_cast<CharFigure>(
+            std::static_pointer_cast<const CharFigure>(figure.shared_from_this())));
         harness.ms(400);
     }
     Row commands() const {
