@@ -95,10 +95,6 @@ struct Hooks {
     // player's own, the icon's alpha); set by the item page.
     std::function<void(Game&, const std::string&, const std::string&, bool, double)> createItemPage =
         [](Game&, const std::string&, const std::string&, bool, double) {};
-    // Builds the character page at that page number, sliding in from the
-    // direction ("left", else right); set by the character page.
-    std::function<void(Game&, int page, const std::string& direction)> createCharPage =
-        [](Game&, int, const std::string&) {};
     // Opens the selected character's information page; set by the information pages.
     std::function<void(Game&)> createPrisonerInfoPage = [](Game&) {};
     // A character's head photo (roster head, staff or not), or none; set by the portraits.
