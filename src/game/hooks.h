@@ -4,7 +4,6 @@
 // game consistent.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "game/core/one_list.h"
@@ -100,10 +99,6 @@ struct Hooks {
     // A character's head photo (roster head, staff or not), or none; set by the portraits.
     std::function<std::shared_ptr<platform::Node>(Game&, int head, bool isStaff)> createHeadPhoto =
         [](Game&, int, bool) { return std::shared_ptr<platform::Node>(); };
-    // Continues the saved game (loadSave) or starts one for the prisoner, and
-    // builds the main menu or the game's location; set by the game start.
-    std::function<void(Game&, bool loadSave, std::optional<int> prisoner, bool toMainMenu)> startGame =
-        [](Game&, bool, std::optional<int>, bool) {};
     // Leaves the running game for the main menu: closes the speech bubble, the
     // bar's buttons, the top relation panel and any roll panel, then builds
     // the main menu; set by the main menu.

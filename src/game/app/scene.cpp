@@ -73,7 +73,6 @@ void loadGameScene(Game& game) {
     setClockHooks(game);
     setChangeSceneHooks(game);
     setHeadPhotoHooks(game);
-    setGameStartHooks(game);
     game.currentLocationArray = areaScenes("bg_outdoor");
     startGame(game, true, {}, true);
     attachBackKey(game);

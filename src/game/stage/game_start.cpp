@@ -54,12 +54,6 @@ void shuffleRandomEvent(Game& game) {
     deck.reorder(std::move(cards));
 }
 
-void setGameStartHooks(Game& game) {
-    game.hooks.startGame = [](Game& g, bool loadSave, std::optional<int> prisoner, bool toMainMenu) {
-        startGame(g, loadSave, prisoner, toMainMenu);
-    };
-}
-
 void startGame(Game& game, bool loadSave, std::optional<int> prisoner, bool toMainMenu) {
     std::optional<GameData> saved;
     if (loadSave && checkGotSave(game, kDataFile)) saved = loadGameData(game);

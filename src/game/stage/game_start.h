@@ -17,9 +17,6 @@ inline constexpr int kDefaultPrisoner = 9;
 // (true), the prisoner selection with (false, the chosen prisoner).
 void startGame(Game& game, bool loadSave, std::optional<int> prisoner = {}, bool toMainMenu = false);
 
-// Fills game.hooks.startGame.
-void setGameStartHooks(Game& game);
-
 // The random confrontations shuffled anew with "bully" or "extort" in front;
 // the deck's cursor stays where it stands.
 void shuffleRandomEvent(Game& game);
