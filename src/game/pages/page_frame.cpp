@@ -180,11 +180,17 @@ bool turnPageBy(Game& game, const platform::TouchEvent* event, int step, const P
     return true;
 }
 
-bool prevCharPage_f(Game& game, const platform::TouchEvent* event) {
-    return turnPageBy(game, event, -1, [](Game& g, std::optional<int> page, std::string_view direction) {
-        g.hooks.createCharPage(g, page, std::string(direction));
-    });
+namespace {
+
+void buildCharPage(Game& game, std::optional<int> page, std::string_view direction) {
+    game.hooks.createCharPage(game, page, std::string(direction));
 }
+
+}  // namespace
+
+bool prevCharPage_f(Game& game, const platform::TouchEvent* event) { return turnPageBy(game, event, -1, buildCharPage); }
+
+bool nextCharPage_f(Game& game, const platform::TouchEvent* event) { return turnPageBy(game, event, 1, buildCharPage); }
 
 bool closeSkillPage_f(Game& game, const platform::TouchEvent* event) {
     if (event && event->phase != platform::TouchPhase::ended) return true;

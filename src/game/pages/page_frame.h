@@ -43,8 +43,9 @@ void showPage(Game& game, const PageScreen& screen, std::optional<int> page, std
 // An arrow's turn, on a touch's end or with no event, while no turn runs:
 // currentNum moves by `step` and the builder turns to it ("left" back).
 bool turnPageBy(Game& game, const platform::TouchEvent* event, int step, const PageBuilder& builder);
-// The character page's left arrow.
+// The character page's left and right arrows.
 bool prevCharPage_f(Game& game, const platform::TouchEvent* event);
+bool nextCharPage_f(Game& game, const platform::TouchEvent* event);
 
 // The close of the open page, on a touch's end or called with no event.
 bool closeSkillPage_f(Game& game, const platform::TouchEvent* event);

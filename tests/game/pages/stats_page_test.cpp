@@ -78,26 +78,34 @@ TEST(StatsPage, ClosingMovesTheRollTutorialsOnOnlyAtTheirWaitingSteps) {
     }
 }
 
-TEST(CharPageArrow, TurnsBackOnlyWhileNoTurnRuns) {
-    GameHarness harness;
-    Game& game = harness.game();
-    std::vector<std::pair<std::optional<int>, std::string>> builds;
-    game.hooks.createCharPage = [&builds](Game&, std::optional<int> page, const std::string& direction) {
-        builds.emplace_back(page, direction);
+TEST(CharPageArrow, EachArrowTurnsOnlyWhileNoTurnRuns) {
+    struct Case {
+        bool (*arrow)(Game&, const platform::TouchEvent*);
+        int page;
+        const char* direction;
     };
-    createCreditsPage(game, 4);
-    settle(harness);
-    game.skillPageGrp2 = game.skillPageGrp;  // a turn still runs
-    prevCharPage_f(game, nullptr);
-    EXPECT_TRUE(builds.empty());
-    game.skillPageGrp2 = nullptr;
-    platform::TouchEvent began{.phase = platform::TouchPhase::began};
-    prevCharPage_f(game, &began);
-    EXPECT_TRUE(builds.empty());
-    prevCharPage_f(game, nullptr);
-    EXPECT_EQ(game.skillPageGrp->currentNum, 3);
-    ASSERT_EQ(builds.size(), 1u);
-    EXPECT_EQ(builds[0], std::make_pair(std::optional<int>{}, std::string("left")));
+    for (const Case& c : {Case{prevCharPage_f, 3, "left"}, Case{nextCharPage_f, 5, "right"}}) {
+        SCOPED_TRACE(c.direction);
+        GameHarness harness;
+        Game& game = harness.game();
+        std::vector<std::pair<std::optional<int>, std::string>> builds;
+        game.hooks.createCharPage = [&builds](Game&, std::optional<int> page, const std::string& direction) {
+            builds.emplace_back(page, direction);
+        };
+        createCreditsPage(game, 4);
+        settle(harness);
+        game.skillPageGrp2 = game.skillPageGrp;  // a turn still runs
+        c.arrow(game, nullptr);
+        EXPECT_TRUE(builds.empty());
+        game.skillPageGrp2 = nullptr;
+        platform::TouchEvent began{.phase = platform::TouchPhase::began};
+        c.arrow(game, &began);
+        EXPECT_TRUE(builds.empty());
+        c.arrow(game, nullptr);
+        EXPECT_EQ(game.skillPageGrp->currentNum, c.page);
+        ASSERT_EQ(builds.size(), 1u);
+        EXPECT_EQ(builds[0], std::make_pair(std::optional<int>{}, std::string(c.direction)));
+    }
 }
 
 }  // namespace
