@@ -9,6 +9,13 @@ GameSession::GameSession(platform::Runtime& runtime_, GameOptions options)
     openGame(game, runtime.scenes());
 }
 
-GameSession::~GameSession() { runtime.frameListeners().remove(game.enterFrameListener); }
+// Takes down what the game put on the runtime: its per-frame listener, then
+// every node on the stage, which ends the timers, transitions and frame and
+// key listeners those nodes own. The runtime can run on without the game.
+GameSession::~GameSession() {
+    runtime.frameListeners().remove(game.enterFrameListener);
+    const auto nodes = runtime.stage().children();
+    for (const platform::NodePtr& node : nodes) node->removeSelf();
+}
 
 }  // namespace game
