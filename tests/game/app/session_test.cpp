@@ -22,6 +22,7 @@ TEST(GameSession, EndingBeforeTheRuntimeTakesTheGameOffIt) {
     const std::size_t runtimeListeners = runtime->frameListeners().count();
     {
         GameOptions gameOptions;
+        gameOptions.dataDir = QUARNEL_DATA_DIR;
         gameOptions.seed = 3;
         GameSession session(*runtime, gameOptions);
         Game& game = session.game;
