@@ -13,7 +13,7 @@ seconds=${1:-30}
 shift || true
 targets=("$@")
 ((${#targets[@]})) || targets=(history data language music content script options)
-jobs=${QUARNEL_JOBS:-$(nproc)}
+jobs=$(scripts/build_jobs.sh)
 out=build/fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_FUZZ=ON -DQUARNEL_WERROR=ON \

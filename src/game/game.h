@@ -28,7 +28,7 @@ inline constexpr const char* kMyFont = "Bromine";
 inline constexpr const char* kMyFont2 = "Komika Jam";
 
 struct GameOptions {
-    std::filesystem::path dataDir = QUARNEL_DATA_DIR;  // holds content/ and assets/
+    std::filesystem::path dataDir;  // holds content/ and assets/
     std::optional<std::uint64_t> seed;                 // else seeded from the clock
     bool verbose = false;
 };

@@ -3,6 +3,8 @@
 #include <iostream>
 #include <optional>
 
+#include <SDL.h>
+
 #include "platform/log.h"
 #include "platform/script.h"
 
@@ -41,6 +43,8 @@ int runApplication(int argc, const char* const* argv, RuntimeOptions defaults, c
     runtimeOptions.windowHeight = options.windowHeight.value_or(runtimeOptions.windowHeight);
     runtimeOptions.verbose = options.verbose;
     if (options.documents) runtimeOptions.documentsDir = options.documents;
+    if (options.data) runtimeOptions.dataDir = *options.data;
+    runtimeOptions.imagesDir = runtimeOptions.dataDir / runtimeOptions.imagesDir;
     try {
         const auto runtime =
             options.headless ? Runtime::createHeadless(runtimeOptions) : Runtime::createWindow(runtimeOptions);
@@ -61,6 +65,14 @@ int runApplication(int argc, const char* const* argv, RuntimeOptions defaults, c
         return kRunFailed;
     }
     return 0;
+}
+
+std::filesystem::path executableDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return std::filesystem::current_path();
+    std::filesystem::path dir(base);
+    SDL_free(base);
+    return dir;
 }
 
 }  // namespace platform

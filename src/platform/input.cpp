@@ -89,23 +89,25 @@ void Input::cancelTouches() {
     for (const auto& [id, at] : down) dispatchTouch({true, TouchPhase::cancelled, at.x, at.y, id, {}});
 }
 
-KeyListenerHandle Input::addKeyListener(KeyListener listener) {
+KeyListenerHandle Input::addKeyListener(KeyListener listener, const NodePtr& owner) {
     const KeyListenerHandle handle{nextKeyId_++};
-    keyListeners_.emplace_back(handle, std::move(listener));
+    keyListeners_.push_back({handle, std::move(listener), NodeWatch(owner)});
     return handle;
 }
 
 void Input::removeKeyListener(KeyListenerHandle handle) {
-    std::erase_if(keyListeners_, [&](const auto& entry) { return entry.first == handle; });
+    std::erase_if(keyListeners_, [&](const KeyEntry& entry) { return entry.handle == handle; });
 }
 
 void Input::dispatchKey(const KeyEvent& event) {
     // A copy: listeners may add or remove listeners; a removed one is not called.
+    std::erase_if(keyListeners_, [](const KeyEntry& entry) { return entry.owner.gone(); });
     const auto listeners = keyListeners_;
-    for (const auto& [handle, listener] : listeners) {
-        const bool present = std::any_of(keyListeners_.begin(), keyListeners_.end(),
-                                         [id = handle](const auto& entry) { return entry.first == id; });
-        if (present && listener(event)) return;
+    for (const KeyEntry& entry : listeners) {
+        const bool present = std::any_of(keyListeners_.begin(), keyListeners_.end(), [&](const KeyEntry& other) {
+            return other.handle == entry.handle && !other.owner.gone();
+        });
+        if (present && entry.listener(event)) return;
     }
 }
 

@@ -59,7 +59,8 @@ public:
     void cancelTouches();
     std::size_t touchesDown() const { return touches_.size(); }
 
-    KeyListenerHandle addKeyListener(KeyListener listener);
+    // A listener given an owner node ends when that node is removed or dies.
+    KeyListenerHandle addKeyListener(KeyListener listener, const NodePtr& owner = nullptr);
     void removeKeyListener(KeyListenerHandle handle);
 
     // Nodes under a content point, topmost first, the stage last.
@@ -88,7 +89,12 @@ private:
     std::vector<Queued> queue_;
     std::map<int, Touch> touches_;
     std::optional<int> dispatchingTouch_;
-    std::vector<std::pair<KeyListenerHandle, KeyListener>> keyListeners_;
+    struct KeyEntry {
+        KeyListenerHandle handle;
+        KeyListener listener;
+        NodeWatch owner;
+    };
+    std::vector<KeyEntry> keyListeners_;
     std::uint64_t nextKeyId_ = 1;
 };
 

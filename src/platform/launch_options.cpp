@@ -9,6 +9,7 @@ const char* const kLaunchUsage =
     "  --headless            no window and no audio device\n"
     "  --window WxH          window size in pixels\n"
     "  --documents DIR       where the game keeps its files\n"
+    "  --data DIR            the game's own files (content/ and assets/), if not beside the binary\n"
     "  --seed N              seed of the game's random source\n"
     "  --script FILE         steps, one a line: frames N, ms N, tap X Y, drag X1 Y1 X2 Y2, key back, shot FILE.png\n"
     "  --verbose             log to standard error\n"
@@ -61,6 +62,9 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
             const std::string& text = value();
             options.seed = wholeNumber<std::uint64_t>(text);
             if (!options.seed) throw LaunchError("--seed wants a whole number from 0, not \"" + text + "\"");
+        } else if (option == "--data") {
+            options.data = value();
+            if (options.data->empty()) throw LaunchError("--data needs a folder");
         } else if (option == "--script") {
             options.script = value();
             if (options.script->empty()) throw LaunchError("--script needs a file");

@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::optional<int> windowWidth;  // pixels
     std::optional<int> windowHeight;
     std::optional<std::filesystem::path> documents;  // where the game keeps its files
+    std::optional<std::filesystem::path> data;       // the game's own files (texts, pictures)
     std::optional<std::uint64_t> seed;               // of the game's random source
     std::optional<std::filesystem::path> script;
     bool verbose = false;

@@ -44,7 +44,7 @@ Runtime::~Runtime() {
 bool Runtime::isHeadless() const { return backend_->isHeadless(); }
 
 Storage& Runtime::storage() {
-    if (!storage_) storage_.emplace(documentsDirectory(options_.documentsDir));
+    if (!storage_) storage_.emplace(documentsDirectory(options_.title, options_.documentsDir));
     return *storage_;
 }
 

@@ -32,8 +32,10 @@ class Backend;
 struct RuntimeOptions {
     int windowWidth = 320;  // pixels; headless too (the size of saved frames)
     int windowHeight = 480;
+    std::filesystem::path dataDir = ".";  // the game's own files, as a phone's package holds them
     std::filesystem::path imagesDir = "assets/images";  // pictures by name, with language folders
-    std::string title = "Quarnel";
+    // The game's name: the window's title and the name of its documents folder.
+    std::string title = "game";
     bool verbose = false;
     // Where the game keeps its files; none: the user's preference directory.
     std::optional<std::filesystem::path> documentsDir;

@@ -87,13 +87,13 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path, st
 
 }  // namespace
 
-std::filesystem::path documentsDirectory(const std::optional<std::filesystem::path>& override) {
+std::filesystem::path documentsDirectory(const std::string& gameName, const std::optional<std::filesystem::path>& override) {
     if (override) {
         std::error_code ignored;
         std::filesystem::create_directories(*override, ignored);
         return *override;
     }
-    char* pref = SDL_GetPrefPath(kOrganisationName, kGameName);
+    char* pref = SDL_GetPrefPath(gameName.c_str(), gameName.c_str());
     if (!pref) return {};
     std::filesystem::path dir(pref);
     SDL_free(pref);

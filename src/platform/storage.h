@@ -11,12 +11,10 @@
 
 namespace platform {
 
-inline constexpr const char* kOrganisationName = "Quarnel";
-inline constexpr const char* kGameName = "Quarnel";
-
 // The directory given (created when missing), else the user's preference
-// directory for this game; empty when neither is available.
-std::filesystem::path documentsDirectory(const std::optional<std::filesystem::path>& override = std::nullopt);
+// directory of the game named `gameName`; empty when neither is available.
+std::filesystem::path documentsDirectory(const std::string& gameName,
+                                         const std::optional<std::filesystem::path>& override = std::nullopt);
 
 // A plain file name: not empty, no path separator, no "..".
 bool isBareFileName(std::string_view name);

@@ -243,6 +243,16 @@ TEST_F(InputTest, KeysGoToListenersInOrderUntilHandled) {
     EXPECT_EQ(keys, (std::vector<std::string>{"first back down", "first back up", "first a down", "second a", "first a up"}));
 }
 
+TEST_F(InputTest, AKeyListenerWithAnOwnerEndsWithIt) {
+    int calls = 0;
+    auto owner = rt->stage().insert(std::make_shared<Rect>(1, 1));
+    rt->input().addKeyListener([&](const KeyEvent&) { return ++calls > 0; }, owner);
+    rt->pressKey("back");
+    owner->removeSelf();
+    rt->pressKey("back");
+    EXPECT_EQ(calls, 2);  // down and up of the first press only
+}
+
 TEST_F(InputTest, CancelTouchesEndsEveryTouchThatIsDown) {
     addRect(rt->stage(), 0, 0, 50, 50, "rect");
     rt->input().queueTouch(TouchPhase::began, 10, 10, 1);

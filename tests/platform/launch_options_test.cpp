@@ -7,7 +7,8 @@ namespace {
 
 TEST(LaunchOptionsTest, ReadsEveryOption) {
     const LaunchOptions o = parseLaunchOptions({"--headless", "--window", "640x1136", "--documents", "/tmp/docs", "--seed",
-                                                "18446744073709551615", "--script", "run.txt", "--verbose"});
+                                                "18446744073709551615", "--script", "run.txt", "--verbose", "--data",
+                                                "/opt/game"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.windowWidth, 640);
     EXPECT_EQ(o.windowHeight, 1136);
@@ -15,10 +16,11 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.script, std::filesystem::path("run.txt"));
     EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.data, std::filesystem::path("/opt/game"));
 
     const LaunchOptions none = parseLaunchOptions({});
     EXPECT_FALSE(none.headless);
-    EXPECT_FALSE(none.windowWidth || none.seed || none.documents || none.script);
+    EXPECT_FALSE(none.windowWidth || none.seed || none.documents || none.script || none.data);
 }
 
 TEST(LaunchOptionsTest, BadOptionsSayWhatIsWrong) {
@@ -35,7 +37,8 @@ TEST(LaunchOptionsTest, BadOptionsSayWhatIsWrong) {
                           Case{{"--seed", "-4"}, "--seed wants a whole number"},
                           Case{{"--seed", "12abc"}, "--seed wants a whole number"},
                           Case{{"--headless", "--script"}, "--script needs a value"},
-                          Case{{"--documents", ""}, "--documents needs a folder"}}) {
+                          Case{{"--documents", ""}, "--documents needs a folder"},
+                          Case{{"--data", ""}, "--data needs a folder"}}) {
         try {
             parseLaunchOptions(c.arguments);
             ADD_FAILURE() << "accepted " << testing::PrintToString(c.arguments);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -16,7 +18,7 @@ constexpr std::size_t kPictureBytes = kSide * kSide * 4;  // 16 KiB each
 constexpr int kPictures = 20;
 
 TEST(PictureCacheTest, DrawingManyPicturesInTurnStaysWithinTheBudget) {
-    const fs::path dir = fs::path(testing::TempDir()) / "platform_picture_cache";
+    const fs::path dir = fs::path(testing::TempDir()) / ("platform_picture_cache_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (int i = 0; i < kPictures; ++i) {

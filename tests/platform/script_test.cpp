@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -69,10 +71,12 @@ class ApplicationTest : public testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(testing::TempDir()) /
-              (std::string("platform_application_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+              (std::string("platform_application_") + testing::UnitTest::GetInstance()->current_test_info()->name() +
+               "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
+    void TearDown() override { fs::remove_all(dir); }
 
     int run(std::vector<std::string> arguments, const std::string& scriptText = "") {
         if (!scriptText.empty()) {

@@ -270,17 +270,17 @@ TEST(StorageTest, EveryFailureIsLoggedWithItsReason) {
 
 TEST(StorageTest, TheDocumentsDirectoryIsTheOverrideElseThePreferenceDirectory) {
     test::TempDir dir;
-    EXPECT_EQ(documentsDirectory(dir / "given" / "deeper"), dir / "given" / "deeper");
+    EXPECT_EQ(documentsDirectory("Some Game", dir / "given" / "deeper"), dir / "given" / "deeper");
     EXPECT_TRUE(fs::is_directory(dir / "given" / "deeper"));
 
     const char* oldHome = std::getenv("XDG_DATA_HOME");
     const std::string savedHome = oldHome ? oldHome : "";
     ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
-    const fs::path preferred = documentsDirectory();
+    const fs::path preferred = documentsDirectory("Some Game");
     oldHome ? ::setenv("XDG_DATA_HOME", savedHome.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
 
     EXPECT_EQ(preferred.string().rfind(dir.path().string(), 0), 0u) << preferred;
-    EXPECT_EQ(preferred.lexically_normal().parent_path().filename(), kGameName) << preferred;
+    EXPECT_EQ(preferred.lexically_normal().parent_path().filename(), "Some Game") << preferred;
     EXPECT_TRUE(fs::is_directory(preferred));
     EXPECT_TRUE(Storage(preferred).write("vlst_music.txt", "[1,1,1]"));
 }

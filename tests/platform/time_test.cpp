@@ -195,12 +195,14 @@ TEST_F(TimeTest, NodeRemovedInsideItsOwnCompletionAndSiblingsSkipped) {
     EXPECT_NEAR(a->x, 1, 1e-9);
 }
 
-TEST_F(TimeTest, NodeRemovedInsideAFrameListenerEndsItsTransitionsAndTimers) {
+TEST_F(TimeTest, NodeRemovedInsideAFrameListenerEndsItsTransitionsTimersAndListeners) {
     auto node = rt->stage().insert(std::make_shared<Rect>(10, 10));
     int completions = 0;
     int ticks = 0;
+    int ownedFrames = 0;
     transitions.to(node, {.x = 100, .time = 1000, .onComplete = [&](const NodePtr&) { ++completions; }});
     timers.after(100, [&] { ++ticks; }, 0, node);
+    rt->frameListeners().add([&](const FrameEvent&) { ++ownedFrames; }, node);
     FrameListenerHandle self;
     self = rt->frameListeners().add([&](const FrameEvent& e) {
         if (e.frame != 15) return;
@@ -211,6 +213,7 @@ TEST_F(TimeTest, NodeRemovedInsideAFrameListenerEndsItsTransitionsAndTimers) {
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(ticks, 5);
     EXPECT_NEAR(node->x, 50, 1e-9);
+    EXPECT_EQ(ownedFrames, 15);  // frames 1 to 15: it runs before the listener that removes its owner
     EXPECT_EQ(transitions.count() + timers.count() + rt->frameListeners().count(), 0u);
 }
 

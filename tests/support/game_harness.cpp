@@ -56,7 +56,7 @@ GameHarness::GameHarness(HarnessOptions options)
     if (options.prepareDocuments) options.prepareDocuments(documentsDir_);
 
     GameOptions gameOptions;
-    if (!options.dataDir.empty()) gameOptions.dataDir = options.dataDir;
+    gameOptions.dataDir = options.dataDir.empty() ? std::filesystem::path(QUARNEL_DATA_DIR) : options.dataDir;
     gameOptions.seed = options.seed;
     gameOptions.verbose = options.verbose;
 
@@ -123,7 +123,11 @@ bool GameHarness::answerAlert(const std::string& buttonLabel) {
 
 void GameHarness::back() { runtime_->pressKey("back"); }
 
-bool GameHarness::screenshot(const std::filesystem::path& file) { return runtime_->saveFrame(file); }
+bool GameHarness::screenshot(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+    return runtime_->saveFrame(file);
+}
 
 std::string GameHarness::document(const std::string& name) const {
     return readFile(documentsDir_ / name);

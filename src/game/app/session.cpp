@@ -10,9 +10,14 @@ GameSession::GameSession(platform::Runtime& runtime_, GameOptions options)
     openGame(game, runtime.scenes());
 }
 
+// Takes down what the game put on the runtime: its per-frame listener and back
+// key, then every node on the stage, which ends the timers, transitions and
+// frame and key listeners those nodes own. The runtime can run on without the game.
 GameSession::~GameSession() {
     runtime.frameListeners().remove(game.enterFrameListener);
     detachBackKey(game);
+    const auto nodes = runtime.stage().children();
+    for (const platform::NodePtr& node : nodes) node->removeSelf();
 }
 
 }  // namespace game

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 
 #include "game/core/random.h"
+#include "platform/content_file.h"
 #include "platform/json.h"
 
 namespace game {
@@ -19,10 +19,9 @@ using nlohmann::json;
 
 // A table nested deeper than any the game has counts as malformed.
 std::optional<json> readJson(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    return platform::parseJson(text);
+    const std::optional<std::string> text = platform::readContentFile(file);
+    if (!text) return std::nullopt;
+    return platform::parseJson(*text);
 }
 
 bool readStringList(const json& table, const char* key, OneList<std::string>& list) {

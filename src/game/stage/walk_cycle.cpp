@@ -15,7 +15,7 @@ void footstep(Game& game, int& counter, const char* sound) {
     if (counter >= kFootstepLimit) return;
     ++counter;
     playSound(game, sound);
-    game.runtime.timers().after(kFootstepHoldMs, [&counter] { --counter; });
+    game.runtime.timers().after(kFootstepHoldMs, [&counter] { --counter; }, 1, game.root);
 }
 
 // The half-step's pose: head, body group and body, then the hands.

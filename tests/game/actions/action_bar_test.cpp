@@ -103,7 +103,7 @@ TEST_F(ActionBar, SixButtonsAllSitOnTheBarAndEachCanBePressed) {
     }
     for (const std::string& command : row) EXPECT_TRUE(harness.tapButton(command)) << command;
     EXPECT_EQ(pressed, row);
-    EXPECT_TRUE(harness.screenshot(std::filesystem::path(QUARNEL_TEST_FIXTURES).parent_path().parent_path() / "build" / "six-buttons.png"));
+    EXPECT_TRUE(harness.screenshot(std::filesystem::path(QUARNEL_TEST_OUTPUT) / "six-buttons.png"));
 }
 
 TEST_F(ActionBar, SlotsOfLongRowsSpanTheBar) {

@@ -61,7 +61,7 @@ protected:
         return made;
     }
     void shoot(const std::string& screen) {
-        const auto shots = std::filesystem::path(QUARNEL_DATA_DIR) / "build" / "screenshots";
+        const auto shots = std::filesystem::path(QUARNEL_TEST_OUTPUT) / "screenshots";
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(harness.screenshot(shots / ("kit_" + GetParam() + "_" + screen + ".png")));
     }

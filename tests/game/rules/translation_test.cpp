@@ -342,7 +342,7 @@ TEST_P(TranslatedLanguage, LongTextsWrapInsideABox) {
     }
     EXPECT_LE(top, game.layout.layoutHeight) << "the texts run off the screen";
     harness.frames(1);
-    const std::filesystem::path shots = std::filesystem::path(QUARNEL_DATA_DIR) / "build" / "screenshots";
+    const std::filesystem::path shots = std::filesystem::path(QUARNEL_TEST_OUTPUT) / "screenshots";
     std::filesystem::create_directories(shots);
     const std::filesystem::path shot = shots / ("translation_" + language + ".png");
     ASSERT_TRUE(harness.screenshot(shot));

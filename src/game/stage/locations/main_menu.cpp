@@ -211,7 +211,8 @@ void showMainMenuHome(Game& game) {
     for (const int position : {kLoadGameGuard, kNewGameGuard})
         if (position <= static_cast<int>(scene.guardCharArray.size()))
             scene.guardCharArray[static_cast<std::size_t>(position - 1)]->toFront();
-    scene.signBoardFix = game.runtime.frameListeners().add([&game](const platform::FrameEvent&) { signBoardFix(game); });
+    scene.signBoardFix =
+        game.runtime.frameListeners().add([&game](const platform::FrameEvent&) { signBoardFix(game); }, scene.layer);
 
     for (std::size_t n = 0; n < scene.guardCharArray.size(); ++n)
         walkIn(game, *scene.guardCharArray[n], kSignGuards[n].setOffMs, n + 1 == kCreditsGuard);
