@@ -103,6 +103,18 @@ struct Hooks {
     // The player's figure takes a characteristic's new value; set by the stage.
     std::function<void(Game&, const std::string& stat, int value)> updatePlayerFigureStat =
         [](Game&, const std::string&, int) {};
+    // The rolls' calls to what other subsystems build.
+    // The resolution of a roll once its last reel stops; set by the roll resolution.
+    std::function<void(Game&)> resolveRoll = [](Game&) {};
+    // The stat popup of a reel (stat, its range, whose reels); set by the stat popup.
+    std::function<void(Game&, const std::string& stat, int low, int high, const std::string& who)> createStatsPage =
+        [](Game&, const std::string&, int, int, const std::string&) {};
+    // Shows the fight-roll tutorial's step on the player's turn; set by the roll tutorials.
+    std::function<void(Game&)> createTutorialRoll_f2 = [](Game&) {};
+    // Changes the relation with the selected character or phone contact by a
+    // delta, showing it on the top relation panel when asked; answers the bar's
+    // marker x. Set by the relations.
+    std::function<double(Game&, int delta, bool showBar)> changeRelation = [](Game&, int, bool) { return -88.0; };
 };
 
 }  // namespace game

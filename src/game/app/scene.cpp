@@ -12,6 +12,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
+#include "game/roll/roll_hooks.h"
 #include "game/shell/borders.h"
 #include "game/shell/history.h"
 #include "game/shell/layout.h"
@@ -60,6 +61,7 @@ void loadGameScene(Game& game) {
     createTopRelationGrp(game);
     setFigureKitHooks(game);
     game.pageHooks = defaultPageHooks();
+    setRollHooks(game);
     loadCommandTable(game);
     startFrameLoop(game);
 }

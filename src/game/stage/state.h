@@ -111,6 +111,7 @@ struct SceneGrp {
     int helpConvince = 0;
     int solitaryTime = 0;
     int opponentNumber = 0;
+    std::vector<int> escapeTeamHelped;  // escape-team helpers chosen here, for the day once a roll starts
     int workHowLong = 0;
     bool dropSoapRaped = false;
 };
