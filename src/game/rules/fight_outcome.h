@@ -5,6 +5,7 @@
 // Applies the records' changes; the cards are applied by the outcome panel.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/rules/outcome_plan.h"
 #include "game/rules/roll_situation.h"
@@ -12,6 +13,7 @@
 namespace game {
 
 class Game;
+struct GameData;
 
 enum class FightSide { won = 1, lost = 2 };
 
@@ -20,7 +22,7 @@ enum class FightThen {
     afterWin,      // the loser cries and walks off or dies; guards or running or leaving the ring
     afterLoss,     // the sick bay, solitary, backing down or running
     sickBay,       // a killing event survived: the player is carried to the sick bay
-    deathEnding,   // the player was killed: the game ends with `ending`
+    deathEnding,   // the player was killed: the game ends with `ending`, its panel the fight's
 };
 
 struct FightSituation {
@@ -34,9 +36,11 @@ struct FightResult {
     std::optional<OutcomePlan> petPanel;  // a pet taken: a second panel before `then`
     FightThen then = FightThen::afterWin;
     std::string ending;                   // deathEnding: "t_final_deadGang" or "t_final_murderMoney"
+    std::vector<std::string> titles;      // deathEnding: the titles the ending queues
     std::optional<std::string> event;     // currentEvent becomes this ("killFailed", "assassinateFailed")
     std::optional<bool> boxingLose;       // a watched match's bet: lost or won
-    bool releaseAttacker = false;         // the attacker of a "beatUp" event lets go, the event ends
+    bool releaseAttacker = false;         // the attacker of a "beatUp" event lets go of the player
+    bool clearEvent = false;              // the event under way ends
     bool heartEffect = false;             // the screen effect "heart"
     bool endingMusic = false;             // the music `music_ending`
     bool weaponUsedUp = false;            // the choice of weapon is cleared
@@ -48,6 +52,8 @@ FightResult fightOutcome(Game& game, const FightSituation& situation, FightSide 
 // The charges of the solitary procedure, applied to the records.
 // A murder: the counters, the sentence (life, then death row) and its panel.
 OutcomePlan chargeMurder(Game& game);
+// Carried to the sick bay, injured: the records of the sick bay's six hours.
+void carryToSickBay(GameData& data);
 // A beaten guard: 20 more days unless on death row; the parole cancelled.
 OutcomePlan chargeGuardBeating(Game& game);
 

@@ -65,7 +65,7 @@ struct ActionResult {
     std::optional<OutcomePlan> panel;    // none: no outcome panel
     std::optional<std::string> followUp;  // the command button 1 carries
     AfterAction after = AfterAction::back;
-    bool staysAway = false;              // the selected inmate stays away (already recorded)
+    bool staysAway = false;              // the selected inmate stays away for the day
     bool soapDropped = false;            // the lost soap pick-up: the scene's notice and effect
     std::optional<std::string> event;    // currentEvent becomes this ("stealFailed")
 };

@@ -93,6 +93,7 @@ struct SceneGrp {
 
     // Shower, lunch hall, boxing night.
     bool showerTime = false;
+    int showerHowManyTimes = 0;  // showers taken during this visit
     bool lunchTime = false;
     bool boxingLose = false;
 
