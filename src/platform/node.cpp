@@ -9,6 +9,8 @@
 namespace platform {
 
 void Node::removeSelf() {
+    // The parent may hold the last reference: the node lives until its removal is done.
+    const NodePtr keepAlive = weak_from_this().lock();
     if (parent_) parent_->detach(*this);
     removed_ = true;
     markRemoved();

@@ -71,6 +71,13 @@ TEST(DisplayListTest, RemovalLeavesHandlesValidAndDetached) {
     leaf->x = 5;  // still a usable object
     EXPECT_NEAR(leaf->contentBounds().xMin, 0, 1e-9);
 
+    // A node held by its parent alone removes itself whole (and then goes).
+    auto owner = std::make_shared<Group>();
+    std::weak_ptr<Node> onlyOwned = owner->insert(std::make_shared<Group>());
+    owner->children().front().get()->removeSelf();  // through a plain pointer, as a parent() call gives
+    EXPECT_EQ(owner->numChildren(), 0u);
+    EXPECT_TRUE(onlyOwned.expired());
+
     auto parentless = std::make_shared<Rect>(1, 1);
     parentless->removeSelf();  // nothing to detach from
     parentless->toFront();
