@@ -71,17 +71,20 @@ TEST(DisplayListTest, RemovalLeavesHandlesValidAndDetached) {
     leaf->x = 5;  // still a usable object
     EXPECT_NEAR(leaf->contentBounds().xMin, 0, 1e-9);
 
-    // A node held by its parent alone removes itself whole (and then goes).
-    auto owner = std::make_shared<Group>();
-    std::weak_ptr<Node> onlyOwned = owner->insert(std::make_shared<Group>());
-    owner->children().front().get()->removeSelf();  // through a plain pointer, as a parent() call gives
-    EXPECT_EQ(owner->numChildren(), 0u);
-    EXPECT_TRUE(onlyOwned.expired());
-
     auto parentless = std::make_shared<Rect>(1, 1);
     parentless->removeSelf();  // nothing to detach from
     parentless->toFront();
     EXPECT_EQ(parentless->parent(), nullptr);
+}
+
+TEST(DisplayListTest, ANodeOwnedOnlyByItsParentRemovesItselfSafely) {
+    auto group = std::make_shared<Group>();
+    std::weak_ptr<Node> inner = group->insert(std::make_shared<Group>());
+    auto leaf = std::static_pointer_cast<Group>(inner.lock())->insert(std::make_shared<Rect>(1, 1));
+    leaf->parent()->removeSelf();  // the parent held the last reference (ASan checks the accesses)
+    EXPECT_TRUE(inner.expired());
+    EXPECT_EQ(group->numChildren(), 0u);
+    EXPECT_EQ(leaf->parent(), nullptr);
 }
 
 TEST(DisplayListTest, ChildOutlivesItsGroup) {
