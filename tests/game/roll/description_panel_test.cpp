@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/rules/checks.h"
+#include "game/roll/coach_mark.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"
 #include "platform/image.h"
@@ -104,6 +105,11 @@ TEST_F(SidePanels, TheCoachMarkComesWithTheFirstItemsPanelOfAGameOnly) {
     const auto first = game.tutorialGrp2;
     createDescriptionGrp(game, {.titlePicture = game.texts.picture("t_itemsRequired.png"), .data = tools});
     EXPECT_EQ(game.tutorialGrp2, first);
+    harness.back();  // swallowed while the mark is up
+    EXPECT_EQ(game.menuPage, nullptr);
+    removeTutorialGrp2(game);
+    harness.back();
+    EXPECT_NE(game.menuPage, nullptr);
 }
 
 }  // namespace
