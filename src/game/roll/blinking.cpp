@@ -49,11 +49,18 @@ void blinkingText(Game& game) {
 void startBlinking(Game& game) {
     const auto panel = game.rollDiceGrp;
     if (!panel || panel->blinkingText) return;
-    panel->blinkingText = game.runtime.frameListeners().add(
-        [&game, weak = std::weak_ptr<RollDiceGrp>(panel)](const platform::FrameEvent&) {
+    // The step belongs to the panel: it ends when the panel goes, however it goes.
+    auto handle = std::make_shared<platform::FrameListenerHandle>();
+    *handle = game.runtime.frameListeners().add(
+        [&game, weak = std::weak_ptr<RollDiceGrp>(panel), handle](const platform::FrameEvent&) {
             const auto live = weak.lock();
-            if (live && live == game.rollDiceGrp && !live->isRemoved()) blinkingText(game);
+            if (live && !live->isRemoved()) {
+                if (live == game.rollDiceGrp) blinkingText(game);
+            } else {
+                game.runtime.frameListeners().remove(*handle);
+            }
         });
+    panel->blinkingText = *handle;
 }
 
 void stopBlinking(Game& game) {

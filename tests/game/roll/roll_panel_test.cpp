@@ -80,6 +80,11 @@ TEST_F(RollPanel, TwoSidedPanelsBlinkTheTurnLineAndShowTheTotalOnTheOpponentsTur
     EXPECT_TRUE(panel->myDescription2->isVisible);
     EXPECT_NE(game.descriptionGrp, nullptr);
     EXPECT_NE(game.opponentBonusGrp, nullptr);
+
+    const std::size_t listeners = runtime.frameListeners().count();
+    panel->removeSelf();  // taken down by something else: its blink step ends too
+    frames(2);
+    EXPECT_EQ(runtime.frameListeners().count(), listeners - 1);
 }
 
 TEST_F(RollPanel, ThePlayersTurnTargetsTheOpponentsTotal) {
