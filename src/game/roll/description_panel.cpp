@@ -31,6 +31,7 @@ constexpr double kFontSize = 14;
 constexpr double kLineHeight = kFontSize + 2;
 constexpr double kPaperMargin = 50;
 constexpr double kBlindMs = 200;
+constexpr double kTallerPaper = 1.1;
 constexpr double kFadeDelayMs = 50;
 constexpr double kTitleFadeMs = 300;
 constexpr double kTextFadeMs = 300;
@@ -76,7 +77,18 @@ std::shared_ptr<platform::Image> background(Game& game, DescriptionGrp& panel, P
                                                                 row ? kRowWidth : kPaperWidth, height));
     paper->yScale = 0.1;
     paper->alpha = 0.1;
-    game.runtime.transitions().to(paper, {.alpha = 1, .yScale = 1, .time = kBlindMs, .easing = platform::Easing::inQuad});
+    auto& transitions = game.runtime.transitions();
+    const auto blind = transitions.to(paper, {.alpha = 1, .yScale = 1, .time = kBlindMs, .easing = platform::Easing::inQuad});
+    if (kind == PanelKind::items || kind == PanelKind::skills) {
+        // The blind opens again after 50 ms, to a slightly taller paper.
+        game.runtime.timers().after(kFadeDelayMs, [&transitions, blind, weak = std::weak_ptr<platform::Image>(paper)] {
+            const auto live = weak.lock();
+            if (!live) return;
+            transitions.cancel(blind);
+            live->yScale = 0.1;
+            transitions.to(live, {.alpha = 1, .yScale = kTallerPaper, .time = kBlindMs, .easing = platform::Easing::inQuad});
+        }, 1, paper);
+    }
     return paper;
 }
 
