@@ -1,7 +1,6 @@
 #include "game/roll/bar_count.h"
 
 #include <algorithm>
-#include <string>
 
 #include "game/game.h"
 #include "game/interface/bars.h"
@@ -30,16 +29,10 @@ double addToJobBar(Game& game, StatBar& bar, int n) {
     return updateStatBar(game, bar, *row.progress, false);
 }
 
-int gangNumber(const Game& game, const std::string& gangName) {
-    for (int k = 1; k <= game.table.gangArray.size(); ++k)
-        if (game.table.gangArray[k].gangName == gangName) return k;
-    return 0;
-}
-
 double addToRelation(Game& game, int n) {
     RelationBar& bar = *game.topRelationGrp.relationBar;
     const std::optional<std::string>& gang = game.sceneGrp.currentSelectedGang;
-    const int gangNum = gang ? gangNumber(game, *gang) : 0;
+    const int gangNum = gang ? game.table.gangNumber(*gang) : 0;
     if (gangNum == 0 || !game.data.gangRelation.has(gangNum)) return game.hooks.changeRelation(game, n, true);
     int& relation = game.data.gangRelation[gangNum];
     relation = std::clamp(relation + n, -kRelationLimit, kRelationLimit);
