@@ -133,9 +133,6 @@ struct Hooks {
     // The rolls' calls to what other subsystems build.
     // The resolution of a roll once its last reel stops; set by the roll resolution.
     std::function<void(Game&)> resolveRoll = [](Game&) {};
-    // The stat popup of a reel (stat, its range, whose reels); set by the stat popup.
-    std::function<void(Game&, const std::string& stat, int low, int high, const std::string& who)> createStatsPage =
-        [](Game&, const std::string&, int, int, const std::string&) {};
     // Shows the fight-roll tutorial's step on the player's turn; set by the roll tutorials.
     std::function<void(Game&)> createTutorialRoll_f2 = [](Game&) {};
     // Changes the relation with the selected character or phone contact by a

@@ -4,6 +4,7 @@
 
 #include "game/actions/action_bar.h"
 #include "game/game.h"
+#include "game/pages/stats_page.h"
 #include "game/roll/bar_count.h"
 #include "game/roll/panel_situation.h"
 #include "game/rules/roll_model.h"
@@ -52,7 +53,7 @@ std::shared_ptr<platform::Image> picture(platform::Group& parent, const std::str
 bool onReelTouch(Game& game, const ReelFrame& frame, const platform::TouchEvent& event) {
     if (event.phase == platform::TouchPhase::ended && !game.btmNavGrp.buttonGrp.empty() && game.spinBoxGrp) {
         playSound(game, "mouseUp");
-        game.hooks.createStatsPage(game, frame.myStat, frame.currentMin, frame.currentMax, game.spinBoxGrp->isPlayer);
+        createStatsPage(game, frame.myStat, frame.currentMin, frame.currentMax, game.spinBoxGrp->isPlayer);
     }
     return true;
 }

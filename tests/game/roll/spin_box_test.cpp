@@ -10,6 +10,7 @@
 #include "game/interface/bars.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/spin_box.h"
+#include "platform/text.h"
 #include "roll_fixture.h"
 
 namespace game::test {
@@ -64,10 +65,6 @@ TEST_F(Reels, EveryReelStopsInItsRangeOnItsFrameAndTheTotalReachesTheBar) {
 }
 
 TEST_F(Reels, ATapExplainsTheReelOnlyWhileTheBarHasButtons) {
-    std::vector<std::string> popups;
-    game.hooks.createStatsPage = [&](Game&, const std::string& stat, int low, int high, const std::string& who) {
-        popups.push_back(stat + " " + std::to_string(low) + "~" + std::to_string(high) + " " + who);
-    };
     data().charStats.luck = 3;
     createSpinBoxGrp(game, {"bribe", "luck"});
     showSpinBoxGrp(game);
@@ -75,10 +72,15 @@ TEST_F(Reels, ATapExplainsTheReelOnlyWhileTheBarHasButtons) {
     const auto reel = game.spinBoxGrp->spinBoxArray[0]->localToContent(0, 0);
     clearActionButtons(game);
     harness.tap(reel.x, reel.y);
-    EXPECT_TRUE(popups.empty());
+    EXPECT_EQ(game.itemPageGrp.group, nullptr);
     showActionButtons(game, ButtonRow{"back"});
     harness.tap(reel.x, reel.y);
-    EXPECT_EQ(popups, std::vector<std::string>{"bribe 10~10 " + game.texts.text("rollDice", "your")});
+    ASSERT_NE(game.itemPageGrp.group, nullptr);
+    bool rangeShown = false;
+    for (const auto& node : game.itemPageGrp.group->children())
+        if (const auto text = std::dynamic_pointer_cast<platform::Text>(node); text && text->text == "10 ~ 10")
+            rangeShown = true;
+    EXPECT_TRUE(rangeShown);
 }
 
 TEST_F(Reels, TheSpinsListenerEndsWithTheReels) {
