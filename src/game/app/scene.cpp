@@ -12,6 +12,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
+#include "game/roll/roll_hooks.h"
 #include "game/shell/borders.h"
 #include "game/shell/history.h"
 #include "game/shell/layout.h"
@@ -69,6 +70,7 @@ void loadGameScene(Game& game) {
     setArrivalRulesHook(game);
     loadPages(game);
     setMainMenuHooks(game);
+    setRollHooks(game);
     loadCommandTable(game);
     setClockHooks(game);
     setChangeSceneHooks(game);
