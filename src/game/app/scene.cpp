@@ -4,6 +4,7 @@
 
 #include "game/actions/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
+#include "game/actions/roll_resolution.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/pages/page_hooks.h"
@@ -62,6 +63,7 @@ void loadGameScene(Game& game) {
     setFigureKitHooks(game);
     game.pageHooks = defaultPageHooks();
     setRollHooks(game);
+    setRollResolutionHooks(game);
     loadCommandTable(game);
     startFrameLoop(game);
 }

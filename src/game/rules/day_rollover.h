@@ -37,7 +37,10 @@ template <typename Figure>
 void addStayAwayList(Game& game, Figure& figure) {
     figure.myDialogue = game.texts.text("myDialogue", "stayAway");
     figure.myDialogueColor = "red";
-    figure.charSkillArray = OneList<std::string>{"deselect"};
+    if constexpr (requires { figure.charSkillArray = OneList<std::string>{}; })
+        figure.charSkillArray = OneList<std::string>{"deselect"};
+    else
+        figure.charSkillArray = std::vector<std::string>{"deselect"};
     addStayAwayList(game.data, figure.charNum);
 }
 

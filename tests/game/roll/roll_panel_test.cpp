@@ -53,7 +53,9 @@ TEST_F(RollPanel, TheRowComesWhenThePanelHasSlidInWithItsCommandsRetargeted) {
         EXPECT_TRUE(barCommands().empty());
         harness.ms(200);
         EXPECT_EQ(barCommands(), c.commands);
-        if (c.argument == "spin" && c.action == "kill") EXPECT_FALSE(game.sceneGrp.selectedWeapon);
+        if (c.argument == "spin" && c.action == "kill" && c.event != "kill") {
+            EXPECT_FALSE(game.sceneGrp.selectedWeapon);
+        }
         game.rollDiceGrp->removeSelf();
         game.rollDiceGrp.reset();
     }

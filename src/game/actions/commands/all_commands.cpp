@@ -4,6 +4,7 @@
 
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
+#include "game/actions/commands/fight.h"
 #include "game/game.h"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace {
 // One line per group of commands, each registering from its own file.
 constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
+    registerFightCommands,
 };
 
 }  // namespace
