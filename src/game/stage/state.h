@@ -14,6 +14,7 @@
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/node.h"
+#include "platform/text.h"
 
 namespace game {
 
@@ -64,8 +65,6 @@ struct SceneGrp {
     std::optional<std::vector<ConversationEntry>> conversationArray;  // none: no conversation
     int conversationNum = 0;  // from 1, the next entry to play
     std::function<void(Game&)> tutorial_f;  // the tutorial step's listener, when one runs
-    platform::NodePtr dialogueGrp;         // the open speech bubble
-    std::vector<platform::NodePtr> faceArray;  // the open emotes
     // The event under way in the location ("parole", "gangTable", a random
     // confrontation, ...); absent when none.
     std::optional<std::string> currentEvent;
@@ -81,9 +80,15 @@ struct SceneGrp {
     platform::TransitionHandle tranLeft, tranRight;
     bool tutorialMove = false;
 
-    // The main menu's per-frame sign-board listener, removed by the teardown.
+    // The main menu: its per-frame sign-board listener (removed by the
+    // teardown), the guards' boards, the page offset (-10 at home), the
+    // figures of the page shown (lowest on screen first) and its lock text.
     platform::FrameListenerHandle signBoardFix;
     bool menuCanClick = false;
+    std::vector<std::shared_ptr<platform::Image>> boardArray;
+    int newCharCount = -10;
+    std::vector<CharFigurePtr> newGameCharArray;
+    std::optional<std::string> prisonerLocked;
 
     // Per place.
     std::optional<std::string> gangName;  // yard and cell-block areas
@@ -116,8 +121,18 @@ struct SceneGrp {
     bool dropSoapRaped = false;
 };
 
+// The main menu's header over the top bar: the language button and the text
+// lines (text4 the hall of fame's subtitle). Kept from the menu's entry until
+// a game starts.
+struct TopMainMenuGrp {
+    std::shared_ptr<platform::Group> group;
+    std::shared_ptr<platform::Image> languageButton;
+    std::shared_ptr<platform::Text> text1, text2, text3, text4;
+};
+
 struct StageState {
     SceneGrp sceneGrp;
+    TopMainMenuGrp topMainMenuGrp;
     Footsteps footsteps;
     // The six scenes of the area kind the player is in; the area number indexes it.
     std::vector<std::string> currentLocationArray;

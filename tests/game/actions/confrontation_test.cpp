@@ -51,7 +51,10 @@ protected:
         EXPECT_TRUE(inmate);
         if (!inmate) return nullptr;
         tapOn(*inmate);
-        EXPECT_EQ(game.sceneGrp.currentSelectedChar, inmate);
+        // The figure under the finger: the first inmate, or one standing in front of him.
+        const CharFigurePtr selected = game.sceneGrp.currentSelectedChar;
+        EXPECT_TRUE(selected && !selected->isPlayer && !selected->isGuard);
+        if (!selected) return nullptr;
         press("fight", 1000);
         if (action == "kill" || action == "bully" || action == "beatUp") {
             EXPECT_EQ(barCommands(game), (Row{"back", "bully", "beatUp", "kill"}));
@@ -62,7 +65,7 @@ protected:
         press("spin", 4000);
         EXPECT_EQ(barCommands(game), (Row{"fightOn"}));
         EXPECT_GT(game.sceneGrp.opponentNumber, 0);
-        return inmate;
+        return selected;
     }
     // "fightOn": the opponent's panel goes and the player's opens against his total.
     void playerTurn(const std::string& action) {

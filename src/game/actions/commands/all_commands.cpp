@@ -5,6 +5,7 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/main_menu.h"
 #include "game/game.h"
 
 namespace game {
@@ -15,6 +16,7 @@ namespace {
 constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
     registerFightCommands,
+    registerMainMenuCommands,
 };
 
 }  // namespace
