@@ -85,4 +85,12 @@ void createTutorialRoll_f2(Game& game) {
     game.tutorialGrp2 = overlay;
 }
 
+void fightTutorialPopupClosed(Game& game) {
+    std::optional<int>& step = game.data.tutorialRoll2;
+    if (step != 2) return;
+    if (game.tutorialGrp2) game.tutorialGrp2->removeSelf();
+    game.tutorialGrp2.reset();
+    step = 3;
+}
+
 }  // namespace game

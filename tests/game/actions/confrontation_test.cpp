@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/actions/dispatcher.h"
+#include "game/actions/fight_tutorial.h"
 #include "game/core/contains.h"
 #include "game/interface/command_button.h"
 #include "game/stage/location.h"
@@ -196,6 +198,41 @@ TEST_F(Confrontation, TheFirstContestShowsTheFightRollTutorial) {
     EXPECT_EQ(data().tutorialRoll2, 2);
     ASSERT_TRUE(game.tutorialGrp2);
     EXPECT_EQ(game.tutorialGrp2->children().size(), 3u);  // the blocking step: two layers and its picture
+
+    fightTutorialPopupClosed(game);  // a reel's stat popup closed
+    EXPECT_EQ(data().tutorialRoll2, 3);
+    EXPECT_FALSE(game.tutorialGrp2);
+    press("spin", 4000);
+    press("fightOn", 1500);
+    EXPECT_EQ(data().tutorialRoll2, 4);
+    EXPECT_TRUE(game.tutorialGrp2);
+}
+
+TEST_F(Confrontation, AWonBullyEventPlaysItsLinesThenTheAttackerLeaves) {
+    const CharFigurePtr attacker = firstInmate();
+    ASSERT_TRUE(attacker);
+    SceneGrp& scene = game.sceneGrp;
+    for (int seed = 1; seed <= 12; ++seed) {
+        game.random.seed(static_cast<std::uint64_t>(seed));
+        scene.currentEvent = "bully";
+        scene.bullyChar = attacker;
+        attacker->lockChar = true;
+        scene.eventLock = true;
+        pressCommand(game, "bullySuccess");
+        ASSERT_TRUE(scene.conversationArray);
+        const std::size_t lines = scene.conversationArray->size() - 1;  // the closing call last
+        EXPECT_TRUE(lines == 1 || lines == 3) << lines;
+        for (std::size_t k = 0; k <= lines; ++k) pressCommand(game, "continue");
+        EXPECT_FALSE(scene.currentEvent);
+        EXPECT_FALSE(scene.bullyChar);
+        EXPECT_FALSE(scene.eventLock);
+        EXPECT_FALSE(attacker->lockChar);
+        harness.ms(700);
+    }
+    // Without an event a lost roll's "bullyFailed" does nothing.
+    scene.eventLock = true;
+    pressCommand(game, "bullyFailed");
+    EXPECT_TRUE(scene.eventLock);
 }
 
 }  // namespace
