@@ -73,7 +73,7 @@ void playerRoll(Game& game, const std::string& action) {
 }
 
 void confrontation(Game& game, Press& press) {
-    if (game.rollDiceGrp) playerRoll(game, press.command);
+    if (game.rollDiceGrp && !game.rollDiceGrp->isList) playerRoll(game, press.command);
     else beginContest(game, press.command);
 }
 
