@@ -165,8 +165,9 @@ void resolveDigPanel(Game& game, const std::shared_ptr<RollDiceGrp>& panel) {
                 return;
             }
             writeStatus(*panel, game.texts.text("rollDice", "complete"), "blue");
+            // The first hiding comes 400 ms after the line, so the panel opens at 1800 ms.
             game.runtime.timers().after(
-                kDigVerdictMs,
+                kDigVerdictMs - kBlinkStepMs,
                 [&game, panel, tunnel, dig] {
                     blinkStatus(game, panel, true, [&game, panel, tunnel, dig] {
                         panel->rollFinished = true;

@@ -72,5 +72,33 @@ TEST_F(RollOutcomeScene, EveryActionResolvesOnItsPanelWonAndLost) {
     }
 }
 
+TEST_F(RollOutcomeScene, ACompletedTunnelOpensItsPanel1800MsAfterTheLastStop) {
+    createLocation(game, "bg_outdoor6");
+    harness.ms(1000);
+    createRollDiceGrp(game, "digTunnel", "executionRoomToSickBay", true);
+    harness.ms(1000);
+    game.rollDiceGrp->myRollNum = 1;
+    resolveRoll(game);
+    EXPECT_EQ(data().digTunnel["executionRoomToSickBay"], 1);
+    harness.ms(1740);  // a frame short of 1800 ms
+    EXPECT_FALSE(game.outComeGrp.group);
+    EXPECT_FALSE(game.rollDiceGrp->rollFinished);
+    harness.ms(80);
+    EXPECT_TRUE(game.outComeGrp.group);
+    EXPECT_TRUE(game.rollDiceGrp->rollFinished);
+}
+
+TEST_F(RollOutcomeScene, AnUnfinishedDigOffersToDigOnAt400Ms) {
+    createLocation(game, "bg_outdoor6");
+    harness.ms(1000);
+    createRollDiceGrp(game, "digTunnel", "kitchenToBus", true);
+    harness.ms(1000);
+    game.rollDiceGrp->myRollNum = 20;
+    resolveRoll(game);
+    harness.ms(450);
+    EXPECT_EQ(data().digTunnel["kitchenToBus"], 20);
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"digTunnel", "digTunnel2", "petCreeper"}));
+}
+
 }  // namespace
 }  // namespace game::test
