@@ -71,11 +71,13 @@ void killed(Game& game, const CharFigurePtr& victim) {
     victim->died = true;
     after(game, kFallMs, [&game] { charDie(game); });
     const int number = victim->charNum;
-    if (const int* leader = findIn(game.data.gangleader, "rosesAndGuns"); leader && *leader == number) {
+    // A guard's number is a staff slot: only an inmate's death goes into the roster's records.
+    const bool inmate = !victim->isGuard;
+    if (const int* leader = findIn(game.data.gangleader, "rosesAndGuns"); inmate && leader && *leader == number) {
         updateGangQuestItems(game, "rosesAndGuns", 0, "dead");
         ++game.data.myRecord.rosesAndGunsLeader;
     }
-    removeDeadChar(game, number);
+    if (inmate) removeDeadChar(game, number);
     emote(game, scene.mainChar, "happy");
     double delay = kFirstEmoteMs;
     for (const CharFigurePtr& figure : scene.allCharArray) {
@@ -86,7 +88,7 @@ void killed(Game& game, const CharFigurePtr& victim) {
         });
         delay += kNextEmoteMs;
     }
-    updateGangQuestItems(game, "prisoner", number, "dead");
+    updateGangQuestItems(game, inmate ? "prisoner" : "guards", number, "dead");
 }
 
 void mustRun(Game& game, const FightScene& fight) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/actions/roll_resolution.h"
+#include "game/core/contains.h"
 #include "game/interface/bars.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_panel.h"
@@ -70,6 +71,23 @@ TEST_F(RollOutcomeScene, EveryActionResolvesOnItsPanelWonAndLost) {
             harness.ms(700);
         }
     }
+}
+
+TEST_F(RollOutcomeScene, AKilledGuardIsNoInmateOfTheRoster) {
+    createLocation(game, "bg_outdoor6");
+    harness.ms(1000);
+    const CharFigurePtr guard = createChar(game, CharWho::staff(2), {.x = 100, .y = 300});
+    game.sceneGrp.currentSelectedChar = guard;
+    game.sceneGrp.opponentNumber = 12;
+    createRollDiceGrp(game, "kill", "spin", true);
+    harness.ms(1000);
+    game.rollDiceGrp->myRollNum = 12;
+    resolveRoll(game);
+    harness.ms(2500);
+    harness.tap(10, 470);
+    harness.ms(1500);
+    EXPECT_TRUE(guard->died);
+    EXPECT_FALSE(contains(data().deadList, 2));  // inmate 2 lives on
 }
 
 TEST_F(RollOutcomeScene, ACompletedTunnelOpensItsPanel1800MsAfterTheLastStop) {
