@@ -90,6 +90,26 @@ TEST_F(RollOutcomeScene, AKilledGuardIsNoInmateOfTheRoster) {
     EXPECT_FALSE(contains(data().deadList, 2));  // inmate 2 lives on
 }
 
+TEST_F(RollOutcomeScene, KilledByAGangsKillerTheGameEnds) {
+    createLocation(game, "bg_outdoor6");
+    harness.ms(1000);
+    const int killer = present("mobsters")[1];
+    game.sceneGrp.currentSelectedChar = createChar(game, CharWho::inmate(killer), {.x = 100, .y = 300});
+    game.sceneGrp.currentEvent = "gangKill";
+    game.sceneGrp.opponentNumber = 30;
+    createRollDiceGrp(game, "kill", "spin", true);
+    harness.ms(1000);
+    game.rollDiceGrp->myRollNum = 29;
+    resolveRoll(game);
+    for (int panel = 0; panel < 6 && data().myRecord.endResult.empty(); ++panel) {
+        harness.ms(2500);
+        harness.tap(10, 470);
+    }
+    EXPECT_EQ(data().myRecord.endResult, "t_final_deadGang");
+    EXPECT_TRUE(contains(data().titles, std::string("titles_mobsters_victim")));
+    EXPECT_EQ(data().stats[1], 0);  // happiness -100
+}
+
 TEST_F(RollOutcomeScene, ACompletedTunnelOpensItsPanel1800MsAfterTheLastStop) {
     createLocation(game, "bg_outdoor6");
     harness.ms(1000);
