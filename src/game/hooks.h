@@ -49,6 +49,10 @@ struct Hooks {
     // The arrival rules and first-arrival announcements at the end of every
     // build but the main menu; set by the day's arrival rules.
     std::function<void(Game&)> arrivalRules = [](Game&) {};
+    // The tutorial's part of a yard or cell-block arrival (a tour stop, the
+    // lesson, the closing line) in the state that asks for it; it sets
+    // barSettled when it claims the bar. Set by the tutorial.
+    std::function<void(Game&)> tutorialArrival = [](Game&) {};
     // The choreographed exits of the shower room (outside a work shift) and of
     // the lunch hall at lunch; set by the shower queue and lunch hall. Until
     // then a figure walks off by the ordinary exit path.
@@ -88,7 +92,7 @@ struct Hooks {
     std::function<void(Game&)> resetTutorialRoll = [](Game&) {};
     // Switches the full-screen floating effect off; set by the stage's effect layer.
     std::function<void(Game&)> stopScreenEffect = [](Game&) {};
-    // Switches the full-screen floating effect on ("heart"); set by the stage's effect layer.
+    // Starts the full-screen floating effect ("heart"); set by the stage's effect layer.
     std::function<void(Game&, const std::string& effectType)> startScreenEffect = [](Game&, const std::string&) {};
     // Brings back the lunch hall's actions after a table fight; set by the lunch hall.
     std::function<void(Game&)> startLunch = [](Game&) {};

@@ -19,6 +19,7 @@
 #include "game/shell/layout.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/stage/arrival_rules.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"
@@ -63,6 +64,7 @@ void loadGameScene(Game& game) {
     createBtmNavGrp(game);
     createTopRelationGrp(game);
     setFigureKitHooks(game);
+    setArrivalRulesHook(game);
     loadPages(game);
     setMainMenuHooks(game);
     setRollHooks(game);

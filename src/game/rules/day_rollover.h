@@ -37,10 +37,7 @@ template <typename Figure>
 void addStayAwayList(Game& game, Figure& figure) {
     figure.myDialogue = game.texts.text("myDialogue", "stayAway");
     figure.myDialogueColor = "red";
-    if constexpr (requires { figure.charSkillArray = OneList<std::string>{}; })
-        figure.charSkillArray = OneList<std::string>{"deselect"};
-    else
-        figure.charSkillArray = std::vector<std::string>{"deselect"};
+    figure.charSkillArray = {"deselect"};
     addStayAwayList(game.data, figure.charNum);
 }
 

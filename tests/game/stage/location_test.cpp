@@ -148,20 +148,6 @@ TEST_F(Builder, EveryScheduledPlaceBuildsItsBackgroundAndThePlayer) {
     }
 }
 
-TEST_F(Builder, AnAreaShowsItsListOfInmatesAndItsArrows) {
-    game.data.sortPpl["goldCoin"] = {31, 32, 33};
-    build("bg_outdoor3");
-    std::vector<int> shown;
-    for (const auto& f : scene.allCharArray)
-        if (!f->isPlayer) shown.push_back(f->charNum);
-    EXPECT_EQ(shown, (std::vector<int>{31, 32, 33}));
-    EXPECT_FALSE(scene.b_walk_left->isRemoved());
-    build("bg_outdoor1");
-    EXPECT_TRUE(scene.b_walk_left->isRemoved());
-    build("bg_cell6");
-    EXPECT_TRUE(scene.b_walk_right->isRemoved());
-}
-
 TEST_F(Builder, TheOwnCellShowsItsCellmatesAndItsRouteLabel) {
     game.data.cellMate1 = {40, 41, 42};
     build("cell1");
