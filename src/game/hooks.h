@@ -93,6 +93,18 @@ struct Hooks {
     // A character's head photo (roster head, staff or not), or none; set by the portraits.
     std::function<std::shared_ptr<platform::Node>(Game&, int head, bool isStaff)> createHeadPhoto =
         [](Game&, int, bool) { return std::shared_ptr<platform::Node>(); };
+    // The tutorial's part of a yard or cell-block arrival, once the player's
+    // figure stands; it sets sceneGrp.barSettled when it takes the bar. Set by the tutorial.
+    std::function<void(Game&)> tutorialArrival = [](Game&) {};
+    // Whether a description panel is open (a two-press action's first press
+    // shows one); set by the roll panels.
+    std::function<bool(Game&)> descriptionGrpOpen = [](Game&) { return false; };
+    // Starts the full-screen floating effect ("heart"); set by the stage's effect layer.
+    std::function<void(Game&, const std::string& effect)> startScreenEffect = [](Game&, const std::string&) {};
+    // The own cell's night pastimes: the skill-training page ("study") and the
+    // crafting list; set by the pages that show them.
+    std::function<void(Game&, const std::string& kind)> createTrainSkillsPage = [](Game&, const std::string&) {};
+    std::function<void(Game&, const std::string& list, int gang)> createListGrp = [](Game&, const std::string&, int) {};
     // The player's figure takes a characteristic's new value; set by the stage.
     std::function<void(Game&, const std::string& stat, int value)> updatePlayerFigureStat =
         [](Game&, const std::string&, int) {};

@@ -18,6 +18,7 @@
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/tutorial.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void loadGameScene(Game& game) {
     createTopRelationGrp(game);
     setFigureKitHooks(game);
     game.pageHooks = defaultPageHooks();
+    setTutorialHooks(game);
     loadCommandTable(game);
     startFrameLoop(game);
 }

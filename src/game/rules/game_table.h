@@ -81,6 +81,9 @@ struct GameTable {
     int getGossip = 1;   // 1 to 6, drawn at build
     int getGossip2 = 0;  // work hours towards a gossip find
 
+    // The game was resumed from the Data file; the next own-cell arrival greets and clears it.
+    bool isLoadGame = false;
+
     // The escape under way (not saved).
     bool escapingNow = false;
     int escapeProgress = 0;   // index of the escape-plan step being played

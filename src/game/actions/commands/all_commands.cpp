@@ -4,6 +4,8 @@
 
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
 
 namespace game {
@@ -13,6 +15,8 @@ namespace {
 // One line per group of commands, each registering from its own file.
 constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
+    registerNightCommands,
+    registerTutorialOfferCommands,
 };
 
 }  // namespace
