@@ -48,6 +48,10 @@ struct Hooks {
     // The arrival rules and first-arrival announcements at the end of every
     // build but the main menu; set by the day's arrival rules.
     std::function<void(Game&)> arrivalRules = [](Game&) {};
+    // The tutorial's part of a yard or cell-block arrival (a tour stop, the
+    // lesson, the closing line) in the state that asks for it; it sets
+    // barSettled when it claims the bar. Set by the tutorial.
+    std::function<void(Game&)> tutorialArrival = [](Game&) {};
     // The choreographed exits of the shower room (outside a work shift) and of
     // the lunch hall at lunch; set by the shower queue and lunch hall. Until
     // then a figure walks off by the ordinary exit path.
@@ -84,6 +88,8 @@ struct Hooks {
     std::function<void(Game&)> resetTutorialRoll = [](Game&) {};
     // Switches the full-screen floating effect off; set by the stage's effect layer.
     std::function<void(Game&)> stopScreenEffect = [](Game&) {};
+    // Starts the full-screen floating effect ("heart"); set by the stage's effect layer.
+    std::function<void(Game&, const std::string& effectType)> startScreenEffect = [](Game&, const std::string&) {};
     // Opens the information popup of an identifier (id, whose page, the
     // player's own, the icon's alpha); set by the item page.
     std::function<void(Game&, const std::string&, const std::string&, bool, double)> createItemPage =
@@ -93,14 +99,9 @@ struct Hooks {
     // A character's head photo (roster head, staff or not), or none; set by the portraits.
     std::function<std::shared_ptr<platform::Node>(Game&, int head, bool isStaff)> createHeadPhoto =
         [](Game&, int, bool) { return std::shared_ptr<platform::Node>(); };
-    // The tutorial's part of a yard or cell-block arrival, once the player's
-    // figure stands; it sets sceneGrp.barSettled when it takes the bar. Set by the tutorial.
-    std::function<void(Game&)> tutorialArrival = [](Game&) {};
     // Whether a description panel is open (a two-press action's first press
     // shows one); set by the roll panels.
     std::function<bool(Game&)> descriptionGrpOpen = [](Game&) { return false; };
-    // Starts the full-screen floating effect ("heart"); set by the stage's effect layer.
-    std::function<void(Game&, const std::string& effect)> startScreenEffect = [](Game&, const std::string&) {};
     // The own cell's night pastimes: the skill-training page ("study") and the
     // crafting list; set by the pages that show them.
     std::function<void(Game&, const std::string& kind)> createTrainSkillsPage = [](Game&, const std::string&) {};

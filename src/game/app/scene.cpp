@@ -7,6 +7,7 @@
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/pages/page_hooks.h"
+#include "game/stage/tutorial.h"
 #include "game/game.h"
 #include "game/interface/top_bar.h"
 #include "game/rules/game_table.h"
@@ -18,7 +19,6 @@
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
-#include "game/stage/tutorial.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -56,12 +56,12 @@ void loadGameScene(Game& game) {
     buildRuleTables(game.table, game.texts, game.random);
     loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
+    setTutorialHooks(game);
     createTopNavGrp(game);
     createBtmNavGrp(game);
     createTopRelationGrp(game);
     setFigureKitHooks(game);
     game.pageHooks = defaultPageHooks();
-    setTutorialHooks(game);
     loadCommandTable(game);
     startFrameLoop(game);
 }

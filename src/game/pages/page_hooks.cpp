@@ -20,7 +20,9 @@ std::shared_ptr<platform::Group> pictureGroup(std::initializer_list<std::pair<st
 
 PageHooks defaultPageHooks() {
     PageHooks hooks;
-    hooks.tutorialStep = [](Game&) {};
+    hooks.tutorialStep = [](Game& game) {
+        if (const auto step = game.sceneGrp.tutorial_f) step(game);
+    };
     hooks.createHeadPhoto = [](Game&, int head, bool isGuard) {
         return pictureGroup({{(isGuard ? "head_g" : "head_") + std::to_string(head) + ".png", 60}});
     };

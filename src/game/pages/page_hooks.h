@@ -13,7 +13,8 @@ namespace game {
 class Game;
 
 struct PageHooks {
-    // The tutorial's next step, after a page closed at a step that waits for it.
+    // The tutorial's next step, after a page closed at a step that waits for it:
+    // the lesson's prompt, while the lesson runs.
     std::function<void(Game&)> tutorialStep;
     // A prisoner's portrait by head number (a guard's for staff).
     std::function<std::shared_ptr<platform::Group>(Game&, int head, bool isGuard)> createHeadPhoto;

@@ -81,7 +81,8 @@ struct GameTable {
     int getGossip = 1;   // 1 to 6, drawn at build
     int getGossip2 = 0;  // work hours towards a gossip find
 
-    // The game was resumed from the Data file; the next own-cell arrival greets and clears it.
+    // A saved game was continued: the first arrival in the own cell greets
+    // the player back and clears it.
     bool isLoadGame = false;
 
     // The escape under way (not saved).

@@ -16,7 +16,7 @@ void tutorialArrival(Game& game);
 void acceptTour(Game& game);
 void refuseTour(Game& game);
 
-// Sets the hooks through which the builders and the pages reach the tutorial; once at load.
+// Sets the hook through which the yard and cell-block builders reach the tutorial; once at load.
 void setTutorialHooks(Game& game);
 
 }  // namespace game

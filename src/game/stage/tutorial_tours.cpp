@@ -248,11 +248,6 @@ void refuseTour(Game& game) {
         *flag = kOneOffDone;
 }
 
-void setTutorialHooks(Game& game) {
-    game.hooks.tutorialArrival = tutorialArrival;
-    game.pageHooks.tutorialStep = [](Game& g) {
-        if (const auto step = g.sceneGrp.tutorial_f) step(g);
-    };
-}
+void setTutorialHooks(Game& game) { game.hooks.tutorialArrival = tutorialArrival; }
 
 }  // namespace game

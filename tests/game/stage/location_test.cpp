@@ -152,7 +152,6 @@ TEST_F(Builder, AnAreaShowsItsListOfInmatesAndItsArrows) {
     EXPECT_TRUE(scene.b_walk_right->isRemoved());
 }
 
-// The own cell draws its cell picture, not a full background (own_cell_test.cpp).
 TEST_F(Builder, TheOwnCellShowsItsCellmatesAndItsRouteLabel) {
     game.data.cellMate1 = {40, 41, 42};
     build("cell1");
