@@ -4,11 +4,12 @@
 // game consistent.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/core/one_list.h"
 
-namespace platform { class Node; }
+namespace platform { class Node; struct TouchEvent; }
 
 namespace game {
 
@@ -106,6 +107,21 @@ struct Hooks {
     // crafting list; set by the pages that show them.
     std::function<void(Game&, const std::string& kind)> createTrainSkillsPage = [](Game&, const std::string&) {};
     std::function<void(Game&, const std::string& list, int gang)> createListGrp = [](Game&, const std::string&, int) {};
+    // Continues the saved game (loadSave) or starts one for the prisoner, and
+    // builds the main menu or the game's location; set by the game start.
+    std::function<void(Game&, bool loadSave, std::optional<int> prisoner, bool toMainMenu)> startGame =
+        [](Game&, bool, std::optional<int>, bool) {};
+    // Leaves the running game for the main menu: closes the speech bubble, the
+    // bar's buttons, the top relation panel and any roll panel, then builds
+    // the main menu; set by the main menu.
+    std::function<void(Game&)> returnToMainMenu = [](Game&) {};
+    // The main menu's sign-board guard at that position (1 new game ... 6
+    // special) says a line ("red", "blue" or black); set by the main menu.
+    std::function<void(Game&, int position, const std::string& text, const std::string& colour)> menuGuardSays =
+        [](Game&, int, const std::string&, const std::string&) {};
+    // Whether a roll panel (or a page in its slot) or the escape map is open:
+    // the in-game menu then refuses to quit. Set by the roll panels and the escape map.
+    std::function<bool(Game&)> rollOrMapOpen = [](Game&) { return false; };
     // The player's figure takes a characteristic's new value; set by the stage.
     std::function<void(Game&, const std::string& stat, int value)> updatePlayerFigureStat =
         [](Game&, const std::string&, int) {};

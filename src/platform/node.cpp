@@ -9,6 +9,8 @@
 namespace platform {
 
 void Node::removeSelf() {
+    // The parent may hold the last reference: keep this node alive to the end.
+    const NodePtr self = weak_from_this().lock();
     if (parent_) parent_->detach(*this);
     removed_ = true;
     markRemoved();
@@ -148,8 +150,10 @@ void Group::insertAt(std::size_t index, const NodePtr& child) {
 }
 
 void Group::detach(Node& child) {
-    if (const auto index = indexOf(child)) children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(*index));
+    // Erasing may destroy the child: unlink it first.
+    const auto index = indexOf(child);
     child.parent_ = nullptr;
+    if (index) children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(*index));
 }
 
 const std::optional<Bounds>& BoundsCache::childrenBounds(const Group& group) {

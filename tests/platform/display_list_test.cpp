@@ -77,6 +77,16 @@ TEST(DisplayListTest, RemovalLeavesHandlesValidAndDetached) {
     EXPECT_EQ(parentless->parent(), nullptr);
 }
 
+TEST(DisplayListTest, ANodeOwnedOnlyByItsParentRemovesItselfSafely) {
+    auto group = std::make_shared<Group>();
+    std::weak_ptr<Node> inner = group->insert(std::make_shared<Group>());
+    auto leaf = std::static_pointer_cast<Group>(inner.lock())->insert(std::make_shared<Rect>(1, 1));
+    leaf->parent()->removeSelf();  // the parent held the last reference (ASan checks the accesses)
+    EXPECT_TRUE(inner.expired());
+    EXPECT_EQ(group->numChildren(), 0u);
+    EXPECT_EQ(leaf->parent(), nullptr);
+}
+
 TEST(DisplayListTest, ChildOutlivesItsGroup) {
     auto leaf = std::make_shared<Rect>(1, 1);
     {

@@ -1,5 +1,7 @@
 #include "support/game_harness.h"
 
+#include "game/shell/storage.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include "game/interface/command_button.h"
+#include "game/shell/storage.h"
 
 namespace game::test {
 
@@ -47,6 +50,7 @@ std::string readFile(const std::filesystem::path& path) {
 GameHarness::GameHarness(HarnessOptions options)
     : documentsDir_(options.documentsDir.empty() ? makeTempDir() : options.documentsDir),
       ownsDocumentsDir_(options.documentsDir.empty()) {
+    if (!options.firstLaunch && options.documentsDir.empty()) options.documents.try_emplace(kLanguageFile, "\"en\"");
     for (const auto& [name, content] : options.documents)
         std::ofstream(documentsDir_ / name, std::ios::binary) << content;
     if (options.prepareDocuments) options.prepareDocuments(documentsDir_);
@@ -89,6 +93,21 @@ bool GameHarness::tapButton(const std::string& command) {
         if (touchTaker(*runtime_, centre) != *it) continue;
         runtime_->tap(centre.x, centre.y);
         return true;
+    }
+    return false;
+}
+
+bool GameHarness::tapReachable(const platform::NodePtr& node) {
+    constexpr int kSteps = 8;
+    const platform::Bounds box = node->contentBounds();
+    for (int row = kSteps - 1; row >= 0; --row) {
+        for (int column = 0; column < kSteps; ++column) {
+            const platform::Point point{box.xMin + (box.xMax - box.xMin) * (column + 0.5) / kSteps,
+                                        box.yMin + (box.yMax - box.yMin) * (row + 0.5) / kSteps};
+            if (touchTaker(*runtime_, point) != node) continue;
+            runtime_->tap(point.x, point.y);
+            return true;
+        }
     }
     return false;
 }

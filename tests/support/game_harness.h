@@ -23,6 +23,10 @@ struct HarnessOptions {
     int windowHeight = 480;
     // Files in the documents directory before the game starts, by name.
     std::map<std::string, std::string> documents;
+    // A first launch: the documents get no language file. Otherwise, when they
+    // hold none, the harness writes "en" there, as a returning player has it
+    // (and the main menu does not open the language list).
+    bool firstLaunch = false;
     // Called with the documents directory once those files are written, before
     // the game starts: to make entries of other kinds (links, permissions).
     std::function<void(const std::filesystem::path&)> prepareDocuments;
@@ -54,6 +58,9 @@ public:
     // Taps the visible command button that carries `command` where a finger
     // would reach it; false when none can be tapped (missing, hidden, covered).
     bool tapButton(const std::string& command);
+    // Taps the node where a finger reaches it: the first point of a grid over
+    // its bounds at which it takes the touch; false when there is none.
+    bool tapReachable(const platform::NodePtr& node);
     // Answers the topmost alert with the button of that label; false when none has it.
     bool answerAlert(const std::string& buttonLabel);
     // The back key's down and up.

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/rules/day_rollover.h"
 #include "game/rules/setup_character.h"
+#include "game/stage/main_menu.h"
 #include "support/game_harness.h"
 
 namespace game::test {
@@ -15,6 +16,7 @@ namespace game::test {
 inline constexpr int kPlainPrisoner = 9;  // gangless, no traits
 
 inline void startNewGame(Game& game, int prisoner) {
+    removeMainMenuHeader(game);
     setupCharacter(game, prisoner);
     createWeeklyReset(game);
     weeklyReset_f(game);

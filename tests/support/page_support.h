@@ -16,6 +16,21 @@ inline void collectTexts(const platform::Node& node, std::vector<std::string>& i
         for (const auto& child : group->children()) collectTexts(*child, into);
 }
 
+// The lines of the texts under a node joined by blanks: a wrapped text as written.
+inline std::string joinedTexts(const platform::Node& node) {
+    std::vector<std::string> lines;
+    collectTexts(node, lines);
+    std::string joined;
+    for (const std::string& line : lines) {
+        for (const char c : line) {
+            if (c != ' ' || (!joined.empty() && joined.back() != ' ')) joined += c;
+        }
+        if (!joined.empty() && joined.back() != ' ') joined += ' ';
+    }
+    if (!joined.empty()) joined.pop_back();
+    return joined;
+}
+
 // Every text on the open page, in drawing order.
 inline std::vector<std::string> pageTexts(const Game& game) {
     std::vector<std::string> texts;
@@ -37,5 +52,17 @@ inline void tapNode(GameHarness& harness, const platform::Node& node) {
 
 // Lets a slide or a turn finish.
 inline void settle(GameHarness& harness) { harness.ms(700); }
+
+// Taps outcome panels away as they come, once each has risen; how many.
+inline int tapPanelsAway(GameHarness& harness, int most = 20) {
+    int panels = 0;
+    while (harness.game().outComeGrp.group && panels < most) {
+        harness.ms(2000);
+        harness.tap(10, 470);
+        harness.ms(1000);
+        ++panels;
+    }
+    return panels;
+}
 
 }  // namespace game::test

@@ -22,6 +22,8 @@ constexpr std::array<std::string_view, 25> kSceneBranches = {
 };
 constexpr std::array<std::string_view, 3> kOwnCells = {"cell1", "cell2", "cell3"};
 constexpr std::array<std::string_view, 2> kNamedBranches = {"outdoor", "mainMenu"};
+// Their own branches own "leave": the generic one never runs there.
+constexpr std::array<std::string_view, 3> kOwnLeaveScenes = {"bg_sickBay", "bg_kitchen", "bg_toilet"};
 
 template <std::size_t N>
 bool among(const std::array<std::string_view, N>& list, std::string_view value) {
@@ -60,7 +62,8 @@ void actionButton_f(Game& game, const std::string& command, const ButtonFields& 
     if (press.ended) return;
     if (game.sceneGrp.currentSelectedChar) runFirst(game, &table.selectedChar(), press);
     if (press.ended) return;
-    runFirst(game, &table.generic(), press);
+    if (press.command != "leave" || !among(kOwnLeaveScenes, game.sceneGrp.whichScene))
+        runFirst(game, &table.generic(), press);
     if (press.ended) return;
     if (press.rememberPress) game.sceneGrp.prevButton = command;
 }

@@ -10,13 +10,13 @@
 #include "game/actions/bar_buttons.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
+#include "game/interface/icon_buttons.h"
 #include "game/stage/figure_speaker.h"
 #include "game/rules/checks.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/quest_targets.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
-#include "platform/image.h"
 #include "platform/text.h"
 
 namespace game {
@@ -127,13 +127,9 @@ void showLunchCounter(Game& game, const ButtonRow& row) {
         return;
     }
     auto counter = std::make_shared<platform::Group>();
-    const auto icon = [&](const std::string& id, double x) {
-        auto picture = counter->insert(std::make_shared<platform::Image>(game.texts.picture("b_all_" + id + ".png"), 80, 80));
-        picture->x = x;
-    };
-    icon("food", 0);
+    createIconButton(game, "food", 0, 0, counter.get());
     counter->insert(counterText(checkInventoryCount(game, "food", 1, true), 45));
-    icon("desert", 95);
+    createIconButton(game, "desert", 95, 0, counter.get());
     counter->insert(counterText(checkInventoryCount(game, "desert", 1, true), 140));
     counter->xScale = counter->yScale = 0.9;
     counter->x = -40;

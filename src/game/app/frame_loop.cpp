@@ -2,18 +2,46 @@
 
 #include "game/actions/bottom_bar.h"
 #include "game/game.h"
+#include "game/interface/bars.h"
+#include "game/interface/speech_bubble.h"
 #include "game/shell/borders.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/walking.h"
 #include "platform/runtime.h"
 
 namespace game {
 
-// In this order; the lunch hall's and the showers' depth order and water, and
-// the kitchen tables' glow, join where marked once those places exist.
+namespace {
+
+// The bars that blink past their mark: the top bar's three needs, an open
+// page's bars when it holds more than one, and the top relation panel's
+// while it shows.
+void blinkBars(Game& game) {
+    for (const auto& bar : game.topNavGrp.myBarGrpArray)
+        if (bar) blinkBar(*bar);
+    if (const auto& page = game.skillPageGrp; page && page->barArray.size() > 1)
+        for (const auto& watched : page->barArray) {
+            const platform::NodePtr node = watched.get();
+            if (auto* stat = dynamic_cast<StatBar*>(node.get())) blinkBar(*stat);
+            if (auto* relation = dynamic_cast<RelationBar*>(node.get())) blinkBar(*relation);
+        }
+    const TopRelationGrp& panel = game.topRelationGrp;
+    if (panel.group && panel.group->isVisible && panel.relationBar) blinkBar(*panel.relationBar);
+}
+
+}  // namespace
+
+// In this order. The lunch hall's depth order at lunch, the showers' depth
+// order and water, and the kitchen tables' glow join where marked once those
+// places are built.
 void enterFrame_f(Game& game) {
     bringBordersToFront(game);
     // (the lunch hall's and the showers' duties)
     updateIdleChars(game);
+    blinkBars(game);
+    followFigureFaces(game);
+    followSpeaker(game);
+    animateSelectMarkers(game);
     blinkNotEnoughGrp(game);
     // (the kitchen tables' glow)
 }

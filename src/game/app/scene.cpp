@@ -6,10 +6,10 @@
 #include "game/actions/commands/all_commands.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
-#include "game/pages/page_hooks.h"
 #include "game/stage/tutorial.h"
 #include "game/game.h"
 #include "game/interface/top_bar.h"
+#include "game/pages/pages_load.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
@@ -19,6 +19,8 @@
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/location.h"
+#include "game/stage/main_menu.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -61,8 +63,11 @@ void loadGameScene(Game& game) {
     createBtmNavGrp(game);
     createTopRelationGrp(game);
     setFigureKitHooks(game);
-    game.pageHooks = defaultPageHooks();
+    loadPages(game);
+    setMainMenuHooks(game);
     loadCommandTable(game);
+    createLocation(game, "mainMenu");
+    attachBackKey(game);
     startFrameLoop(game);
 }
 

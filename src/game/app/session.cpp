@@ -1,6 +1,7 @@
 #include "game/app/session.h"
 
 #include "game/app/scene.h"
+#include "game/pages/pages_load.h"
 
 namespace game {
 
@@ -9,6 +10,9 @@ GameSession::GameSession(platform::Runtime& runtime_, GameOptions options)
     openGame(game, runtime.scenes());
 }
 
-GameSession::~GameSession() { runtime.frameListeners().remove(game.enterFrameListener); }
+GameSession::~GameSession() {
+    runtime.frameListeners().remove(game.enterFrameListener);
+    detachBackKey(game);
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/interface/bars.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/game.h"
@@ -22,6 +23,8 @@ constexpr double kFillMoveMs = 300;
 constexpr double kRelationMoveMs = 1000;
 constexpr double kHiddenHalf = 0.01;
 constexpr double kLabelY = 20;
+constexpr int kBlinkHide = 10;
+constexpr int kBlinkShowAgain = 15;
 constexpr platform::Color kBlack{0, 0, 0, 1};
 constexpr platform::Color kPastThreshold{0.8, 0, 0, 1};
 
@@ -46,6 +49,16 @@ std::shared_ptr<platform::Text> valueText(platform::Group& bar, double x, double
 
 void startBlink(int& blinkCount) {
     if (blinkCount <= 0) blinkCount = 1;
+}
+
+// Advances the blink counter; answers whether the fill shows, or none when it stays as it is.
+std::optional<bool> blinkStep(int& blinkCount) {
+    if (blinkCount <= 0) return std::nullopt;
+    ++blinkCount;
+    if (blinkCount == kBlinkHide) return false;
+    if (blinkCount < kBlinkShowAgain) return std::nullopt;
+    blinkCount = 1;
+    return true;
 }
 
 double markerX(double value, double low, double high) { return kBarWidth * (value - low) / (high - low) - kHalfBar; }
@@ -154,5 +167,13 @@ double updateRelationBar(Game& game, RelationBar& bar, double value, bool instan
 }
 
 double relationBarX(double value) { return markerX(std::clamp(value, -100.0, 100.0), -100, 100); }
+
+void blinkBar(StatBar& bar) {
+    if (const auto shows = blinkStep(bar.blinkCount)) bar.myBar->isVisible = *shows;
+}
+
+void blinkBar(RelationBar& bar) {
+    if (const auto shows = blinkStep(bar.blinkCount)) bar.myBar->isVisible = bar.myBar2->isVisible = *shows;
+}
 
 }  // namespace game

@@ -62,4 +62,9 @@ double updateRelationBar(Game& game, RelationBar& bar, double value, bool instan
 // The x of a relation on a relation bar.
 double relationBarX(double value);
 
+// One frame of a bar's blink while its blinkCount is positive: the fill (both
+// halves of a relation bar) hides on the 9th frame and shows again on the 14th.
+void blinkBar(StatBar& bar);
+void blinkBar(RelationBar& bar);
+
 }  // namespace game

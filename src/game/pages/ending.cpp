@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/interface/outcome_panel.h"
 #include "game/pages/final_page.h"
 #include "game/pages/record_writer.h"
 #include "game/rules/roster_upkeep.h"
@@ -28,8 +29,10 @@ void titleLoop(Game& game, std::shared_ptr<const Ending> ending) {
         finish(game, *ending);
         return;
     }
-    const std::string title = game.data.newTitles[1];
-    game.pageHooks.showTitlePanel(game, title, [&game, ending] { titleLoop(game, ending); });
+    // The title card awards the title and takes it off the queue.
+    createOutCome(game, "newNickName");
+    addOutComeTitle(game, game.data.newTitles[1]);
+    addOutCome(game, "nothing", 0, true, [ending](Game& game) { titleLoop(game, ending); });
 }
 
 }  // namespace
@@ -37,8 +40,9 @@ void titleLoop(Game& game, std::shared_ptr<const Ending> ending) {
 void endGame(Game& game, Ending ending) {
     for (const std::string& title : ending.titles) addNewTitles(game, title);
     auto shared = std::make_shared<const Ending>(std::move(ending));
-    game.pageHooks.showEndingPanel(game, shared->headline, shared->text,
-                                   [&game, shared] { titleLoop(game, shared); });
+    createOutCome(game, shared->headline);
+    addOutComeText(game, shared->text);
+    addOutCome(game, "nothing", 0, true, [shared](Game& game) { titleLoop(game, shared); });
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include <array>
 
 #include "game/game.h"
+#include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
+#include "game/interface/title_badge.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
 #include "game/rules/roster_upkeep.h"
@@ -53,7 +55,7 @@ std::shared_ptr<platform::Group> stamp(Game& game, const std::shared_ptr<platfor
 std::shared_ptr<platform::Group> person(Game& game, int number) {
     auto group = std::make_shared<platform::Group>();
     const CharTemplate& template_ = game.roster.prisoner(number);
-    group->insert(game.pageHooks.createHeadPhoto(game, template_.charInfos.head, false));
+    if (auto photo = game.hooks.createHeadPhoto(game, template_.charInfos.head, false)) group->insert(photo);
     addText(*group, template_.charStats.name, kMyFont2, 10, 0, 34);
     return group;
 }
@@ -71,9 +73,7 @@ void recordPage(Game& game, PageGroup& page, const RecordFields& record) {
     addPortrait(game, page, record.head, record.charStats.name, 60, top + 215);
     addStatLines(game, page, record.charStats, &game.roster.prisoner(record.head).charStats, 140, top + 190);
     if (const std::string best = bestGangTitle(record); !best.empty()) {
-        auto badge = page.insert(game.pageHooks.createTitles(game, best, true));
-        badge->x = 265;
-        badge->y = top + 225;
+        auto badge = createTitles(game, best, 265, top + 225, page, true, true);
         badge->xScale = badge->yScale = 0.8;
     }
 
@@ -91,7 +91,7 @@ void skillsAndTeamPage(Game& game, PageGroup& page, const RecordFields& record) 
     const auto& startSkills = game.roster.prisoner(record.head).charInfos.skills;
     std::vector<std::shared_ptr<platform::Group>> skills;
     for (const std::string& skill : record.skills) {
-        auto icon = game.pageHooks.createItemButton(game, skill);
+        auto icon = createItemButton(game, skill, 0, 0, nullptr, kAutoFrame, true, true);
         if (!contains(startSkills, skill)) stamp(game, icon, "t_new.png");
         skills.push_back(icon);
     }
@@ -124,7 +124,7 @@ void nickNamePage(Game& game, PageGroup& page, const RecordFields& record, int t
     std::vector<std::shared_ptr<platform::Group>> badges;
     const int last = std::min(record.titles.size(), kTitlesPerPage * titlePage);
     for (int n = kTitlesPerPage * (titlePage - 1) + 1; n <= last; ++n)
-        badges.push_back(game.pageHooks.createTitles(game, record.titles[n], false));
+        badges.push_back(createTitles(game, record.titles[n], 0, 0, page));
     placeGrid(page, badges, 55, pageTop(game) + 115, 4, 70, 70, 0.9);
 }
 
@@ -180,9 +180,9 @@ bool closeSkillPage_f3(Game& game, const platform::TouchEvent* event) {
     if (!game.skillPageGrp) return true;
     slidePageOut(game, [&game] {
         if (game.sceneGrp.whichScene == "mainMenu") return;
-        game.pageHooks.returnToMainMenu(game);
+        game.hooks.returnToMainMenu(game);
         game.runtime.timers().after(kGuardLineDelayMs, [&game] {
-            game.pageHooks.menuGuardSays(game, kHallOfFameGuard, game.texts.text("menuPage", 8), "");
+            game.hooks.menuGuardSays(game, kHallOfFameGuard, game.texts.text("menuPage", 8), "");
         }, 1, game.root);
     });
     return true;

@@ -5,7 +5,6 @@
 #include "game/game.h"
 #include "game/interface/blockers.h"
 #include "game/interface/touch_helpers.h"
-#include "game/pages/page_hooks.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -76,7 +75,9 @@ void buildPage(Game& game, const PageScreen& screen, PageGroup& page, int number
     screen.content(game, page);
     if (page.b_left) page.b_left->isVisible = number > 1;
     if (page.b_right && page.b_right->isVisible) page.b_right->isVisible = number < last;
-    page.b_no->toFront();
+    // The controls stay above the content.
+    for (auto* control : {page.b_left.get(), page.b_right.get(), page.b_no.get()})
+        if (control) control->toFront();
 }
 
 void openPage(Game& game, const PageScreen& screen, int number, PageCarry carry) {
@@ -185,7 +186,7 @@ bool closeSkillPage_f(Game& game, const platform::TouchEvent* event) {
         for (const auto& [waiting, next] : kTutorialAfterPage) {
             if (tutorial != waiting) continue;
             tutorial = next;
-            game.pageHooks.tutorialStep(game);
+            if (const auto step = game.sceneGrp.tutorial_f) step(game);
             break;
         }
     });

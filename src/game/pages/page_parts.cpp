@@ -48,10 +48,12 @@ double placeGrid(platform::Group& page, const std::vector<std::shared_ptr<platfo
 }
 
 void addPortrait(Game& game, platform::Group& page, int head, const std::string& name, double x, double y) {
-    auto portrait = page.insert(game.pageHooks.createHeadPhoto(game, head, false));
-    portrait->x = x;
-    portrait->y = y;
-    portrait->xScale = portrait->yScale = 1.2;
+    if (auto portrait = game.hooks.createHeadPhoto(game, head, false)) {
+        page.insert(portrait);
+        portrait->x = x;
+        portrait->y = y;
+        portrait->xScale = portrait->yScale = 1.2;
+    }
     addText(page, name, kMyFont2, 14, x, y + 48);
 }
 

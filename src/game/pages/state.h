@@ -1,16 +1,17 @@
 #pragma once
 // The pages' singletons: the open full-screen page and, during a page turn,
-// the outgoing one.
+// the outgoing one; the small popup slot of the menus; the back key's chains.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/pages/page_hooks.h"
 #include "game/core/one_list.h"
 #include "platform/image.h"
+#include "platform/handle.h"
 #include "platform/input.h"
+#include "platform/native.h"
 #include "platform/node.h"
 #include "platform/rect.h"
 
@@ -49,10 +50,61 @@ public:
     PageCarry carry;
 };
 
+// The small popup of the menuPage slot: the in-game menu, its quit question,
+// the language page (and the crafting confirmation).
+class MenuPopup : public platform::Group {
+public:
+    std::shared_ptr<platform::Rect> blocker;  // the backdrop, on the stage behind the popup
+    bool canClick = false;
+    std::shared_ptr<PageControl> b_no;
+    bool isQuit = false;    // reopen as the quit question, or as the confirmation of myLan
+    bool isRemake = false;  // reopen as the plain menu or the language list
+    std::string myLan;      // the language code to confirm
+};
+
+// The places of the back key's chain in a game, the first tried first.
+enum class InGameBack {
+    alert,            // an open native alert
+    tutorialOverlay,  // a tutorial overlay: the key does nothing
+    outcomePanel,
+    menuPopup,        // the menuPage slot
+    itemPopup,        // the itemPageGrp slot
+    missionPopup,     // the escape map's mission popup
+    parolePage,
+    fullScreenPage,   // skillPageGrp
+    actionBar,        // a back or continue button of the bar
+    otherwise,        // the in-game menu
+};
+
+// The places of the chain on the main menu.
+enum class MainMenuBack {
+    menuPopup,       // the language page
+    popupOverPage,   // the itemPageGrp slot over a page
+    fullScreenPage,  // skillPageGrp
+    alert,
+    walkArrow,       // the page's left arrow
+    otherwise,       // the question whether to leave the game
+};
+
+struct BackKeyEntry {
+    std::string name;                    // registering again under this name replaces the entry
+    std::function<bool(Game&)> applies;  // this case holds: its popup or page is open
+    std::function<void(Game&)> press;    // what the key does then; none: nothing
+    bool waitsForBlockers = true;        // does nothing while a blocker is up
+};
+
+struct BackKeyChains {
+    std::vector<std::pair<InGameBack, BackKeyEntry>> inGame;        // in place order
+    std::vector<std::pair<MainMenuBack, BackKeyEntry>> mainMenu;
+    platform::KeyListenerHandle listener;
+};
+
 struct PagesState {
     std::shared_ptr<PageGroup> skillPageGrp;
     std::shared_ptr<PageGroup> skillPageGrp2;  // the outgoing page while a turn runs
-    PageHooks pageHooks;  // set by the scene's load
+    std::shared_ptr<MenuPopup> menuPage;
+    platform::AlertHandle alertPop;  // the open alert the back key may cancel, or none
+    BackKeyChains backKeys;
 };
 
 }  // namespace game

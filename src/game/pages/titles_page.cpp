@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/interface/title_badge.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
 #include "game/rules/roster_upkeep.h"
@@ -32,7 +33,7 @@ void galleryContent(Game& game, PageGroup& page) {
     std::vector<std::shared_ptr<platform::Group>> badges;
     const std::size_t first = static_cast<std::size_t>(kGalleryTitlesPerPage * (page.currentNum - 1));
     for (std::size_t n = first; n < std::min(table.size(), first + kGalleryTitlesPerPage); ++n) {
-        auto badge = game.pageHooks.createTitles(game, table[n].id, false);
+        auto badge = createTitles(game, table[n].id, 0, 0, page);
         if (!contains(earned, table[n].id)) badge->alpha = kUnearnedAlpha;
         badges.push_back(badge);
     }

@@ -81,6 +81,10 @@ struct GameTable {
     int getGossip = 1;   // 1 to 6, drawn at build
     int getGossip2 = 0;  // work hours towards a gossip find
 
+    // The main menu's lists of roster numbers: the selection order and the special page.
+    OneList<int> newPrisonerArray;
+    OneList<int> specialArray;
+
     // A saved game was continued: the first arrival in the own cell greets
     // the player back and clears it.
     bool isLoadGame = false;

@@ -109,6 +109,14 @@ public:
     bool lockChar = false;
     platform::NodePtr dialogueFace;
 
+    // Fields of the main menu: a guard's board and page direction, a
+    // hall-of-fame figure's record position and whether it shows the last one.
+    std::shared_ptr<platform::Image> mySignBoard;
+    std::string whichDir;
+    bool canClick = true;
+    int historyNum = 0;
+    bool lastMan = false;
+
     // Fields of the shower queue and the lunch hall.
     bool doNotSort = false;
     int showerPos = 0;

@@ -36,6 +36,12 @@ void createDialogueFace(Game& game, CharFigure& figure, const std::string& face,
     figure.dialogueFace = createDialogueFace(game, figure.shared_from_this(), face, delayMs, figure.die);
 }
 
+void followFigureFaces(Game& game) {
+    for (const auto& face : game.speech.faceArray)
+        if (const auto figure = std::dynamic_pointer_cast<CharFigure>(face->whichChar.get())) face->dead = figure->die;
+    updateDialogueFaces(game);
+}
+
 void createSelectMarker(Game&, CharFigure& figure, const std::string& colour) {
     const auto bounds = figure.localBounds();
     const double height = bounds ? bounds->height() : 0;

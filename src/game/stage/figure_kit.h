@@ -20,6 +20,11 @@ void sayLine(Game& game, const std::string& text, CharFigure& speaker, const Dia
 // An emote over the figure after the delay; the figure keeps it as its dialogueFace.
 void createDialogueFace(Game& game, CharFigure& figure, const std::string& face, double delayMs = 0);
 
+// The per-frame duty of the emotes: each face takes whether its figure lies
+// dead, then keeps its place by the figure and pulses; a face whose figure
+// is gone goes.
+void followFigureFaces(Game& game);
+
 // Puts the marker of the colour ("y" selected, "b" the player) on the figure.
 void createSelectMarker(Game& game, CharFigure& figure, const std::string& colour);
 

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/interface/blockers.h"
+#include "game/interface/speech_bubble.h"
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
 #include "platform/runtime.h"
@@ -25,11 +26,7 @@ void tearDown(Game& game) {
     SceneGrp& old = game.sceneGrp;
     if (!old.layer) return;
     if (old.signBoardFix) game.runtime.frameListeners().remove(old.signBoardFix);
-    if (old.dialogueGrp) {
-        game.hooks.closeDialogue(game);
-        if (old.dialogueGrp) old.dialogueGrp->removeSelf();
-        old.dialogueGrp.reset();
-    }
+    removeDialogue(game);
     game.hooks.deselectChar(game);
     game.hooks.hideSpinBoxGrp(game);
     const auto blocker = createBlocker(game, "noColor", kSceneFadeBlocker);

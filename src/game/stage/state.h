@@ -15,6 +15,7 @@
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/node.h"
+#include "platform/text.h"
 
 namespace game {
 
@@ -69,8 +70,6 @@ struct SceneGrp {
     std::uint64_t tutorialTouch = 0;
     std::vector<std::pair<std::weak_ptr<CharFigure>, std::uint64_t>> tutorial_f2;
     bool tutorial_f2Made = false;
-    platform::NodePtr dialogueGrp;         // the open speech bubble
-    std::vector<platform::NodePtr> faceArray;  // the open emotes
     // The event under way in the location ("parole", "gangTable", a random
     // confrontation, ...); absent when none.
     std::optional<std::string> currentEvent;
@@ -86,9 +85,15 @@ struct SceneGrp {
     platform::TransitionHandle tranLeft, tranRight;
     bool tutorialMove = false;
 
-    // The main menu's per-frame sign-board listener, removed by the teardown.
+    // The main menu: its per-frame sign-board listener (removed by the
+    // teardown), the guards' boards, the page offset (-10 at home), the
+    // figures of the page shown (lowest on screen first) and its lock text.
     platform::FrameListenerHandle signBoardFix;
     bool menuCanClick = false;
+    std::vector<std::shared_ptr<platform::Image>> boardArray;
+    int newCharCount = -10;
+    std::vector<CharFigurePtr> newGameCharArray;
+    std::optional<std::string> prisonerLocked;
 
     // Kept in front of every figure (the own cell's cloth, bars, floor and border).
     std::vector<platform::NodePtr> toFrontArray;
@@ -123,8 +128,18 @@ struct SceneGrp {
     bool dropSoapRaped = false;
 };
 
+// The main menu's header over the top bar: the language button and the text
+// lines (text4 the hall of fame's subtitle). Kept from the menu's entry until
+// a game starts.
+struct TopMainMenuGrp {
+    std::shared_ptr<platform::Group> group;
+    std::shared_ptr<platform::Image> languageButton;
+    std::shared_ptr<platform::Text> text1, text2, text3, text4;
+};
+
 struct StageState {
     SceneGrp sceneGrp;
+    TopMainMenuGrp topMainMenuGrp;
     Footsteps footsteps;
     // The six scenes of the area kind the player is in; the area number indexes it.
     std::vector<std::string> currentLocationArray;

@@ -104,6 +104,23 @@ TEST_F(Dispatcher, FlagsOfAPress) {
     EXPECT_EQ(calls.back(), "generic back");
 }
 
+TEST_F(Dispatcher, TheGenericLeaveNeverRunsWhereTheLocationOwnsIt) {
+    table->addGeneric("leave", record("generic leave"));
+    struct Case {
+        const char* scene;
+        bool generic;
+    };
+    const Case cases[] = {{"bg_toilet", false}, {"bg_kitchen", false}, {"bg_sickBay", false},
+                          {"bg_laundry", true}, {"bg_outdoor2", true},  {"cell1", true}};
+    for (const Case& c : cases) {
+        calls.clear();
+        at(c.scene, "");
+        pressCommand(game, "leave");
+        EXPECT_EQ(calls.size(), c.generic ? 1u : 0u) << c.scene;
+        EXPECT_EQ(game.sceneGrp.prevButton, "leave") << c.scene;
+    }
+}
+
 // A data folder holding only the click sound, so that its playing is seen.
 HarnessOptions withClickSound() {
     static const platform::test::TempDir data;

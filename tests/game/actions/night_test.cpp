@@ -98,8 +98,11 @@ TEST(NightEnding, TheThirdNightBelowIsNotSavedAndEndsTheGame) {
         night.press("sleep");
         EXPECT_EQ(bubbleLine(night.game), night.game.texts.text(c.opening, 1));
         EXPECT_TRUE(night.harness.document(kDataFile).empty());
-        for (int guard = 0; guard < 8 && night.data().myRecord.endResult.empty() && night.harness.tapButton("continue"); ++guard)
-            night.harness.ms(600);
+        // Through the warnings, the ending's panel and its titles' panels.
+        for (int guard = 0; guard < 12 && night.data().myRecord.endResult.empty(); ++guard) {
+            if (night.panelOpen()) night.closePanel();
+            else if (night.harness.tapButton("continue")) night.harness.ms(600);
+        }
         EXPECT_EQ(night.data().myRecord.endResult, c.ending);
         EXPECT_EQ(night.data().stats[3], 0);
         EXPECT_TRUE(contains(night.data().titles, std::string(c.title)));

@@ -8,6 +8,8 @@
 
 #include "game/actions/command_table.h"
 #include "game/actions/dispatcher.h"
+#include "game/interface/bars.h"
+#include "platform/text.h"
 #include "game/interface/command_button.h"
 #include "support/new_game_fixture.h"
 #include "game/stage/location.h"
@@ -42,8 +44,8 @@ protected:
         return nullptr;
     }
     void tapOn(const CharFigure& figure) {
-        const platform::Bounds box = figure.body->contentBounds();
-        harness.tap((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+        harness.tapReachable(std::const_pointer_cast<CharFigure>(
+            std::static_pointer_cast<const CharFigure>(figure.shared_from_this())));
         harness.ms(400);
     }
     Row commands() const {
@@ -56,8 +58,17 @@ protected:
 TEST_F(SelectAndTalk, SelectingAnInmateShowsHisRowAndAConversationPlaysToItsEnd) {
     const CharFigurePtr inmate = firstInmate();
     ASSERT_TRUE(inmate);
+    game.data.relationPrisoner[inmate->charNum] = 35;
     tapOn(*inmate);
+    harness.ms(200);
     EXPECT_EQ(game.sceneGrp.currentSelectedChar, inmate);
+    ASSERT_TRUE(inmate->selectMe && inmate->selectMe2) << "the marker";
+    EXPECT_EQ(inmate->selectMe->parent()->parent(), inmate.get());
+    const TopRelationGrp& panel = game.topRelationGrp;
+    EXPECT_TRUE(panel.group->isVisible);
+    EXPECT_DOUBLE_EQ(panel.group->y, game.topNavGrp.group->y) << "slid down over the top bar";
+    EXPECT_EQ(panel.myName->text, game.roster.prisoner(inmate->charNum).charStats.name);
+    EXPECT_DOUBLE_EQ(panel.relationBar->currentNum, 35);
     EXPECT_EQ(commands(), (Row{"deselect", "social", "fight"}));
 
     ASSERT_TRUE(harness.tapButton("social"));

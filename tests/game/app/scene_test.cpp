@@ -4,6 +4,7 @@
 
 #include "game/app/scene.h"
 #include "game/interface/blockers.h"
+#include "game/shell/storage.h"
 #include "platform/image.h"
 #include "support/game_harness.h"
 
@@ -13,13 +14,14 @@ namespace {
 using test::GameHarness;
 using test::HarnessOptions;
 
-TEST(GameScene, FirstLaunchLoadsOnAnEmptyDocumentsDirectoryAndWritesNothing) {
-    GameHarness harness;
+TEST(GameScene, FirstLaunchLoadsOnAnEmptyDocumentsDirectoryAndWritesOnlyTheLanguage) {
+    GameHarness harness({.firstLaunch = true});
     Game& game = harness.game();
     EXPECT_EQ(game.language, "en");
     EXPECT_EQ(game.layout.layoutHeight, 480);
     EXPECT_EQ(game.layout.screenTopY, 0);
-    EXPECT_EQ(game.history, HistoryData{});
+    EXPECT_TRUE(game.history.prisoner.empty());
+    EXPECT_TRUE(game.history.titles.empty());
     EXPECT_EQ(game.musicSetting, (OneList<double>{1, 1, 1}));
     EXPECT_EQ(game.soundFile.pplArray.size(), 10);
     EXPECT_TRUE(game.root);
@@ -27,7 +29,8 @@ TEST(GameScene, FirstLaunchLoadsOnAnEmptyDocumentsDirectoryAndWritesNothing) {
     EXPECT_EQ(game.root->parent(), &harness.runtime().stage());
     EXPECT_EQ(enterGameScene(game), game.root);
     harness.frames(3);
-    EXPECT_TRUE(harness.documentNames().empty());
+    EXPECT_EQ(harness.documentNames(), (std::vector<std::string>{kLanguageFile}));
+    EXPECT_EQ(game.sceneGrp.whichScene, "mainMenu");
 
     const auto shot = harness.documentsDir().parent_path() / (harness.documentsDir().filename().string() + ".png");
     EXPECT_TRUE(harness.screenshot(shot));

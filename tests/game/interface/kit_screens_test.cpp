@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/actions/action_bar.h"
 #include "game/game.h"
+#include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
 #include "support/new_game_fixture.h"
 #include "game/shell/storage.h"
@@ -106,6 +108,27 @@ TEST_P(KitScreens, AnOutcomePanelOfFiveCardsKeepsItsTextsOnTheirCards) {
     for (std::size_t i = 1; i < cards.size(); ++i)
         EXPECT_EQ(textsOutside(*cards[i], *cards[i]->child(0)), std::vector<std::string>{}) << "card " << i;
     shoot("outcome");
+}
+
+TEST_P(KitScreens, AFullBarKeepsItsButtonsAndItsNoticeOnTheBar) {
+    game.sceneGrp.whichScene = "bg_outdoor1";
+    game.sceneGrp.locationName = "outdoor";
+    game.sceneGrp.skillButtonArrays = ButtonRow{"idle", "myJobs", "inventory", "gangJobs", "commonJobs"};
+    showLocationRow(game);
+    showActionNotice(game, game.texts.text("notice", "viewProfile"), true);
+    harness.ms(1000);
+
+    const BtmNavGrp& bar = game.btmNavGrp;
+    ASSERT_EQ(bar.buttonGrp.size(), 5u);
+    const platform::Bounds box = bar.btmNav->contentBounds();
+    for (const auto& button : bar.buttonGrp) {
+        const platform::Bounds frame = button->b_btm->contentBounds();
+        EXPECT_TRUE(frame.xMin >= box.xMin - kSlack && frame.xMax <= box.xMax + kSlack && frame.yMin >= box.yMin &&
+                    frame.yMax <= box.yMax)
+            << button->whichButton;
+    }
+    EXPECT_EQ(textsOutside(*bar.group, *bar.btmNav), std::vector<std::string>{});
+    shoot("bar");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, KitScreens, ::testing::Values("en", "fr", "cn", "cnt"));

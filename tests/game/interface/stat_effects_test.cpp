@@ -10,6 +10,7 @@
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "support/game_harness.h"
+#include "support/quiet_stage.h"
 
 namespace game::test {
 namespace {
@@ -23,6 +24,8 @@ protected:
         call();
         return {stage.children().begin() + static_cast<std::ptrdiff_t>(before), stage.children().end()};
     }
+
+    StatEffectsTest() { clearFirstScreen(game); }
 
     GameHarness harness;
     Game& game = harness.game();

@@ -79,7 +79,7 @@ TEST(PageFrame, ClosingAtATutorialStepThatWaitsForItMovesTheTutorialOn) {
         GameHarness harness;
         Game& game = harness.game();
         int steps = 0;
-        game.pageHooks.tutorialStep = [&steps](Game&) { ++steps; };
+        game.sceneGrp.tutorial_f = [&steps](Game&) { ++steps; };
         game.data.tutorial = c.before;
         createCreditsPage(game);
         settle(harness);

@@ -108,15 +108,16 @@ TEST(FinalPage, ClosingAfterAnEndingGoesToTheMainMenuWhereTheHallOfFameGuardSpea
     Game& game = harness.game();
     int menus = 0;
     std::vector<std::pair<int, std::string>> lines;
-    game.pageHooks.returnToMainMenu = [&menus](Game& game) {
+    game.hooks.returnToMainMenu = [&menus](Game& game) {
         ++menus;
         game.sceneGrp.whichScene = "mainMenu";
     };
-    game.pageHooks.menuGuardSays = [&lines](Game&, int guard, const std::string& text, const std::string&) {
+    game.hooks.menuGuardSays = [&lines](Game&, int guard, const std::string& text, const std::string&) {
         lines.emplace_back(guard, text);
     };
     setupCharacter(game, 9);
     saveRecord(game);
+    game.sceneGrp.whichScene = "bg_outdoor6";  // the ending comes in a running game
     for (int visit = 1; visit <= 2; ++visit) {  // after the ending, then from the main menu
         createFinalPage(game, 9, {});
         settle(harness);

@@ -11,6 +11,7 @@
 #include "game/shell/storage.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/setup_character.h"
+#include "support/page_support.h"
 #include "support/game_harness.h"
 
 namespace game {
@@ -119,6 +120,7 @@ TEST(Ending, EveryQueuedTitleIsInTheRecordAndTheGoalPicksTheEndResult) {
         if (c.goalDone) game.data.titles.push_back(kPersonalGoalTitle);
         endGame(game, {.endResult = "t_final_released", .returnResult = "t_final_returnRelease",
                        .titles = {"titles_boxer", "titles_rat"}});
+        EXPECT_EQ(test::tapPanelsAway(harness), 3);  // the ending's, then one per title
         ASSERT_EQ(game.history.prisoner.size(), 1);
         const RecordFields record = readRecord(game.history.prisoner[1]);
         EXPECT_EQ(record.endResult, c.expected);

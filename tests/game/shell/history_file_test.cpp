@@ -22,6 +22,15 @@ HarnessOptions withHistory(const std::string& fixtureName) {
     return options;
 }
 
+// Nothing was loaded: the main menu's own counter and seen version aside,
+// the hall of fame is the empty one.
+bool holdsNothing(const HistoryData& history) {
+    HistoryData loaded = history;
+    loaded.rateItReminder.reset();
+    loaded.version.clear();
+    return loaded == HistoryData{};
+}
+
 std::vector<std::string> asideNames(const GameHarness& harness, const std::string& fileName) {
     std::vector<std::string> names;
     for (const std::string& name : harness.documentNames())
@@ -40,9 +49,11 @@ TEST(HistoryFile, LoadRebuildsTheListsFromTheRecords) {
 
 TEST(HistoryFile, MissingFileGivesAnEmptyHallOfFame) {
     GameHarness harness;
-    EXPECT_EQ(harness.game().history, HistoryData{});
+    EXPECT_TRUE(holdsNothing(harness.game().history));
     ASSERT_TRUE(saveHistory(harness.game()));
-    EXPECT_EQ(harness.document(kHistoryFile), R"({"personalGoal":[],"prisoner":[],"titles":[],"version":""})");
+    // The main menu's first home state has counted the rate-it reminder.
+    EXPECT_EQ(harness.document(kHistoryFile),
+              R"({"personalGoal":[],"prisoner":[],"rateItReminder":1,"titles":[],"version":""})");
     EXPECT_TRUE(asideNames(harness, kHistoryFile).empty());
 }
 
@@ -51,7 +62,7 @@ TEST(HistoryFile, UnreadableFileIsKeptAsideBeforeItIsReplaced) {
         SCOPED_TRACE(name);
         GameHarness harness(withHistory(name));
         Game& game = harness.game();
-        EXPECT_EQ(game.history, HistoryData{});
+        EXPECT_TRUE(holdsNothing(game.history));
         EXPECT_TRUE(asideNames(harness, kHistoryFile).empty());  // nothing moves until a write
         EXPECT_FALSE(checkGotSave(game, kHistoryFile));           // it counts as missing
 
@@ -76,7 +87,7 @@ TEST(HistoryFile, AFileThatCannotBeOpenedIsMovedAsideBeforeItIsReplaced) {
     };
     GameHarness harness(options);
     Game& game = harness.game();
-    EXPECT_EQ(game.history, HistoryData{});
+    EXPECT_TRUE(holdsNothing(game.history));
     EXPECT_FALSE(checkGotSave(game, kHistoryFile));
 
     game.history.titles.push_back("titles_boxer");
@@ -94,7 +105,7 @@ TEST(HistoryFile, ARecordNestedDeeperThanAnyTheGameWritesIsKeptAside) {
                              std::string(deep.size(), ']') + "}]}";
     GameHarness harness({.documents = {{kHistoryFile, text}}});
     Game& game = harness.game();
-    EXPECT_EQ(game.history, HistoryData{});
+    EXPECT_TRUE(holdsNothing(game.history));
     ASSERT_TRUE(saveHistory(game));
     const auto aside = asideNames(harness, kHistoryFile);
     ASSERT_EQ(aside.size(), 1u);
@@ -102,17 +113,20 @@ TEST(HistoryFile, ARecordNestedDeeperThanAnyTheGameWritesIsKeptAside) {
 }
 
 TEST(HistoryFile, KeysTheGameDoesNotKnowAreWrittenBack) {
-    GameHarness harness({.documents = {{kHistoryFile, R"({"personalGoal":[],"titles":["titles_boxer"],"prisoner":[],
-        "version":"1.6.1","rateItReminder":[],"seasons":{"won":[3,4]},"note":"kept"})"}}});
+    const std::string text = R"({"personalGoal":[],"titles":["titles_boxer"],"prisoner":[],
+        "version":"1.6.1","rateItReminder":[],"seasons":{"won":[3,4]},"note":"kept"})";
+    EXPECT_FALSE(platform::decodeJson<HistoryData>(text)->rateItReminder.has_value())
+        << "an empty table is no reminder count";
+    GameHarness harness({.documents = {{kHistoryFile, text}}});
     Game& game = harness.game();
-    EXPECT_FALSE(game.history.rateItReminder.has_value()) << "an empty table is no reminder count";
+    EXPECT_EQ(game.history.rateItReminder, 1) << "counted from none by the main menu";
     game.history.titles.push_back("titles_loser");
     ASSERT_TRUE(saveHistory(game));
     const auto saved = platform::Json::parse(harness.document(kHistoryFile));
     EXPECT_EQ(saved.at("seasons"), platform::Json::parse(R"({"won":[3,4]})"));
     EXPECT_EQ(saved.at("note"), "kept");
     EXPECT_EQ(saved.at("titles"), platform::Json::parse(R"(["titles_boxer","titles_loser"])"));
-    EXPECT_FALSE(saved.contains("rateItReminder"));
+    EXPECT_EQ(saved.at("rateItReminder"), 1);
 }
 
 // The names that the copy of an unreadable file can take in the next seconds.

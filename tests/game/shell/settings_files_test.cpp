@@ -48,11 +48,12 @@ TEST(LanguageFile, OnlyKnownCodesChooseTheFolders) {
                                   LanguageCase{"fr", "en", WrapMode::words},
                                   LanguageCase{R"(["fr"])", "en", WrapMode::words}}) {
         SCOPED_TRACE(c.file.value_or("(no file)"));
-        GameHarness harness(c.file ? withFile(kLanguageFile, *c.file) : HarnessOptions{});
+        GameHarness harness(c.file ? withFile(kLanguageFile, *c.file) : HarnessOptions{.firstLaunch = true});
         EXPECT_EQ(harness.game().language, c.language);
         EXPECT_EQ(harness.game().texts.language(), c.language);
         EXPECT_EQ(harness.game().textMode, c.mode);
-        EXPECT_EQ(harness.document(kLanguageFile), c.file.value_or(""));  // read, never written here
+        // Read, never rewritten; only a first launch writes the language in use.
+        EXPECT_EQ(harness.document(kLanguageFile), c.file.value_or(R"("en")"));
     }
 }
 

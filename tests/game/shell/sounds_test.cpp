@@ -67,7 +67,8 @@ TEST_F(WithSoundFiles, ElevenTapsPlayTheTenVoiceClipsOnceThenStartANewCycle) {
         playVoiceClip(game);
         harness.frames(1);  // a clip is over by the next frame, so its channel is free again
     }
-    const auto clips = played(harness, AudioCall::Kind::PlayEffect);
+    auto clips = played(harness, AudioCall::Kind::PlayEffect);
+    std::erase_if(clips, [](const std::string& file) { return !file.starts_with("ppl_"); });  // the menu's footsteps
     ASSERT_EQ(clips.size(), 11u);
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(clips[static_cast<std::size_t>(n - 1)], clipOf(firstOrder[n]));
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/blockers.h"
+#include "game/interface/speech_bubble.h"
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"
@@ -74,6 +75,15 @@ TEST_F(Builder, TheOldSceneFadesOverTheNewOneAndGoes) {
     EXPECT_NEAR(oldLayer->alpha, 0.5, 0.06);
     runtime.advance(350);
     EXPECT_EQ(oldLayer->parent(), nullptr);
+}
+
+TEST_F(Builder, TheOpenBubbleGoesWithTheOldScene) {
+    build("bg_outdoor6");
+    createDialogue(game, "See you.", {.node = inmate(100, 300), .name = "Bob"});
+    const auto bubble = game.speech.dialogueGrp;
+    createLocation(game, "bg_outdoor5");
+    EXPECT_FALSE(game.speech.dialogueGrp);
+    EXPECT_EQ(bubble->parent(), nullptr);
 }
 
 TEST_F(Builder, ANewSceneStartsFromTheDefaults) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/new_game_fixture.h"
+#include "support/quiet_stage.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
@@ -44,6 +45,7 @@ protected:
         };
         hooks.showActionNotice = [this](Game&, const std::string& notice) { log.calls.push_back("notice " + notice); };
         hooks.arrivalRules = [this](Game&) { log.calls.push_back("arrivalRules"); };
+        clearFirstScreen(game);  // places are built from no scene, as the first build of a run is
     }
 
     // Builds a place and lets its fade end.

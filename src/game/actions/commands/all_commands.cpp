@@ -4,6 +4,7 @@
 
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
+#include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
@@ -15,6 +16,7 @@ namespace {
 // One line per group of commands, each registering from its own file.
 constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
+    registerMainMenuCommands,
     registerNightCommands,
     registerTutorialOfferCommands,
 };

@@ -9,6 +9,7 @@ void registerKitchen(LocationTable& table);
 void registerShowers(LocationTable& table);
 void registerWorkPlaces(LocationTable& table);
 void registerOwnCell(LocationTable& table);
+void registerMainMenu(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -17,6 +18,7 @@ void registerAllLocations(LocationTable& table) {
     registerShowers(table);
     registerWorkPlaces(table);
     registerOwnCell(table);
+    registerMainMenu(table);
 }
 
 }  // namespace game

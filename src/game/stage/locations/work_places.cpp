@@ -12,7 +12,8 @@ void registerWorkPlaces(LocationTable& table) {
         {"bg_breakroom", {.locationName = "breakroom", .staff = {{4, 90, 30}, {5, 240, 30}}}},
         {"bg_wardenOffice", {.locationName = "wardenOffice", .staff = {{staff::kWarden, 200, 20}}, .playerX = 100}},
     };
-    for (const auto& [id, place] : places) table.add(id, [place](Game& game) { buildSimplePlace(game, place); });
+    for (const auto& entry : places)
+        table.add(entry.first, [place = entry.second](Game& game) { buildSimplePlace(game, place); });
 }
 
 }  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The pages' part of the scene's load: the back key's entries for what the
+// pages and the kit show, and the back-key listener itself.
+
+namespace game {
+
+class Game;
+
+// Registers the back key's entries of the pages, the kit's popups, the bar
+// and the menus.
+void loadPages(Game& game);
+
+// Attaches the back-key listener (the end of the scene's load).
+void attachBackKey(Game& game);
+// Takes it off again (the session's end).
+void detachBackKey(Game& game);
+
+}  // namespace game

@@ -1,0 +1,142 @@
+// The in-game menu's toggles and quit question, and the language page.
+#include "game/pages/menu_page.h"
+
+#include <gtest/gtest.h>
+
+#include "game/pages/language_page.h"
+#include "game/shell/settings.h"
+#include "game/shell/storage.h"
+#include "platform/native.h"
+#include "support/page_support.h"
+
+namespace game {
+namespace {
+
+using test::GameHarness;
+using test::settle;
+
+bool shown(const platform::NodeWatch& toggle) {
+    const auto node = toggle.get();
+    return node && node->isVisible;
+}
+
+TEST(InGameMenu, EachToggleChangesAppliesAndSavesTheSoundSettings) {
+    struct Case {
+        const char* tap;
+        OneList<double> before;
+        OneList<double> after;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"musicOn", {1, 1, 4}, {1, 0, 4}, "[1,0,4]"},
+        {"musicOff", {1, 0, 4}, {1, 1, 4}, "[1,1,4]"},
+        {"soundOn", {1, 1, 4}, {0, 1, 4}, "[0,1,4]"},
+        {"soundOff", {0, 1, 4}, {1, 1, 4}, "[1,1,4]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap);
+        GameHarness harness;
+        Game& game = harness.game();
+        game.musicSetting = c.before;
+        createMenuPage(game);
+        settle(harness);
+        ASSERT_TRUE(harness.tapButton(c.tap));
+        EXPECT_EQ(game.musicSetting, c.after);
+        EXPECT_EQ(harness.document(kMusicFile), c.file);
+        const bool musicOn = c.after[kMusicOn] == 1;
+        const bool soundOn = c.after[kSoundOn] == 1;
+        EXPECT_EQ(harness.audio().channelVolume(1), musicOn ? kMusicVolume : 0);
+        EXPECT_EQ(harness.audio().channelVolume(4), soundOn ? kEffectsVolume : 0);
+        EXPECT_EQ(shown(game.soundToggles.musicOn), musicOn);
+        EXPECT_EQ(shown(game.soundToggles.musicOff), !musicOn);
+        EXPECT_EQ(shown(game.soundToggles.soundOn), soundOn);
+        EXPECT_EQ(shown(game.soundToggles.soundOff), !soundOn);
+    }
+}
+
+TEST(InGameMenu, TheGuideOpensTheAddressOfTheLanguage) {
+    for (const char* language : {"en", "cnt"}) {
+        GameHarness harness({.documents = {{kLanguageFile, std::string("\"") + language + "\""}}});
+        createMenuPage(harness.game());
+        settle(harness);
+        ASSERT_TRUE(harness.tapButton("b_brennow"));
+        const auto& calls = harness.game().runtime.native().calls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back().url, guideAddress(language));
+    }
+    EXPECT_STRNE(guideAddress("en"), guideAddress("cnt"));
+}
+
+TEST(InGameMenu, QuitAsksAndYesLeavesForTheMainMenuUnlessARollIsOpen) {
+    for (const bool rolling : {false, true}) {
+        SCOPED_TRACE(rolling);
+        GameHarness harness;
+        Game& game = harness.game();
+        int menus = 0;
+        game.hooks.returnToMainMenu = [&menus](Game&) { ++menus; };
+        game.hooks.rollOrMapOpen = [rolling](Game&) { return rolling; };
+        createMenuPage(game);
+        settle(harness);
+        ASSERT_TRUE(harness.tapButton("quitGame"));
+        settle(harness);
+        settle(harness);
+        ASSERT_NE(game.menuPage, nullptr);
+        EXPECT_EQ(test::joinedTexts(*game.menuPage), game.texts.text("menuPage", rolling ? 14 : 15));
+        EXPECT_EQ(harness.tapButton("yes"), !rolling);
+        if (rolling) {
+            EXPECT_TRUE(harness.tapButton("no"));
+        }
+        settle(harness);
+        EXPECT_EQ(menus, rolling ? 0 : 1);
+        // "no" on the refusal goes back to the menu; "yes" closes the popup for good.
+        settle(harness);
+        EXPECT_EQ(game.menuPage != nullptr, rolling);
+    }
+}
+
+TEST(LanguagePage, OnlyTheOtherLanguagesReactAndChoosingOneSavesItAlertsAndExits) {
+    GameHarness first;
+    Game& game = first.game();
+    createLanguagePage(game);
+    settle(first);
+    EXPECT_TRUE(first.tapButton("language_en"));  // the current one: nothing
+    settle(first);
+    ASSERT_NE(game.menuPage, nullptr);
+    EXPECT_TRUE(game.menuPage->canClick);
+    ASSERT_TRUE(first.tapButton("language_fr"));
+    settle(first);
+    settle(first);
+    ASSERT_NE(game.menuPage, nullptr);
+    EXPECT_EQ(game.menuPage->myLan, "fr");
+    ASSERT_TRUE(first.tapButton("yes"));
+    EXPECT_EQ(first.document(kLanguageFile), "\"fr\"");
+    EXPECT_EQ(game.language, "fr");
+    const auto alerts = game.runtime.native().openAlerts();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].title, "Vellstone");
+    EXPECT_EQ(alerts[0].message, "Language changed.\nPlease restart game. Thank you.");
+    EXPECT_EQ(game.texts.language(), "en");  // the loaded texts stay until the restart
+    ASSERT_TRUE(first.answerAlert("OK"));
+    EXPECT_EQ(game.runtime.native().calls().back().kind, platform::NativeCall::Kind::Quit);
+
+    GameHarness next({.documentsDir = first.documentsDir()});
+    EXPECT_EQ(next.game().language, "fr");
+    EXPECT_EQ(next.game().texts.language(), "fr");
+}
+
+TEST(LanguagePage, WithAnUnofferedLanguageEveryButtonReacts) {
+    GameHarness harness({.documents = {{kLanguageFile, "\"cn\""}}});
+    Game& game = harness.game();
+    for (const char* code : kOfferedLanguages) {
+        createLanguagePage(game);
+        settle(harness);
+        ASSERT_TRUE(harness.tapButton(std::string("language_") + code));
+        settle(harness);
+        settle(harness);
+        ASSERT_NE(game.menuPage, nullptr);
+        EXPECT_EQ(game.menuPage->myLan, code);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// A loaded game whose first screen, the main menu, is taken away at once
+// (its scene, header and row):
+// for tests of a place's build or of a widget on a quiet stage.
+#include "game/game.h"
+#include "game/stage/main_menu.h"
+#include "platform/runtime.h"
+
+namespace game::test {
+
+inline void clearFirstScreen(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    if (scene.layer) scene.layer->removeSelf();
+    if (scene.signBoardFix) game.runtime.frameListeners().remove(scene.signBoardFix);
+    game.sceneGrp = SceneGrp{};
+    removeMainMenuHeader(game);
+    game.hooks.clearActionButtons(game);
+}
+
+}  // namespace game::test
