@@ -7,6 +7,7 @@
 #include "game/actions/roll_resolution.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
+#include "game/stage/tutorial.h"
 #include "game/game.h"
 #include "game/interface/top_bar.h"
 #include "game/pages/pages_load.h"
@@ -60,6 +61,7 @@ void loadGameScene(Game& game) {
     buildRuleTables(game.table, game.texts, game.random);
     loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
+    setTutorialHooks(game);
     createTopNavGrp(game);
     createBtmNavGrp(game);
     createTopRelationGrp(game);

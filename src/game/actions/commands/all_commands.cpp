@@ -6,6 +6,8 @@
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
 
 namespace game {
@@ -17,6 +19,8 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
     registerFightCommands,
     registerMainMenuCommands,
+    registerNightCommands,
+    registerTutorialOfferCommands,
 };
 
 }  // namespace
