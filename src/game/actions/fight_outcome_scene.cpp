@@ -203,13 +203,17 @@ Continuation thenOf(const FightResult& result, const FightScene& fight) {
     }
 }
 
+// The ending's own panel is the fight's: its text and its change card.
 void dieInTheFight(Game& game, const FightResult& result) {
-    std::string text;
+    Ending ending{.headline = result.panel.headline, .endResult = result.ending, .titles = result.titles};
     for (const OutcomeCard& card : result.panel.cards) {
-        if (const auto* line = std::get_if<OutcomeText>(&card)) text = line->text;
-        if (const auto* stat = std::get_if<StatChange>(&card)) changeStatValue(game.data, stat->kind, stat->amount);
+        if (const auto* line = std::get_if<OutcomeText>(&card)) {
+            ending.text = line->text;
+            ending.textColour = line->colour;
+        }
+        if (const auto* stat = std::get_if<StatChange>(&card)) ending.change = *stat;
     }
-    endGame(game, Ending{result.panel.headline, text, result.ending, "", result.titles});
+    endGame(game, std::move(ending));
 }
 
 CharFigurePtr opponentOf(const Game& game, const std::string& event, FightSide side) {
