@@ -4,8 +4,10 @@
 
 #include "game/actions/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
+#include "game/actions/roll_resolution.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
+#include "game/stage/tutorial.h"
 #include "game/game.h"
 #include "game/interface/top_bar.h"
 #include "game/pages/pages_load.h"
@@ -63,6 +65,7 @@ void loadGameScene(Game& game) {
     buildRuleTables(game.table, game.texts, game.random);
     loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
+    setTutorialHooks(game);
     createTopNavGrp(game);
     createBtmNavGrp(game);
     createTopRelationGrp(game);
@@ -71,6 +74,7 @@ void loadGameScene(Game& game) {
     loadPages(game);
     setMainMenuHooks(game);
     setRollHooks(game);
+    setRollResolutionHooks(game);
     loadCommandTable(game);
     setClockHooks(game);
     setChangeSceneHooks(game);
