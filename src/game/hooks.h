@@ -100,6 +100,13 @@ struct Hooks {
     // A character's head photo (roster head, staff or not), or none; set by the portraits.
     std::function<std::shared_ptr<platform::Node>(Game&, int head, bool isStaff)> createHeadPhoto =
         [](Game&, int, bool) { return std::shared_ptr<platform::Node>(); };
+    // Whether a description panel is open (a two-press action's first press
+    // shows one); set by the roll panels.
+    std::function<bool(Game&)> descriptionGrpOpen = [](Game&) { return false; };
+    // The own cell's night pastimes: the skill-training page ("study") and the
+    // crafting list; set by the pages that show them.
+    std::function<void(Game&, const std::string& kind)> createTrainSkillsPage = [](Game&, const std::string&) {};
+    std::function<void(Game&, const std::string& list, int gang)> createListGrp = [](Game&, const std::string&, int) {};
     // Continues the saved game (loadSave) or starts one for the prisoner, and
     // builds the main menu or the game's location; set by the game start.
     std::function<void(Game&, bool loadSave, std::optional<int> prisoner, bool toMainMenu)> startGame =

@@ -6,6 +6,7 @@
 #include "game/actions/commands/all_commands.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
+#include "game/stage/tutorial.h"
 #include "game/game.h"
 #include "game/interface/top_bar.h"
 #include "game/pages/pages_load.h"
@@ -58,6 +59,7 @@ void loadGameScene(Game& game) {
     buildRuleTables(game.table, game.texts, game.random);
     loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
+    setTutorialHooks(game);
     createTopNavGrp(game);
     createBtmNavGrp(game);
     createTopRelationGrp(game);

@@ -2,11 +2,25 @@
 
 #include "game/game.h"
 #include "game/rules/game_data_check.h"
+#include "game/shell/history.h"
 #include "game/shell/storage.h"
+#include "platform/log.h"
 
 namespace game {
 
 bool saveGameData(Game& game) { return saveJsonFile(game, kDataFile, game.data); }
+
+bool saveRunningGame(Game& game) {
+    if (!saveGameData(game)) {
+        platform::logVerbose(std::string("save point: ") + kDataFile + " could not be written; the game was not saved");
+        return false;
+    }
+    if (!saveHistory(game)) {
+        platform::logVerbose(std::string("save point: ") + kHistoryFile + " could not be written; the game was not saved whole");
+        return false;
+    }
+    return true;
+}
 
 std::optional<GameData> loadGameData(Game& game) {
     auto record = loadJsonFile<GameData>(game, kDataFile);

@@ -11,6 +11,10 @@ class Game;
 
 // Replaces the Data file by the running game; false when it could not be written.
 bool saveGameData(Game& game);
+// A save point: the running game to the Data file, then the hall of fame to
+// the History file. True only when both were written; a failure is logged
+// with the file that could not be written.
+bool saveRunningGame(Game& game);
 // The saved game; nothing when there is no Data file or it cannot be read,
 // or when its record is none the game could have written (see
 // gameDataFault): such a file is kept aside and counts as missing.

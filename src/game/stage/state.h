@@ -2,6 +2,7 @@
 // The current location's state, rebuilt whole by every createLocation: its
 // display layer, its characters and roles, the bar's rows, taps and
 // conversations, and the fields of each kind of place. Nothing here is saved.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,10 @@ struct SceneGrp {
     std::optional<std::vector<ConversationEntry>> conversationArray;  // none: no conversation
     int conversationNum = 0;  // from 1, the next entry to play
     std::function<void(Game&)> tutorial_f;  // the tutorial step's listener, when one runs
+    // The lesson's touch listeners on the player's figure and on the other prisoners.
+    std::uint64_t tutorialTouch = 0;
+    std::vector<std::pair<std::weak_ptr<CharFigure>, std::uint64_t>> tutorial_f2;
+    bool tutorial_f2Made = false;
     // The event under way in the location ("parole", "gangTable", a random
     // confrontation, ...); absent when none.
     std::optional<std::string> currentEvent;
@@ -89,6 +94,10 @@ struct SceneGrp {
     int newCharCount = -10;
     std::vector<CharFigurePtr> newGameCharArray;
     std::optional<std::string> prisonerLocked;
+
+    // Kept in front of every figure (the own cell's cloth, bars, floor and border).
+    std::vector<platform::NodePtr> toFrontArray;
+    platform::NodePtr cell_bar;
 
     // Per place.
     std::optional<std::string> gangName;  // yard and cell-block areas

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
 #include "game/actions/dispatcher.h"
 #include "game/interface/command_button.h"
+#include "support/new_game_fixture.h"
 #include "support/record_fixture.h"
 #include "platform/runtime.h"
 #include "support/bar_reading.h"
@@ -29,12 +29,6 @@ protected:
         game.sceneGrp.skillButtonArrays = ButtonRow{"watchTV", "myJobs"};
     }
 
-    // The game's own commands and a recording one.
-    void alsoRecord(const std::string& command, int& count) {
-        auto table = std::make_shared<CommandTable>(*game.commandTable);
-        table->addGeneric(command, [&count](Game&, Press&) { ++count; });
-        game.commandTable = table;
-    }
     void start(std::vector<ConversationEntry> entries) {
         game.sceneGrp.conversationArray = std::move(entries);
         game.sceneGrp.conversationNum = 1;
@@ -138,8 +132,7 @@ TEST_F(Conversation, BackDuringATutorialRunsItsStepAgain) {
 }
 
 TEST_F(Conversation, LeavingTheOwnCellIsGoingToSleep) {
-    int sleeps = 0;
-    alsoRecord("sleep", sleeps);
+    startNewGame(game, kPlainPrisoner);
     game.sceneGrp.whichScene = "cell1";
     game.sceneGrp.locationName = "ownCell";
     showActionButtons(game, ButtonRow{"leave"});
@@ -147,10 +140,11 @@ TEST_F(Conversation, LeavingTheOwnCellIsGoingToSleep) {
     runtime.advance(300);
     ASSERT_TRUE(harness.tapButton("leaveScene"));
     EXPECT_TRUE(commands().empty());
+    // Going to sleep starts the night's report.
     runtime.advance(560);
-    EXPECT_EQ(sleeps, 0);
+    EXPECT_FALSE(game.sceneGrp.conversationArray);
     runtime.advance(100);
-    EXPECT_EQ(sleeps, 1);
+    EXPECT_TRUE(game.sceneGrp.conversationArray);
 }
 
 TEST_F(Conversation, LeavingElsewhereChangesTheScene) {

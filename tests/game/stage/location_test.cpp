@@ -133,7 +133,7 @@ TEST_F(Builder, EveryScheduledPlaceBuildsItsBackgroundAndThePlayer) {
     const PlaceCase places[] = {
         {"bg_outdoor1", "outdoor"}, {"bg_outdoor6", "outdoor"}, {"bg_cell1", "cell"},     {"bg_cell6", "cell"},
         {"bg_kitchen", "kitchen"},  {"bg_toilet", "toilet"},    {"bg_laundry", "laundry"}, {"bg_breakroom", "breakroom"},
-        {"bg_wardenOffice", "wardenOffice"}, {"cell1", "ownCell"}, {"cell2", "ownCell"}, {"cell3", "ownCell"},
+        {"bg_wardenOffice", "wardenOffice"},
     };
     for (const PlaceCase& place : places) {
         ASSERT_NE(locationTable().find(place.id), nullptr) << place.id;

@@ -5,6 +5,8 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
 
 namespace game {
@@ -15,6 +17,8 @@ namespace {
 constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
     registerMainMenuCommands,
+    registerNightCommands,
+    registerTutorialOfferCommands,
 };
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "game/actions/commands/tutorial_offer.h"
+
+#include "game/actions/command_table.h"
+#include "game/game.h"
+#include "game/stage/tutorial.h"
+
+namespace game {
+
+namespace {
+
+bool tourOffered(const Game& game, const Press&) {
+    return !game.table.escapingNow && game.sceneGrp.currentEvent == "tutorial";
+}
+
+}  // namespace
+
+void registerTutorialOfferCommands(CommandTable& table) {
+    table.addLocation("bg_outdoor6", "yes", [](Game& game, Press&) { acceptTour(game); }, tourOffered);
+    table.addLocation("bg_outdoor6", "no", [](Game& game, Press&) { refuseTour(game); }, tourOffered);
+}
+
+}  // namespace game

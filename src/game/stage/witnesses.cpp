@@ -1,0 +1,31 @@
+#include "game/stage/witnesses.h"
+
+#include <algorithm>
+
+#include "game/game.h"
+#include "game/stage/figure_kit.h"
+
+namespace game {
+
+namespace {
+
+bool unseen(const CharFigure& figure) { return figure.isPlayer || figure.escapeTeam || figure.isGuard || figure.phantom; }
+
+}  // namespace
+
+bool checkNoWitnesses(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    if (scene.whichScene == "bg_sickBay") return true;
+    const auto& figures = scene.allCharArray;
+    if (std::all_of(figures.begin(), figures.end(), [](const CharFigurePtr& f) { return unseen(*f); })) return true;
+    if (scene.mainChar) {
+        sayLine(game, game.texts.text("myDialogue", "noEscape1"), *scene.mainChar);
+        scene.conversationArray =
+            std::vector{ConversationEntry::line(game.texts.text("myDialogue", "noEscape2"), scene.mainChar)};
+        scene.conversationNum = 1;
+    }
+    game.hooks.showActionRow(game, {"continue"});
+    return false;
+}
+
+}  // namespace game
