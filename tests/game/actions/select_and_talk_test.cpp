@@ -33,6 +33,7 @@ protected:
             pressCommand(g, "continue");
         });
         game.commandTable = table;
+        data().tutorial = 11;  // past the tours
         createLocation(game, "bg_outdoor6");
         game.sceneGrp.charSkillArray = ButtonRow{"deselect", "social", "fight"};
         harness.ms(1000);
