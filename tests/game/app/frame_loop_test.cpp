@@ -19,6 +19,8 @@ namespace {
 
 class FrameLoop : public NewGameTest {
 protected:
+    FrameLoop() { data().tutorial = 11; }  // past the tours
+
     // A full-screen page holding `count` stat bars.
     std::shared_ptr<StatBar> pageWithBars(int count) {
         game.skillPageGrp = harness.runtime().stage().insert(std::make_shared<PageGroup>());

@@ -45,6 +45,7 @@ protected:
         };
         hooks.showActionNotice = [this](Game&, const std::string& notice) { log.calls.push_back("notice " + notice); };
         hooks.arrivalRules = [this](Game&) { log.calls.push_back("arrivalRules"); };
+        hooks.tutorialArrival = [this](Game&) { log.calls.push_back("tutorialArrival"); };
         clearFirstScreen(game);  // places are built from no scene, as the first build of a run is
     }
 
