@@ -1,0 +1,21 @@
+#include "game/roll/roll_hooks.h"
+
+#include "game/game.h"
+#include "game/pages/back_key.h"
+#include "game/roll/description_panel.h"
+#include "game/roll/roll_close.h"
+#include "game/roll/spin_box.h"
+
+namespace game {
+
+void setRollHooks(Game& game) {
+    setDescriptionHooks(game);
+    game.hooks.hideSpinBoxGrp = hideSpinBoxGrp;
+    game.hooks.closeRollDiceGrp = [](Game& g, bool restoreRow) { closeRollDiceGrp(g, {.noRestore = !restoreRow}); };
+    // The back key does nothing while a coach mark lights a panel.
+    registerBackKey(game, InGameBack::tutorialOverlay,
+                    {.name = "tutorialGrp2", .applies = [](Game& g) { return g.tutorialGrp2 != nullptr; },
+                     .waitsForBlockers = false});
+}
+
+}  // namespace game
