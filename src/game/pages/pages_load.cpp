@@ -11,7 +11,6 @@
 #include "game/pages/back_key.h"
 #include "game/pages/list_page.h"
 #include "game/pages/menu_page.h"
-#include "game/pages/stats_page.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -117,7 +116,6 @@ void registerMainMenu(Game& game) {
 }  // namespace
 
 void loadPages(Game& game) {
-    game.hooks.createStatsPage = createStatsPage;
     registerHallOfFameList(game);
     registerInGame(game);
     registerMainMenu(game);
