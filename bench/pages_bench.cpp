@@ -47,7 +47,7 @@ void scrollingFrame(benchmark::State& state) {
     FullHallOfFame hall;
     game::createListGrp(hall.game, game::kHallOfFameList);
     hall.runtime.advance(1000);
-    auto& view = *hall.game.listScroll.view;
+    auto& view = *hall.game.listScrollView;
     double offset = 0;
     for (auto _ : state) {
         offset = offset <= view.minOffset() + 10 ? 0 : offset - 10;

@@ -123,16 +123,12 @@ struct Hooks {
     // special) says a line ("red", "blue" or black); set by the main menu.
     std::function<void(Game&, int position, const std::string& text, const std::string& colour)> menuGuardSays =
         [](Game&, int, const std::string&, const std::string&) {};
-    // Whether a roll panel (or a page in its slot) or the escape map is open:
-    // the in-game menu then refuses to quit. Set by the roll panels and the escape map.
-    std::function<bool(Game&)> rollOrMapOpen = [](Game&) { return false; };
+    // Whether the escape map is open (the in-game menu then refuses to quit); set by the escape map.
+    std::function<bool(Game&)> escapeMapOpen = [](Game&) { return false; };
     // The training-roll tutorial: whether its coach mark (tutorialGrp) shows,
     // and showing its step tutorialRoll; set by that tutorial.
     std::function<bool(Game&)> tutorialGrpShown = [](Game&) { return false; };
     std::function<void(Game&)> createTutorialRoll_f = [](Game&) {};
-    // Removes the fight-roll tutorial's coach mark (tutorialGrp2) when it
-    // shows; true when it did. Set by the roll panels.
-    std::function<bool(Game&)> removeTutorialGrp2 = [](Game&) { return false; };
     // Builds the character page at a page (none: its currentNum) and the
     // direction of a turn; set by the character page.
     std::function<void(Game&, std::optional<int> page, const std::string& direction)> createCharPage =

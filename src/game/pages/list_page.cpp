@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/interface/touch_helpers.h"
+#include "game/roll/roll_panel.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
 
@@ -18,9 +19,6 @@ constexpr double kScrollShorter = 175;
 constexpr double kFadeFrom = 0.1;
 constexpr double kFadeDelayMs = 100;
 constexpr double kFadeMs = 400;
-constexpr double kCloseSlideMs = 600;
-constexpr double kCloseFadeMs = 500;
-constexpr double kRemoveAfterMs = 610;
 constexpr double kRowOverlap = 5;
 constexpr double kRowWidth = 310;
 constexpr double kScreenWidth = 320;
@@ -30,20 +28,21 @@ constexpr double kLineY[] = {-20, 2, 17, 32};
 
 double topBarY(const Game& game) { return game.layout.screenTopY + kTopBarBelowTop; }
 
-void removeNow(Game& game, const std::shared_ptr<ListHeader>& header,
-               const std::shared_ptr<platform::ScrollView>& view) {
-    if (header) {
+// Removes the open list at once: its rows and its header in the roll panel's
+// slot. A roll panel while no list is open stays.
+void removeOpenList(Game& game) {
+    if (!game.listScrollView) return;
+    game.listScrollView->removeSelf();
+    game.listScrollView.reset();
+    if (const auto header = game.rollDiceGrp; header && header->isList) {
         game.runtime.frameListeners().remove(header->blinkingText);
         header->removeSelf();
-        if (game.listHeader == header) game.listHeader.reset();
+        game.rollDiceGrp.reset();
     }
-    if (view) {
-        view->removeSelf();
-        if (game.listScroll.view == view) game.listScroll = {};
-    }
+    game.listScroll = {};
 }
 
-std::shared_ptr<platform::Text> headerLine(ListHeader& header, const std::string& text, int line) {
+std::shared_ptr<platform::Text> headerLine(RollDiceGrp& header, const std::string& text, int line) {
     auto shown = header.insert(std::make_shared<platform::Text>(text, kMyFont, line == 0 ? kTitleSize : kLineSize));
     shown->y = kLineY[line];
     shown->isVisible = !text.empty();
@@ -52,8 +51,9 @@ std::shared_ptr<platform::Text> headerLine(ListHeader& header, const std::string
 }
 
 void createHeader(Game& game, const ListKind& kind, int whichGang) {
-    auto header = game.runtime.stage().insert(std::make_shared<ListHeader>());
-    game.listHeader = header;
+    auto header = game.runtime.stage().insert(std::make_shared<RollDiceGrp>());
+    header->isList = true;
+    game.rollDiceGrp = header;
     header->x = kContentWidth / 2;
     header->y = topBarY(game) - kHeaderAbove;
     header->topNav = header->insert(std::make_shared<platform::Image>("topNavPaper2.png", kScreenWidth, 80));
@@ -76,7 +76,8 @@ void createScrollArea(Game& game, const std::string& whichList, int whichGang) {
                                                             .height = game.layout.layoutHeight - kScrollShorter,
                                                             .background = platform::Color{1, 1, 1, 0.5}});
     game.runtime.stage().insert(view);
-    game.listScroll = {.view = view, .whichList = whichList, .whichGang = whichGang};
+    game.listScrollView = view;
+    game.listScroll = {.whichList = whichList, .whichGang = whichGang};
 }
 
 }  // namespace
@@ -89,14 +90,14 @@ void createListGrp(Game& game, const std::string& whichList, int whichGang) {
     const auto found = game.listKinds.find(whichList);
     if (found == game.listKinds.end()) return;
     const ListKind& kind = found->second;
-    removeNow(game, game.listHeader, game.listScroll.view);
+    removeOpenList(game);
     hideTopRelationGrp(game);
     game.hooks.clearActionButtons(game);
     createHeader(game, kind, whichGang);
     createScrollArea(game, whichList, whichGang);
     const int rows = kind.count ? kind.count(game) : 0;
     for (int index = 1; index <= rows; ++index) addListRow(game, index);
-    auto& view = game.listScroll.view;
+    auto& view = game.listScrollView;
     view->alpha = kFadeFrom;
     game.runtime.transitions().to(view, {.alpha = 1, .time = kFadeMs, .delay = kFadeDelayMs,
                                          .easing = platform::Easing::inQuad});
@@ -105,7 +106,7 @@ void createListGrp(Game& game, const std::string& whichList, int whichGang) {
 void addListRow(Game& game, int index) {
     ListScroll& list = game.listScroll;
     const auto found = game.listKinds.find(list.whichList);
-    if (!list.view || found == game.listKinds.end()) return;
+    if (!game.listScrollView || found == game.listKinds.end()) return;
     const ListKind& kind = found->second;
     auto row = std::make_shared<ListRow>();
     row->insert(std::make_shared<platform::Image>(kind.paper, kRowWidth, kind.rowHeight));
@@ -116,15 +117,15 @@ void addListRow(Game& game, int index) {
     } else {
         row->y = list.recordY + kind.rowHeight - kRowOverlap + kind.shift;
     }
-    row->x = list.view->options().width / 2;
+    row->x = game.listScrollView->options().width / 2;
     list.recordY = row->y;
-    list.view->content().insert(row);
+    game.listScrollView->content().insert(row);
     list.myItemArray.push_back(row);
 }
 
 void updateListGrp(Game& game) {
     const ListScroll& list = game.listScroll;
-    if (!list.view || list.whichList != "shop") return;
+    if (!game.listScrollView || list.whichList != "shop") return;
     const auto& gangs = game.data.gangItems;
     if (list.whichGang < 1 || list.whichGang > gangs.size()) return;
     const auto& shop = gangs[list.whichGang];
@@ -134,25 +135,6 @@ void updateListGrp(Game& game) {
         if (row.tempAmount_t) row.tempAmount_t->text = "X " + std::to_string(stock);
         if (row.tempBuy && stock <= 0) row.tempBuy->isVisible = false;
     }
-}
-
-void closeListGrp(Game& game, bool animated) {
-    const auto header = game.listHeader;
-    const auto view = game.listScroll.view;
-    if (!animated) {
-        removeNow(game, header, view);
-        return;
-    }
-    auto& transitions = game.runtime.transitions();
-    if (header) {
-        game.runtime.frameListeners().remove(header->blinkingText);
-        header->blinkingText = {};
-        transitions.to(header, {.y = topBarY(game) - kHeaderAbove, .time = kCloseSlideMs,
-                                .easing = platform::Easing::outQuad});
-    }
-    if (view) transitions.to(view, {.alpha = 0, .time = kCloseFadeMs});
-    game.runtime.timers().after(kRemoveAfterMs, [&game, header, view] { removeNow(game, header, view); }, 1,
-                                game.root);
 }
 
 }  // namespace game

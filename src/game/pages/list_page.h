@@ -2,6 +2,8 @@
 // The list page: the game's one scrolling list. A header panel slides down
 // under the top bar and the rows of one list kind stack in a vertical scroll
 // area above the bottom bar. Opening a list replaces the open one at once.
+// The header stands in the roll panel's slot (rollDiceGrp, marked isList), so
+// the roll panel's close (closeRollDiceGrp) closes a list too.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,10 +28,6 @@ void addListRow(Game& game, int index);
 // Refreshes the open shop list: each row's count from its gang's stock, and
 // the buy control hidden where none is left. Nothing for any other list.
 void updateListGrp(Game& game);
-
-// Takes the open list down: slid and faded away, removed 610 ms later (only
-// what was open at the call), or at once.
-void closeListGrp(Game& game, bool animated);
 
 // The squeeze of a header line wider than the screen.
 double squeezedScale(double width);

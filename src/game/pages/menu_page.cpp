@@ -71,7 +71,7 @@ void fillQuitQuestion(Game& game, MenuPopup& popup) {
         return true;
     };
     popup.b_no->my_f = backToMenuControl;
-    if (game.hooks.rollOrMapOpen(game)) {
+    if (game.rollDiceGrp || game.hooks.escapeMapOpen(game)) {
         addMenuQuestion(game, popup, game.texts.text("menuPage", kRefusal));
         addMenuIcon(game, popup, "no", kCentreX, kAnswerY, backToMenu);
         return;

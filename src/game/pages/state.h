@@ -16,7 +16,6 @@
 #include "platform/native.h"
 #include "platform/node.h"
 #include "platform/rect.h"
-#include "platform/scroll_view.h"
 #include "platform/text.h"
 
 namespace game {
@@ -66,26 +65,6 @@ public:
     std::string myLan;      // the language code to confirm
 };
 
-// The list page's header panel. It stands in the roll panel's slot once that
-// slot lands; until then the pages keep it (listHeader).
-class ListHeader : public platform::Group {
-public:
-    bool isList = true;
-    std::shared_ptr<platform::Image> topNav;
-    std::shared_ptr<platform::Text> myDescription;  // the title
-    std::shared_ptr<platform::Text> myDescription2;
-    std::shared_ptr<platform::Text> myDescription3;
-    std::shared_ptr<platform::Text> myDescription4;
-    bool questCheck = false;     // a board shows a held quest
-    int currentQuestNum = 0;
-    std::vector<std::string> petList;
-    platform::NodePtr toBlink;
-    platform::FrameListenerHandle blinkingText;
-    double tranSpd = 500;
-    platform::TransitionHandle tran1;
-    bool stealing = false;
-};
-
 // One row of a list, on its paper.
 class ListRow : public platform::Group {
 public:
@@ -94,9 +73,9 @@ public:
     std::shared_ptr<platform::Group> myIconsGrp;    // the icons of quest and recipe rows
 };
 
-// The open list's scroll area; `view` is null while no list is open.
+// The open list's rows; the header is the roll panel's slot (rollDiceGrp,
+// marked isList) and the scroll area its listScrollView, absent while no list is open.
 struct ListScroll {
-    std::shared_ptr<platform::ScrollView> view;
     std::string whichList;
     int whichGang = 0;
     OneList<std::shared_ptr<ListRow>> myItemArray;
@@ -159,7 +138,6 @@ struct PagesState {
     std::shared_ptr<MenuPopup> menuPage;
     platform::AlertHandle alertPop;  // the open alert the back key may cancel, or none
     BackKeyChains backKeys;
-    std::shared_ptr<ListHeader> listHeader;  // the open list's header
     ListScroll listScroll;
     std::map<std::string, ListKind> listKinds;
 };

@@ -7,6 +7,7 @@
 #include "game/interface/blockers.h"
 #include "game/interface/multi_line_text.h"
 #include "game/pages/page_parts.h"
+#include "game/roll/coach_mark.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"
 
@@ -29,8 +30,9 @@ void moveTutorialsOn(Game& game) {
     if (game.hooks.tutorialGrpShown(game) && step == kTrainingStepWaiting) {
         step = kTrainingStepWaiting + 1;
         game.hooks.createTutorialRoll_f(game);
-    } else if (game.hooks.removeTutorialGrp2(game) && game.data.tutorialRoll2) {
-        ++*game.data.tutorialRoll2;
+    } else if (game.tutorialGrp2) {
+        removeTutorialGrp2(game);
+        if (game.data.tutorialRoll2) ++*game.data.tutorialRoll2;
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include "game/interface/command_button.h"
 #include "game/pages/record_writer.h"
+#include "game/roll/roll_close.h"
 #include "game/rules/setup_character.h"
 #include "platform/runtime.h"
+#include "platform/scroll_view.h"
 #include "support/page_support.h"
 
 namespace game {
@@ -48,19 +50,20 @@ TEST(ListPage, OpensItsHeaderUnderTheTopBarAndFadesItsRowsIn) {
     std::vector<std::string> pressed;
     registerTestRows(game, 3, pressed);
     createListGrp(game, kTestList, 2);
-    ASSERT_NE(game.listHeader, nullptr);
-    ASSERT_NE(game.listScroll.view, nullptr);
+    ASSERT_NE(game.rollDiceGrp, nullptr);
+    EXPECT_TRUE(game.rollDiceGrp->isList);
+    ASSERT_NE(game.listScrollView, nullptr);
     const double topBar = game.layout.screenTopY + 50;
-    EXPECT_EQ(game.listHeader->y, topBar - 100);
-    EXPECT_DOUBLE_EQ(game.listScroll.view->alpha, 0.1);
+    EXPECT_EQ(game.rollDiceGrp->y, topBar - 100);
+    EXPECT_DOUBLE_EQ(game.listScrollView->alpha, 0.1);
     EXPECT_EQ(game.listScroll.whichGang, 2);
-    EXPECT_TRUE(game.listHeader->myDescription2->isVisible);
-    EXPECT_FALSE(game.listHeader->myDescription3->isVisible);
+    EXPECT_TRUE(game.rollDiceGrp->myDescription2->isVisible);
+    EXPECT_FALSE(game.rollDiceGrp->myDescription3->isVisible);
     settle(harness);
-    EXPECT_EQ(game.listHeader->y, topBar);
-    EXPECT_EQ(game.listScroll.view->alpha, 1);
-    EXPECT_EQ(game.listScroll.view->options().top, game.layout.screenTopY + 105);
-    EXPECT_EQ(game.listScroll.view->options().height, game.layout.layoutHeight - 175);
+    EXPECT_EQ(game.rollDiceGrp->y, topBar);
+    EXPECT_EQ(game.listScrollView->alpha, 1);
+    EXPECT_EQ(game.listScrollView->options().top, game.layout.screenTopY + 105);
+    EXPECT_EQ(game.listScrollView->options().height, game.layout.layoutHeight - 175);
     EXPECT_TRUE(harness.tapButton("row2"));
     EXPECT_EQ(pressed, std::vector<std::string>{"row2"});
 }
@@ -95,25 +98,25 @@ TEST(ListPage, OpeningReplacesTheOpenListAtOnceAndSurvivesAnEarlierClose) {
     std::vector<std::string> pressed;
     registerTestRows(game, 2, pressed);
     createListGrp(game, kTestList);
-    const auto firstHeader = game.listHeader;
-    const auto firstView = game.listScroll.view;
-    closeListGrp(game, true);
+    const auto firstHeader = game.rollDiceGrp;
+    const auto firstView = game.listScrollView;
+    closeRollDiceGrp(game);
     harness.ms(300);
     EXPECT_FALSE(firstView->isRemoved());  // still fading
     createListGrp(game, kTestList);
     EXPECT_TRUE(firstHeader->isRemoved());
     EXPECT_TRUE(firstView->isRemoved());
     harness.ms(700);  // the earlier close's removal is due
-    ASSERT_NE(game.listScroll.view, nullptr);
-    EXPECT_FALSE(game.listScroll.view->isRemoved());
+    ASSERT_NE(game.listScrollView, nullptr);
+    EXPECT_FALSE(game.listScrollView->isRemoved());
     EXPECT_EQ(game.listScroll.myItemArray.size(), 2);
 
-    closeListGrp(game, true);
+    closeRollDiceGrp(game);
     harness.ms(600);
-    EXPECT_NE(game.listHeader, nullptr);
+    EXPECT_NE(game.rollDiceGrp, nullptr);
     harness.ms(20);
-    EXPECT_EQ(game.listHeader, nullptr);
-    EXPECT_EQ(game.listScroll.view, nullptr);
+    EXPECT_EQ(game.rollDiceGrp, nullptr);
+    EXPECT_EQ(game.listScrollView, nullptr);
 }
 
 TEST(ListPage, ARowButtonKeepsATouchThatMovesEightAndHandsOneThatMovesTwelveToTheList) {
@@ -137,7 +140,7 @@ TEST(ListPage, ARowButtonKeepsATouchThatMovesEightAndHandsOneThatMovesTwelveToTh
         harness.runtime().drag(x, y, x, y - c.move, 4);
         harness.ms(500);
         EXPECT_EQ(!pressed.empty(), c.presses);
-        EXPECT_EQ(game.listScroll.view->offset() < 0, c.scrolls);
+        EXPECT_EQ(game.listScrollView->offset() < 0, c.scrolls);
     }
 }
 
@@ -172,7 +175,7 @@ TEST(HallOfFameList, ARowPerFinishedPrisonerAndATapOpensHisFinalPage) {
     createListGrp(game, kHallOfFameList);
     settle(harness);
     ASSERT_EQ(game.listScroll.myItemArray.size(), 3);
-    EXPECT_EQ(game.listHeader->myDescription->text, game.texts.text("completedPrisoner", 1) + "3");
+    EXPECT_EQ(game.rollDiceGrp->myDescription->text, game.texts.text("completedPrisoner", 1) + "3");
     test::tapNode(harness, *game.listScroll.myItemArray[2]);
     settle(harness);
     ASSERT_NE(game.skillPageGrp, nullptr);

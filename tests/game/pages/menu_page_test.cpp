@@ -68,13 +68,16 @@ TEST(InGameMenu, TheGuideOpensTheAddressOfTheLanguage) {
 }
 
 TEST(InGameMenu, QuitAsksAndYesLeavesForTheMainMenuUnlessARollIsOpen) {
-    for (const bool rolling : {false, true}) {
-        SCOPED_TRACE(rolling);
+    enum class Open { nothing, rollPanel, escapeMap };
+    for (const Open open : {Open::nothing, Open::rollPanel, Open::escapeMap}) {
+        SCOPED_TRACE(static_cast<int>(open));
+        const bool rolling = open != Open::nothing;
         GameHarness harness;
         Game& game = harness.game();
         int menus = 0;
         game.hooks.returnToMainMenu = [&menus](Game&) { ++menus; };
-        game.hooks.rollOrMapOpen = [rolling](Game&) { return rolling; };
+        if (open == Open::rollPanel) game.rollDiceGrp = std::make_shared<RollDiceGrp>();
+        game.hooks.escapeMapOpen = [open](Game&) { return open == Open::escapeMap; };
         createMenuPage(game);
         settle(harness);
         ASSERT_TRUE(harness.tapButton("quitGame"));

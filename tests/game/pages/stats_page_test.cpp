@@ -7,6 +7,7 @@
 #include "game/pages/credits_page.h"
 #include "game/pages/page_frame.h"
 #include "game/rules/setup_character.h"
+#include "platform/runtime.h"
 #include "support/page_support.h"
 
 namespace game {
@@ -61,10 +62,10 @@ TEST(StatsPage, ClosingMovesTheRollTutorialsOnOnlyAtTheirWaitingSteps) {
         game.data.tutorialRoll = c.roll;
         game.data.tutorialRoll2 = c.roll2;
         int steps = 0;
-        bool fightShown = c.fightShown;
         game.hooks.tutorialGrpShown = [&c](Game&) { return c.trainingShown; };
         game.hooks.createTutorialRoll_f = [&steps](Game&) { ++steps; };
-        game.hooks.removeTutorialGrp2 = [&fightShown](Game&) { return std::exchange(fightShown, false); };
+        if (c.fightShown) game.tutorialGrp2 = game.runtime.stage().insert(std::make_shared<platform::Group>());
+        const auto fightMark = game.tutorialGrp2;
         createStatsPage(game, "str", 3, 7, "Your");
         test::tapNode(harness, *game.itemPageGrp.blocker);  // during the slide: swallowed by the blocker
         settle(harness);
@@ -75,6 +76,10 @@ TEST(StatsPage, ClosingMovesTheRollTutorialsOnOnlyAtTheirWaitingSteps) {
         EXPECT_EQ(game.data.tutorialRoll, c.rollAfter);
         EXPECT_EQ(game.data.tutorialRoll2, c.roll2After);
         EXPECT_EQ(steps, c.stepsShown);
+        EXPECT_EQ(game.tutorialGrp2 != nullptr, c.fightShown && c.roll2After == c.roll2);
+        if (fightMark) {
+            EXPECT_EQ(fightMark->isRemoved(), c.roll2After != c.roll2);
+        }
     }
 }
 
