@@ -12,6 +12,7 @@
 #include "game/hooks.h"
 #include "game/interface/state.h"
 #include "game/pages/state.h"
+#include "game/roll/state.h"
 #include "game/rules/state.h"
 #include "game/shell/state.h"
 #include "game/stage/state.h"
@@ -38,6 +39,7 @@ class Game : public RulesState,
              public ShellState,
              public InterfaceState,
              public StageState,
+             public RollState,
              public ActionsState,
              public PagesState {
 public:

@@ -72,9 +72,12 @@ struct Hooks {
     std::function<void(Game&, int hours)> updateClock = [](Game&, int) {};
     // Leaves the location: the player walks off when a change is due; set by the location change.
     std::function<void(Game&)> changeScene_f = [](Game&) {};
-    // Starts the day's random event here when its deck allows; true when one
-    // started. Set by the daily random event.
-    std::function<bool(Game&)> createRandomEvent = [](Game&) { return false; };
+    // Starts a confrontation: without an event name the day's random event
+    // here when its deck allows, else the named one (with useSelected the
+    // selected character is the attacker); true when one started. Set by the
+    // daily random event.
+    std::function<bool(Game&, const std::string& event, bool useSelected)> createRandomEvent =
+        [](Game&, const std::string&, bool) { return false; };
     // Opens the description panel in the middle of the screen under a title
     // picture, its text tinted "red", "blue" or not; set by the roll panels.
     std::function<void(Game&, const std::string& titlePicture, const std::string& text, const std::string& colour)>
@@ -89,8 +92,10 @@ struct Hooks {
     std::function<void(Game&)> resetTutorialRoll = [](Game&) {};
     // Switches the full-screen floating effect off; set by the stage's effect layer.
     std::function<void(Game&)> stopScreenEffect = [](Game&) {};
-    // Starts the full-screen floating effect ("heart"); set by the stage's effect layer.
+    // Switches the full-screen floating effect on ("heart"); set by the stage's effect layer.
     std::function<void(Game&, const std::string& effectType)> startScreenEffect = [](Game&, const std::string&) {};
+    // Brings back the lunch hall's actions after a table fight; set by the lunch hall.
+    std::function<void(Game&)> startLunch = [](Game&) {};
     // Opens the information popup of an identifier (id, whose page, the
     // player's own, the icon's alpha); set by the item page.
     std::function<void(Game&, const std::string&, const std::string&, bool, double)> createItemPage =
@@ -100,9 +105,6 @@ struct Hooks {
     // A character's head photo (roster head, staff or not), or none; set by the portraits.
     std::function<std::shared_ptr<platform::Node>(Game&, int head, bool isStaff)> createHeadPhoto =
         [](Game&, int, bool) { return std::shared_ptr<platform::Node>(); };
-    // Whether a description panel is open (a two-press action's first press
-    // shows one); set by the roll panels.
-    std::function<bool(Game&)> descriptionGrpOpen = [](Game&) { return false; };
     // The own cell's night pastimes: the skill-training page ("study") and the
     // crafting list; set by the pages that show them.
     std::function<void(Game&, const std::string& kind)> createTrainSkillsPage = [](Game&, const std::string&) {};
@@ -125,6 +127,18 @@ struct Hooks {
     // The player's figure takes a characteristic's new value; set by the stage.
     std::function<void(Game&, const std::string& stat, int value)> updatePlayerFigureStat =
         [](Game&, const std::string&, int) {};
+    // The rolls' calls to what other subsystems build.
+    // The resolution of a roll once its last reel stops; set by the roll resolution.
+    std::function<void(Game&)> resolveRoll = [](Game&) {};
+    // The stat popup of a reel (stat, its range, whose reels); set by the stat popup.
+    std::function<void(Game&, const std::string& stat, int low, int high, const std::string& who)> createStatsPage =
+        [](Game&, const std::string&, int, int, const std::string&) {};
+    // Shows the fight-roll tutorial's step on the player's turn; set by the roll tutorials.
+    std::function<void(Game&)> createTutorialRoll_f2 = [](Game&) {};
+    // Changes the relation with the selected character or phone contact by a
+    // delta, showing it on the top relation panel when asked; answers the bar's
+    // marker x. Set by the relations.
+    std::function<double(Game&, int delta, bool showBar)> changeRelation = [](Game&, int, bool) { return -88.0; };
 };
 
 }  // namespace game

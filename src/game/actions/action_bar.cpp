@@ -17,7 +17,6 @@ namespace {
 
 constexpr double kNoticeWidth = 300;
 // With no roll panel open, its close restores the row after this long.
-constexpr double kRestoreWithoutPanelMs = 510;
 constexpr double kNoticeY = 10;
 constexpr double kNoticeSize = 16;
 
@@ -29,19 +28,6 @@ void removeNotice(BtmNavGrp& bar) {
 void removeLunchDisplay(BtmNavGrp& bar) {
     if (bar.lunchDisplay) bar.lunchDisplay->removeSelf();
     bar.lunchDisplay.reset();
-}
-
-// The selected figure's row (and its relation panel), or the location's row.
-void restoreRow(Game& game) {
-    SceneGrp& scene = game.sceneGrp;
-    if (scene.changeSceneNow) return;
-    if (const CharFigurePtr selected = scene.currentSelectedChar) {
-        if (!selected->isPlayer) game.hooks.showTopRelationGrp(game, *selected);
-        showActionButtons(game, *selected);
-    } else {
-        showLocationRow(game);
-    }
-    scene.allCharClickable = true;
 }
 
 }  // namespace
@@ -76,12 +62,20 @@ void setActionBarHooks(Game& game) {
     game.hooks.showActionRow = [](Game& g, const ButtonRow& row) { showActionButtons(g, row); };
     game.hooks.clearActionButtons = clearActionButtons;
     game.hooks.showActionNotice = [](Game& g, const std::string& text) { showActionNotice(g, text); };
-    // Until the roll panels set it: no panel is ever open, so closing one only restores the row.
-    game.hooks.closeRollDiceGrp = [](Game& g, bool restore) {
-        if (restore) g.runtime.timers().after(kRestoreWithoutPanelMs, [&g] { restoreRow(g); }, 1, g.btmNavGrp.group);
-    };
 }
 
 void showLocationRow(Game& game) { showActionButtons(game, game.sceneGrp.skillButtonArrays); }
+
+void restoreRow(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    if (scene.changeSceneNow) return;
+    if (const CharFigurePtr selected = scene.currentSelectedChar) {
+        if (!selected->isPlayer) game.hooks.showTopRelationGrp(game, *selected);
+        showActionButtons(game, *selected);
+    } else {
+        showLocationRow(game);
+    }
+    scene.allCharClickable = true;
+}
 
 }  // namespace game

@@ -26,6 +26,9 @@ void showActionButtons(Game& game, const ButtonRow& row);
 void showActionButtons(Game& game, CharFigure& figure);
 // The location's row.
 void showLocationRow(Game& game);
+// Unless the player is leaving: the selected figure's row (and its relation
+// panel), else the location's row; figures become clickable again.
+void restoreRow(Game& game);
 
 // Writes the notice line; unless keepButtons, the buttons go. With onlyIfNone
 // an existing notice stays and nothing is written.

@@ -170,7 +170,7 @@ void showRow(Game& game, RowRequest request) {
     const bool event = scene.currentEvent.has_value();
     const WeeklyReset& today = game.data.weeklyReset;
     if (!escaping && today.randomEventNow && scene.locationName == today.randomEventLocation && request.isLocationRow &&
-        !request.isCharacter && !scene.checkChangeScene && !event && game.hooks.createRandomEvent(game))
+        !request.isCharacter && !scene.checkChangeScene && !event && game.hooks.createRandomEvent(game, "", false))
         return;
 
     RowLayout layout{.row = std::move(request.row), .questAction = request.questAction};

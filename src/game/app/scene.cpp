@@ -13,6 +13,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
+#include "game/roll/roll_hooks.h"
 #include "game/shell/borders.h"
 #include "game/shell/history.h"
 #include "game/shell/layout.h"
@@ -65,6 +66,7 @@ void loadGameScene(Game& game) {
     setFigureKitHooks(game);
     loadPages(game);
     setMainMenuHooks(game);
+    setRollHooks(game);
     loadCommandTable(game);
     createLocation(game, "mainMenu");
     attachBackKey(game);

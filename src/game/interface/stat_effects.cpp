@@ -87,11 +87,14 @@ void showNumberPopUp(Game& game, double x, double y, int n, const StatBar* bar) 
 }
 
 void flyStarToBar(Game& game, double x, double y, const StatBar& bar, int n, std::optional<double> barX) {
+    flyStarToPoint(game, x, y, barX ? barPoint(bar, *barX) : fillEnd(bar), n);
+}
+
+void flyStarToPoint(Game& game, double x, double y, platform::Point target, int n) {
     auto star = game.runtime.stage().insert(std::make_shared<platform::Image>("star4.png", 20, 50));
     star->x = x;
     star->y = y;
     star->alpha = 0.7;
-    const platform::Point target = barX ? barPoint(bar, *barX) : fillEnd(bar);
     playSound(game, "arrow2");
     game.runtime.transitions().to(star, {.x = target.x,
                                          .y = target.y,

@@ -3,6 +3,8 @@
 // number rising where it changed, and a star flying to the bar that takes it.
 #include <optional>
 
+#include "platform/geometry.h"
+
 namespace game {
 
 class Game;
@@ -18,5 +20,7 @@ void showNumberPopUp(Game& game, double x, double y, int n, const StatBar* bar =
 // A star flies from the point to the bar (at barX on it, else at its fill
 // end), where n pops up.
 void flyStarToBar(Game& game, double x, double y, const StatBar& bar, int n, std::optional<double> barX = std::nullopt);
+// The same flight to a content point (a relation bar's marker).
+void flyStarToPoint(Game& game, double x, double y, platform::Point target, int n);
 
 }  // namespace game

@@ -107,6 +107,7 @@ struct SceneGrp {
 
     // Shower, lunch hall, boxing night.
     bool showerTime = false;
+    int showerHowManyTimes = 0;  // showers taken during this visit
     bool lunchTime = false;
     bool boxingLose = false;
 
@@ -124,6 +125,7 @@ struct SceneGrp {
     int helpConvince = 0;
     int solitaryTime = 0;
     int opponentNumber = 0;
+    std::vector<int> escapeTeamHelped;  // escape-team helpers chosen here, for the day once a roll starts
     int workHowLong = 0;
     bool dropSoapRaped = false;
 };

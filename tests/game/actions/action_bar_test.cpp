@@ -23,7 +23,7 @@ using Row = std::vector<std::string>;
 class ActionBar : public RecordTest {
 protected:
     ActionBar() {
-        game.hooks.createRandomEvent = [this](Game&) { return ++randomEvents, eventStarts; };
+        game.hooks.createRandomEvent = [this](Game&, const std::string&, bool) { return ++randomEvents, eventStarts; };
     }
 
     void at(const std::string& scene, const std::string& location, Row row) {

@@ -1,0 +1,9 @@
+#pragma once
+namespace game {
+
+class Game;
+
+// Sets the hooks through which the layers below reach the roll panels; once at load.
+void setRollHooks(Game& game);
+
+}  // namespace game
