@@ -124,6 +124,17 @@ struct Hooks {
     // Whether a roll panel (or a page in its slot) or the escape map is open:
     // the in-game menu then refuses to quit. Set by the roll panels and the escape map.
     std::function<bool(Game&)> rollOrMapOpen = [](Game&) { return false; };
+    // The training-roll tutorial: whether its coach mark (tutorialGrp) shows,
+    // and showing its step tutorialRoll; set by that tutorial.
+    std::function<bool(Game&)> tutorialGrpShown = [](Game&) { return false; };
+    std::function<void(Game&)> createTutorialRoll_f = [](Game&) {};
+    // Removes the fight-roll tutorial's coach mark (tutorialGrp2) when it
+    // shows; true when it did. Set by the roll panels.
+    std::function<bool(Game&)> removeTutorialGrp2 = [](Game&) { return false; };
+    // Builds the character page at a page (none: its currentNum) and the
+    // direction of a turn; set by the character page.
+    std::function<void(Game&, std::optional<int> page, const std::string& direction)> createCharPage =
+        [](Game&, std::optional<int>, const std::string&) {};
     // The player's figure takes a characteristic's new value; set by the stage.
     std::function<void(Game&, const std::string& stat, int value)> updatePlayerFigureStat =
         [](Game&, const std::string&, int) {};

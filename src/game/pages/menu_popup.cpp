@@ -23,6 +23,7 @@ constexpr double kClosedY = 550;
 constexpr double kCloseSize = 42.5;
 constexpr double kCentreX = kContentWidth / 2;
 constexpr double kCentreY = kContentHeight / 2;
+constexpr double kIconScale = 0.75;  // icons 75 apart stay clear of each other
 
 void removePopup(Game& game) {
     if (!game.menuPage) return;
@@ -114,7 +115,9 @@ bool closeMenuPopup(Game& game, const platform::TouchEvent* event, std::function
 
 CommandButtonPtr addMenuIcon(Game& game, MenuPopup& popup, const std::string& id, double x, double y,
                              std::function<void(Game&)> action) {
-    return arm(game, popup, createIconButton(game, id, 0, 0), x, y, std::move(action));
+    auto icon = createIconButton(game, id, 0, 0);
+    icon->xScale = icon->yScale = kIconScale;
+    return arm(game, popup, icon, x, y, std::move(action));
 }
 
 CommandButtonPtr addMenuPicture(Game& game, MenuPopup& popup, const std::string& command, const std::string& picture,

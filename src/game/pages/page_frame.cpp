@@ -61,16 +61,13 @@ void buildPage(Game& game, const PageScreen& screen, PageGroup& page, int number
     page.b_no = addControl(page, "b_no.png", kContentWidth - 35, pageTop(game) + 35,
                            [&game, close](const platform::TouchEvent* event) { return close(game, event); });
     if (screen.arrows) {
-        auto turn = [&game, builder = screen.builder](int step, const char* direction) {
-            return [&game, builder, step, direction](const platform::TouchEvent*) {
-                if (!game.skillPageGrp || game.skillPageGrp2) return true;
-                game.skillPageGrp->currentNum += step;
-                builder(game, std::nullopt, direction);
-                return true;
+        auto turn = [&game, builder = screen.builder](int step) {
+            return [&game, builder, step](const platform::TouchEvent* event) {
+                return turnPageBy(game, event, step, builder);
             };
         };
-        page.b_right = addControl(page, "b_right.png", kContentWidth - 35, pageBottom(game) - 35, turn(1, "right"));
-        page.b_left = addControl(page, "b_left.png", 35, pageBottom(game) - 35, turn(-1, "left"));
+        page.b_right = addControl(page, "b_right.png", kContentWidth - 35, pageBottom(game) - 35, turn(1));
+        page.b_left = addControl(page, "b_left.png", 35, pageBottom(game) - 35, turn(-1));
     }
     screen.content(game, page);
     if (page.b_left) page.b_left->isVisible = number > 1;
@@ -173,6 +170,20 @@ void slidePageOut(Game& game, std::function<void()> done) {
                               if (game.skillPageGrp == page) game.skillPageGrp = nullptr;
                               done();
                           }});
+}
+
+bool turnPageBy(Game& game, const platform::TouchEvent* event, int step, const PageBuilder& builder) {
+    if (event && event->phase != platform::TouchPhase::ended) return true;
+    if (!game.skillPageGrp || game.skillPageGrp2) return true;
+    game.skillPageGrp->currentNum += step;
+    builder(game, std::nullopt, step < 0 ? "left" : "right");
+    return true;
+}
+
+bool prevCharPage_f(Game& game, const platform::TouchEvent* event) {
+    return turnPageBy(game, event, -1, [](Game& g, std::optional<int> page, std::string_view direction) {
+        g.hooks.createCharPage(g, page, std::string(direction));
+    });
 }
 
 bool closeSkillPage_f(Game& game, const platform::TouchEvent* event) {

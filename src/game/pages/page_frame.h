@@ -15,6 +15,8 @@ namespace game {
 class Game;
 
 using CloseOperation = bool (*)(Game&, const platform::TouchEvent*);
+// A paged screen's builder: (page or none, direction of the turn).
+using PageBuilder = std::function<void(Game&, std::optional<int>, std::string_view)>;
 
 // What one screen of the frame sets.
 struct PageScreen {
@@ -29,7 +31,7 @@ struct PageScreen {
     // Draws the content of page.currentNum.
     std::function<void(Game&, PageGroup&)> content;
     // The builder that the arrows call with no page and the direction.
-    std::function<void(Game&, std::optional<int>, std::string_view)> builder;
+    PageBuilder builder;
 };
 
 // The frame's half of a builder: opens the screen at the page (1 when none)
@@ -37,6 +39,12 @@ struct PageScreen {
 // given overrides it). Direction "left" or anything else for right.
 void showPage(Game& game, const PageScreen& screen, std::optional<int> page, std::string_view direction,
               PageCarry carry = {});
+
+// An arrow's turn, on a touch's end or with no event, while no turn runs:
+// currentNum moves by `step` and the builder turns to it ("left" back).
+bool turnPageBy(Game& game, const platform::TouchEvent* event, int step, const PageBuilder& builder);
+// The character page's left arrow.
+bool prevCharPage_f(Game& game, const platform::TouchEvent* event);
 
 // The close of the open page, on a touch's end or called with no event.
 bool closeSkillPage_f(Game& game, const platform::TouchEvent* event);

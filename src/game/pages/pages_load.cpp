@@ -9,6 +9,7 @@
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/back_key.h"
+#include "game/pages/list_page.h"
 #include "game/pages/menu_page.h"
 #include "platform/runtime.h"
 
@@ -115,6 +116,7 @@ void registerMainMenu(Game& game) {
 }  // namespace
 
 void loadPages(Game& game) {
+    registerHallOfFameList(game);
     registerInGame(game);
     registerMainMenu(game);
 }

@@ -1,13 +1,13 @@
 #pragma once
-// The pages' part of the scene's load: the back key's entries for what the
-// pages and the kit show, and the back-key listener itself.
+// The pages' part of the scene's load: their list kinds, the back key's
+// entries for what the pages and the kit show, and the back-key listener.
 
 namespace game {
 
 class Game;
 
-// Registers the back key's entries of the pages, the kit's popups, the bar
-// and the menus.
+// Registers the pages' list kinds and the back key's entries of the pages,
+// the kit's popups, the bar and the menus.
 void loadPages(Game& game);
 
 // Attaches the back-key listener (the end of the scene's load).

@@ -1,7 +1,9 @@
 #pragma once
 // The pages' singletons: the open full-screen page and, during a page turn,
 // the outgoing one; the small popup slot of the menus; the back key's chains.
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@
 #include "platform/native.h"
 #include "platform/node.h"
 #include "platform/rect.h"
+#include "platform/scroll_view.h"
+#include "platform/text.h"
 
 namespace game {
 
@@ -62,6 +66,56 @@ public:
     std::string myLan;      // the language code to confirm
 };
 
+// The list page's header panel. It stands in the roll panel's slot once that
+// slot lands; until then the pages keep it (listHeader).
+class ListHeader : public platform::Group {
+public:
+    bool isList = true;
+    std::shared_ptr<platform::Image> topNav;
+    std::shared_ptr<platform::Text> myDescription;  // the title
+    std::shared_ptr<platform::Text> myDescription2;
+    std::shared_ptr<platform::Text> myDescription3;
+    std::shared_ptr<platform::Text> myDescription4;
+    bool questCheck = false;     // a board shows a held quest
+    int currentQuestNum = 0;
+    std::vector<std::string> petList;
+    platform::NodePtr toBlink;
+    platform::FrameListenerHandle blinkingText;
+    double tranSpd = 500;
+    platform::TransitionHandle tran1;
+    bool stealing = false;
+};
+
+// One row of a list, on its paper.
+class ListRow : public platform::Group {
+public:
+    std::shared_ptr<platform::Text> tempAmount_t;   // the count of shop and inventory rows
+    std::shared_ptr<platform::Group> tempBuy;       // the action control of shop, steal and inventory rows
+    std::shared_ptr<platform::Group> myIconsGrp;    // the icons of quest and recipe rows
+};
+
+// The open list's scroll area; `view` is null while no list is open.
+struct ListScroll {
+    std::shared_ptr<platform::ScrollView> view;
+    std::string whichList;
+    int whichGang = 0;
+    OneList<std::shared_ptr<ListRow>> myItemArray;
+    double recordY = 0;   // the centre of the last row placed
+    double recordY2 = 0;  // half the height of the first row
+};
+
+// One kind of list: its rows and header lines, registered by name.
+struct ListKind {
+    double rowHeight = 80;
+    double shift = 0;  // added to the place of every row after the first
+    std::string paper = "paper_list.png";  // behind each row, as high as the row
+    std::function<int(Game&)> count;
+    // The title and the three lines under it; "" hides a line.
+    std::function<std::array<std::string, 4>(Game&, int whichGang)> header;
+    // Draws row `index` (1-based) on its paper.
+    std::function<void(Game&, ListRow& row, int index)> fillRow;
+};
+
 // The places of the back key's chain in a game, the first tried first.
 enum class InGameBack {
     alert,            // an open native alert
@@ -105,6 +159,9 @@ struct PagesState {
     std::shared_ptr<MenuPopup> menuPage;
     platform::AlertHandle alertPop;  // the open alert the back key may cancel, or none
     BackKeyChains backKeys;
+    std::shared_ptr<ListHeader> listHeader;  // the open list's header
+    ListScroll listScroll;
+    std::map<std::string, ListKind> listKinds;
 };
 
 }  // namespace game

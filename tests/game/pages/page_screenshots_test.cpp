@@ -5,6 +5,10 @@
 
 #include "game/pages/credits_page.h"
 #include "game/pages/final_page.h"
+#include "game/pages/language_page.h"
+#include "game/pages/list_page.h"
+#include "game/pages/menu_page.h"
+#include "game/pages/stats_page.h"
 #include "game/pages/record_writer.h"
 #include "game/pages/titles_page.h"
 #include "game/rules/setup_character.h"
@@ -26,13 +30,22 @@ TEST(PageScreenshots, EveryPageInEnglishFrenchAndTraditionalChinese) {
         {"credits2", [](Game& game) { createCreditsPage(game, 2); }},
         {"credits5", [](Game& game) { createCreditsPage(game, 5); }},
         {"final1", [](Game& game) { createFinalPage(game, 9, {}); }},
+        {"final2", [](Game& game) { createFinalPage(game, 9, {}); game.runtime.advance(700); game.skillPageGrp->currentNum = 2; createFinalPage(game, 9, "right"); }},
+        {"menu", [](Game& game) { createMenuPage(game); }},
+        {"quit", [](Game& game) { createMenuPage(game, nullptr, true); }},
+        {"languages", [](Game& game) { createLanguagePage(game); }},
+        {"language_fr", [](Game& game) { createLanguagePage(game, nullptr, "fr"); }},
+        {"stats", [](Game& game) { createStatsPage(game, "str", 4, 8, game.texts.text("rollDice", "your")); }},
+        {"hallOfFame", [](Game& game) { createListGrp(game, kHallOfFameList); }},
     };
     for (const char* language : {"en", "fr", "cnt"}) {
         for (const auto& [name, open] : screens) {
             GameHarness harness({.documents = {{kLanguageFile, std::string("\"") + language + "\""}}});
             Game& game = harness.game();
             setupCharacter(game, 9);
-            game.data.titles = {"titles_goodBoy"};
+            game.data.titles = {"titles_goodBoy", "titles_boxer"};
+            game.data.charInfos.skills.push_back("chess");
+            game.data.escapeTeam = {20, 21, 22};
             game.data.myRecord.endResult = "t_final_released";
             saveRecord(game);
             open(game);

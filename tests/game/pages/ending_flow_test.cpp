@@ -1,0 +1,69 @@
+// An ending as a player meets it: the panels tapped away, the record in the
+// History file, the final page paged through and closed back to the main
+// menu, and the prisoner in the hall of fame after a restart.
+#include <gtest/gtest.h>
+
+#include "game/pages/ending.h"
+#include "game/pages/list_page.h"
+#include "game/rules/setup_character.h"
+#include "game/shell/history.h"
+#include "game/shell/storage.h"
+#include "game/stage/location.h"
+#include "support/page_support.h"
+
+namespace game {
+namespace {
+
+using test::GameHarness;
+using test::settle;
+using test::tapNode;
+
+TEST(EndingFlow, TheRecordIsWrittenShownPageByPageAndKeptForTheNextStart) {
+    GameHarness harness;
+    {
+        Game& game = harness.game();
+        // The main menu's own return (built with the main menu) stands in until it lands.
+        int menus = 0;
+        game.hooks.returnToMainMenu = [&menus](Game& g) {
+            ++menus;
+            createLocation(g, "mainMenu");
+        };
+        setupCharacter(game, 9);
+        createLocation(game, "bg_outdoor6");
+        const std::string name = game.data.charStats.name;
+        game.data.deadList = {20, 21};
+        endGame(game, {.headline = "happy", .text = "Free at last.", .endResult = "t_final_released",
+                       .returnResult = "t_final_returnRelease", .titles = {"titles_boxer"}});
+        EXPECT_EQ(test::tapPanelsAway(harness), 2);
+        const auto stored = platform::decodeJson<HistoryData>(harness.document(kHistoryFile));
+        ASSERT_TRUE(stored);
+        ASSERT_EQ(stored->prisoner.size(), 1);
+        EXPECT_EQ(stored->prisoner[1].head, 9);
+
+        ASSERT_NE(game.skillPageGrp, nullptr);
+        settle(harness);
+        EXPECT_TRUE(test::pageShows(game, name));
+        int pages = 1;
+        while (game.skillPageGrp->b_right->isVisible && pages < 10) {
+            tapNode(harness, *game.skillPageGrp->b_right);
+            settle(harness);
+            ++pages;
+        }
+        EXPECT_EQ(pages, 4);  // the record, skills and team, one victim page, one nick-name page
+        harness.back();  // the back key closes it as its close button would
+        settle(harness);
+        EXPECT_EQ(game.skillPageGrp, nullptr);
+        EXPECT_EQ(menus, 1);
+        EXPECT_EQ(game.sceneGrp.whichScene, "mainMenu");
+    }
+    GameHarness restart({.documentsDir = harness.documentsDir()});
+    Game& game = restart.game();
+    createLocation(game, "mainMenu");
+    createListGrp(game, kHallOfFameList);
+    ASSERT_EQ(game.listScroll.myItemArray.size(), 1);
+    EXPECT_TRUE(test::joinedTexts(*game.listScroll.myItemArray[1]).find(harness.game().data.charStats.name) !=
+                std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
