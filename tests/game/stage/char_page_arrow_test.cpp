@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/stage/char_page_arrow.h"
 #include "support/game_harness.h"
 
@@ -10,8 +12,8 @@ TEST(NextCharPage, TurnsOnATouchsEndOnlyWhileNoPageSlidesAway) {
     GameHarness harness;
     Game& game = harness.game();
     std::vector<std::pair<int, std::string>> built;
-    game.hooks.createCharPage = [&built](Game&, int page, const std::string& direction) {
-        built.emplace_back(page, direction);
+    game.hooks.createCharPage = [&built](Game&, std::optional<int> page, const std::string& direction) {
+        built.emplace_back(page.value_or(0), direction);
     };
     game.skillPageGrp = std::make_shared<PageGroup>();
     game.skillPageGrp->currentNum = 2;
