@@ -20,6 +20,7 @@ inline void startNewGame(Game& game, int prisoner) {
     setupCharacter(game, prisoner);
     createWeeklyReset(game);
     weeklyReset_f(game);
+    game.data.tutorial = 11;  // past the tutorial, unless a test plays it
 }
 
 class NewGameTest : public ::testing::Test {

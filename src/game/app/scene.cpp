@@ -4,6 +4,7 @@
 
 #include "game/actions/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
+#include "game/actions/roll_resolution.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/stage/tutorial.h"
@@ -73,6 +74,7 @@ void loadGameScene(Game& game) {
     loadPages(game);
     setMainMenuHooks(game);
     setRollHooks(game);
+    setRollResolutionHooks(game);
     loadCommandTable(game);
     setClockHooks(game);
     setChangeSceneHooks(game);

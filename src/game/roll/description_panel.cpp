@@ -62,11 +62,15 @@ enum class PanelKind { items, skills, bonusList, text };
 
 bool isTitle(const Game& game, const std::string& title, const char* name) { return title == game.texts.picture(name); }
 
+// The kind by the title, when the request carries that kind's data; else a text panel.
 PanelKind panelKind(const Game& game, const DescriptionRequest& request) {
     const std::string& title = request.titlePicture;
-    if (isTitle(game, title, "t_itemsRequired.png") || isTitle(game, title, "t_useUpItems.png")) return PanelKind::items;
-    if (isTitle(game, title, "t_skillsRequired.png")) return PanelKind::skills;
-    if (!request.text) return PanelKind::bonusList;
+    const DescriptionData& data = request.data;
+    if ((isTitle(game, title, "t_itemsRequired.png") || isTitle(game, title, "t_useUpItems.png")) &&
+        std::holds_alternative<ItemsData>(data))
+        return PanelKind::items;
+    if (isTitle(game, title, "t_skillsRequired.png") && std::holds_alternative<SkillsData>(data)) return PanelKind::skills;
+    if (!request.text && std::holds_alternative<BonusList>(data)) return PanelKind::bonusList;
     return PanelKind::text;
 }
 
@@ -99,7 +103,7 @@ int lineCount(const platform::Group& block) { return static_cast<int>(block.numC
 // The text panel: wrapped, squeezed from five lines, tinted, fading in.
 void fillText(Game& game, DescriptionGrp& panel, const DescriptionRequest& request) {
     panel.descriptionText = createMultiLineText(
-        game, {.text = *request.text, .font = kMyFont, .fontSize = kFontSize, .width = kTextWidth, .x = 0, .y = 4,
+        game, {.text = request.text.value_or(""), .font = kMyFont, .fontSize = kFontSize, .width = kTextWidth, .x = 0, .y = 4,
                .textColor = kBlack, .displayGrp = &panel});
     platform::Group& text = *panel.descriptionText;
     if (lineCount(text) >= kLinesToSqueeze) text.yScale = kSqueeze;

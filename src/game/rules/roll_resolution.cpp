@@ -235,7 +235,8 @@ const ByName<ActionRule>& actionTable() {
 }  // namespace
 
 ResolutionKind chooseResolution(const ResolutionFacts& facts) {
-    if (facts.jobBarShown) return ResolutionKind::jobCheck;
+    // The reels filled the roll panel's bar when one is open, not the job bar.
+    if (facts.jobBarShown && !facts.rollPanelWithBar) return ResolutionKind::jobCheck;
     if (facts.digPanel) return ResolutionKind::dig;
     if (facts.rollPanelWithBar) return ResolutionKind::rollPanel;
     if (facts.rollPanelRecord) return ResolutionKind::panelWithoutBar;

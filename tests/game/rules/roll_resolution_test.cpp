@@ -43,7 +43,9 @@ protected:
 TEST(ChooseResolution, TakesTheFirstMatchingRow) {
     const RollPerson inmate{5, false, ""}, guard{5, true, ""};
     const std::pair<ResolutionFacts, ResolutionKind> cases[] = {
-        {{.jobBarShown = true, .digPanel = true, .rollPanelWithBar = true}, ResolutionKind::jobCheck},
+        {{.jobBarShown = true, .rollPanelRecord = true}, ResolutionKind::jobCheck},
+        {{.jobBarShown = true, .digPanel = true, .rollPanelWithBar = true}, ResolutionKind::dig},
+        {{.jobBarShown = true, .rollPanelWithBar = true}, ResolutionKind::rollPanel},  // a contest with a job target
         {{.digPanel = true, .rollPanelWithBar = true}, ResolutionKind::dig},
         {{.rollPanelWithBar = true, .rollPanelRecord = true}, ResolutionKind::rollPanel},
         {{.rollPanelRecord = true}, ResolutionKind::panelWithoutBar},

@@ -1,0 +1,17 @@
+#include "game/actions/scene_lines.h"
+
+#include "game/game.h"
+#include "game/interface/speech_bubble.h"
+#include "game/stage/figure_speaker.h"
+
+namespace game {
+
+void say(Game& game, const CharFigurePtr& figure, const std::string& text, const std::string& colour) {
+    if (figure) createDialogue(game, text, figureSpeaker(*figure), {.colour = colour});
+}
+
+void emote(Game& game, const CharFigurePtr& figure, const std::string& face) {
+    if (figure) game.hooks.createDialogueFace(game, *figure, face);
+}
+
+}  // namespace game
