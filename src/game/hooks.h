@@ -92,6 +92,7 @@ struct Hooks {
     // Switches the full-screen floating effect off; set by the stage's effect layer.
     std::function<void(Game&)> stopScreenEffect = [](Game&) {};
     // Starts the full-screen floating effect ("heart"); set by the stage's effect layer.
+    // Switches the full-screen floating effect on ("heart"); set by the stage's effect layer.
     std::function<void(Game&, const std::string& effectType)> startScreenEffect = [](Game&, const std::string&) {};
     // Brings back the lunch hall's actions after a table fight; set by the lunch hall.
     std::function<void(Game&)> startLunch = [](Game&) {};
@@ -104,9 +105,6 @@ struct Hooks {
     // A character's head photo (roster head, staff or not), or none; set by the portraits.
     std::function<std::shared_ptr<platform::Node>(Game&, int head, bool isStaff)> createHeadPhoto =
         [](Game&, int, bool) { return std::shared_ptr<platform::Node>(); };
-    // Whether a description panel is open (a two-press action's first press
-    // shows one); set by the roll panels.
-    std::function<bool(Game&)> descriptionGrpOpen = [](Game&) { return false; };
     // The own cell's night pastimes: the skill-training page ("study") and the
     // crafting list; set by the pages that show them.
     std::function<void(Game&, const std::string& kind)> createTrainSkillsPage = [](Game&, const std::string&) {};

@@ -26,6 +26,7 @@ inline void startNewGame(Game& game, int prisoner) {
 class NewGameTest : public ::testing::Test {
 protected:
     explicit NewGameTest(std::uint64_t seed = 1) : harness(HarnessOptions{.seed = seed}) {
+        game.hooks.tutorialArrival = [](Game&) {};  // the cook's tours are played by the tutorial's tests
         startNewGame(game, kPlainPrisoner);
     }
 

@@ -55,10 +55,11 @@ bool endingComes(const Game& game, const NightNeed& need) {
 void dieOf(Game& game, const NightNeed& need) {
     Ending ending{.headline = "dead",
                   .text = game.texts.text("endGame", need.endingText),
+                  .textColour = "red",
+                  .change = {"health", -100},
                   .endResult = need.endResult,
                   .titles = {need.title}};
     if (game.data.myRecord.joinedGang <= 0) ending.titles.push_back("titles_goodBoy");
-    changeStat(game, "health", -100);
     game.hooks.stopScreenEffect(game);
     changeMusic(game, "music_ending");
     endGame(game, std::move(ending));

@@ -26,7 +26,7 @@ constexpr double kTopNavHelpBelow = 25;
 
 bool tapEnded(const platform::TouchEvent* event) { return !event || event->phase == platform::TouchPhase::ended; }
 
-bool sceneFree(Game& game) { return !anyBlocker(game) && !game.hooks.descriptionGrpOpen(game); }
+bool sceneFree(Game& game) { return !anyBlocker(game) && !game.descriptionGrp; }
 
 std::string lessonLine(const Game& game, int entry) { return game.texts.text(kLesson, entry); }
 

@@ -25,6 +25,17 @@ protected:
         press("sleep");
     }
     std::string line(const std::string& list, int entry) const { return game.texts.text(list, entry); }
+    // Taps the bar's own button (the panel above shows an icon of the same id).
+    void pressOnBar(const std::string& command) {
+        for (const auto& button : game.btmNavGrp.buttonGrp) {
+            if (button->whichButton != command) continue;
+            const auto at = button->localToContent(0, 0);
+            harness.tap(at.x, at.y);
+            harness.ms(600);
+            return;
+        }
+        ADD_FAILURE() << command << " not on the bar";
+    }
 };
 
 TEST_F(NightTest, ASleepAtEightSavesDreamsAndWakesTheRestedPlayerInTheYard) {
@@ -198,20 +209,19 @@ TEST_F(NightTest, TheStoreRoomAtNightWithoutWitnessesOnly) {
 }
 
 TEST_F(NightTest, ReadingADiyItemTakesTwoPressesAndTheItem) {
-    bool panel = false;
-    game.hooks.createDescriptionGrp = [&](Game&, const std::string&, const std::string&, const std::string&) { panel = true; };
-    game.hooks.descriptionGrpOpen = [&](Game&) { return panel; };
-    game.hooks.removeDescriptionGrp = [&](Game&) { panel = false; };
     data().stats = {40, 50, 60};
+    data().tutorialItem = 100;  // the items panel's one-off coach mark was seen
     enterCell("cell3");
-    press("diy");
-    EXPECT_TRUE(panel);
+    pressOnBar("diy");
+    EXPECT_TRUE(game.descriptionGrp);
     EXPECT_EQ(barCommands(game), (Row{"back", "diy"}));
-    press("diy");  // nothing to read
+    pressOnBar("diy");  // nothing to read
     EXPECT_FALSE(panelOpen());
+    EXPECT_TRUE(game.descriptionGrp);
     addInventory(game, "diy", 1);
-    press("diy");
+    pressOnBar("diy");
     ASSERT_TRUE(panelOpen());
+    EXPECT_FALSE(game.descriptionGrp);
     closePanel();
     EXPECT_EQ(data().stats[1], 71);
     EXPECT_EQ(data().stats[2], 45);

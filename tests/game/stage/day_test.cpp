@@ -22,6 +22,7 @@ struct Change {
 TEST(ADay, FromSixInTheYardToMidnightInTheOwnCell) {
     GameHarness harness({.seed = 11});
     Game& game = harness.game();
+    game.hooks.tutorialArrival = [](Game&) {};  // the cook's tours are played by the tutorial's tests
     startGame(game, false, 9);
     harness.ms(1000);
     ASSERT_EQ(game.sceneGrp.whichScene, "bg_outdoor6");

@@ -7,6 +7,7 @@
 #include "game/interface/outcome_panel.h"
 #include "game/rules/checks.h"
 #include "game/rules/quest_progress.h"
+#include "game/roll/description_panel.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
 #include "game/stage/witnesses.h"
@@ -36,15 +37,17 @@ void readDiy(Game& game) {
     addOutCome(game, "energy", kDiyEnergy);
     addOutCome(game, "happiness", kDiyHappiness, true, restoreCellRow);
     game.hooks.startScreenEffect(game, "heart");
-    game.hooks.removeDescriptionGrp(game);
+    removeSidePanel(game.descriptionGrp);
     game.hooks.updateClock(game, 1);
     updateQuestItems(game, "diy", ++game.data.myRecord.diy, true);
 }
 
 // First press: the item it uses up; second press (its panel open): reading.
 void diy(Game& game, Press&) {
-    if (!game.hooks.descriptionGrpOpen(game)) {
-        game.hooks.createDescriptionGrp(game, game.texts.picture("t_useUpItems.png"), game.texts.text("actions", "diy"), "");
+    if (!game.descriptionGrp) {
+        game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = game.texts.picture("t_useUpItems.png"),
+                                                          .data = ItemsData{.items = {{"diy", 1}}},
+                                                          .text = game.texts.text("actions", "diy")});
         showActionButtons(game, ButtonRow{"back", "diy"});
         game.sceneGrp.allCharClickable = false;
         return;
