@@ -114,6 +114,7 @@ TEST_F(Clock, TheDaysRandomEventFallsDueWhereItIsToHappen) {
 
     data().myTime = 14;
     build("bg_cell6");
+    today.randomEventNow = false;  // the block's own trigger at its arrival is the builder's
     scene.currentEvent = "parole";
     updateClock(game, 1);
     EXPECT_FALSE(today.randomEventNow);  // not during another event
