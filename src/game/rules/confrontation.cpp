@@ -44,7 +44,8 @@ bool energyWaived(const RollSituation& situation) {
 
 EventEndLines eventEndLines(std::string_view event, int draw) {
     const bool extort = event == "extort";
-    const DrawLines& lines = (extort ? kExtortDraws : kBullyDraws)[std::clamp(draw, 1, 5) - 1];
+    const std::size_t index = static_cast<std::size_t>(std::clamp(draw, 1, 5) - 1);
+    const DrawLines& lines = extort ? kExtortDraws[index] : kBullyDraws[index];
     EventEndLines end{lines.playerLine, {}, extort ? kExtortClosing : kBullyClosing};
     if (draw == kLongDraw) end.queued.assign(std::begin(kLongDrawLines), std::end(kLongDrawLines));
     else end.queued.push_back({lines.attackerLine, false});
