@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/interface/top_bar.h"
 #include "game/pages/pages_load.h"
+#include "game/stage/relation_change.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
@@ -77,6 +78,7 @@ void loadGameScene(Game& game) {
     setRollResolutionHooks(game);
     loadCommandTable(game);
     setClockHooks(game);
+    setRelationHooks(game);
     setChangeSceneHooks(game);
     setHeadPhotoHooks(game);
     game.currentLocationArray = areaScenes("bg_outdoor");

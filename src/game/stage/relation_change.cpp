@@ -33,4 +33,10 @@ std::optional<double> changeRelation(Game& game, int change, bool showBar) {
     return updateRelationBar(game, *bar, *relation, false);
 }
 
+void setRelationHooks(Game& game) {
+    game.hooks.changeRelation = [](Game& g, int change, bool showBar) {
+        return changeRelation(g, change, showBar).value_or(-88.0);
+    };
+}
+
 }  // namespace game

@@ -54,6 +54,9 @@ TEST_F(Relation, TheBarShowsTheNewValueAndGivesItsMarker) {
         EXPECT_EQ(changeRelation(game, c.change, true), c.marker) << c.start << " " << c.change;
         EXPECT_EQ(game.topRelationGrp.relationBar->currentNum, relation);
     }
+    relation = 0;  // the reels count in through the hook
+    EXPECT_EQ(game.hooks.changeRelation(game, 50, true), 44);
+    EXPECT_EQ(relation, 50);
 }
 
 std::vector<std::pair<std::string, double>> pictures(const platform::Group& photo) {
