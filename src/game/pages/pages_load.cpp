@@ -11,6 +11,7 @@
 #include "game/pages/back_key.h"
 #include "game/pages/list_page.h"
 #include "game/pages/menu_page.h"
+#include "game/pages/player_pages.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -119,6 +120,7 @@ void loadPages(Game& game) {
     registerHallOfFameList(game);
     registerInGame(game);
     registerMainMenu(game);
+    loadPlayerPages(game);
 }
 
 void attachBackKey(Game& game) {
