@@ -23,6 +23,7 @@ struct TalkingYard {
         game::OneList<int> crowd;
         for (int n = 1; n < kFigures; ++n) crowd.push_back(n);
         game.data.sortPpl["others2"] = crowd;
+        game.data.tutorial = 11;  // past the tutorial, whose tour would take the yard
         game::createLocation(game, "bg_outdoor6");
         runtime.advance(1000);
         int k = 0;

@@ -107,7 +107,6 @@ void layOutRow(Game& game, const RowLayout& layout) {
                 auto find = std::make_shared<platform::Image>(game.texts.picture("b_all_" + *item + ".png"), 80, 80);
                 button->insert(*button->indexOf(*button->icon), find);
             }
-        game.btmNavGrp.buttonGrp.push_back(button);
     }
 }
 

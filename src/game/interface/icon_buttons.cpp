@@ -78,6 +78,7 @@ CommandButtonPtr createIconButton(Game& game, const std::string& id, double x, d
         pulseGlow(game, button->b_glow);
     }
     place(*button, x, y, parent);
+    if (parent && parent == game.btmNavGrp.group.get()) game.btmNavGrp.buttonGrp.push_back(button);
     return button;
 }
 

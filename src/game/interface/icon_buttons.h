@@ -18,7 +18,8 @@ inline constexpr int kAutoFrame = 1;  // by kind: an item's, a studiable skill's
 
 // The icon of `id` on a frame (none: "b_btm.png", 1: no frame, n: "b_btm<n>.png"),
 // with a pulsing glow behind it when asked; it carries `id` as its command and
-// has no handler. Inserted into the parent when one is given.
+// has no handler. Inserted into the parent when one is given; a button put on
+// the bottom bar joins the bar's buttonGrp.
 CommandButtonPtr createIconButton(Game& game, const std::string& id, double x, double y,
                                   platform::Group* parent = nullptr, std::optional<int> frame = std::nullopt,
                                   bool glow = false);

@@ -141,6 +141,7 @@ void refresh(Game& game, const RelationSubject& who) {
         updateRelationBar(game, *panel.relationBar, relation ? *relation : 0, true);
         panel.myName->text = game.texts.text("phoneCall", who.outsider);
         panel.myDescription->isVisible = false;
+        setGangSign(game, 0, false);  // a contact has no gang sign
         break;
     }
     case RelationSubject::Kind::character: showCharacter(game, who); break;

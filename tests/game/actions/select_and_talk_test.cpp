@@ -33,6 +33,7 @@ protected:
             pressCommand(g, "continue");
         });
         game.commandTable = table;
+        game.data.tutorial = 11;  // past the tutorial, whose tour would take the yard
         createLocation(game, "bg_outdoor6");
         game.sceneGrp.charSkillArray = ButtonRow{"deselect", "social", "fight"};
         harness.ms(1000);

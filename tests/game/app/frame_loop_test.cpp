@@ -84,6 +84,7 @@ TEST_F(FrameLoop, ABlinkingBarHidesOnTheNinthFrameAndShowsOnTheFourteenth) {
 }
 
 TEST_F(FrameLoop, FacesTheBubbleAndTheMarkersFollowTheirFigures) {
+    game.data.tutorial = 11;  // past the tutorial, whose tour would take the yard
     createLocation(game, "bg_outdoor6");
     harness.ms(1000);
     const CharFigurePtr inmate = firstInmate();

@@ -48,7 +48,9 @@ class KitScreens : public ::testing::TestWithParam<std::string> {
 protected:
     KitScreens() : harness(options()) {
         startNewGame(game, kPlainPrisoner);
-        auto backdrop = game.root->insert(std::make_shared<platform::Rect>(320, 480));
+        // Over the scene the game starts on, under the kit's widgets.
+        platform::Group& scene = game.sceneGrp.layer ? *game.sceneGrp.layer : *game.root;
+        auto backdrop = scene.insert(std::make_shared<platform::Rect>(320, 480));
         backdrop->x = 160;
         backdrop->y = 240;
         backdrop->fill = {0.55, 0.6, 0.65, 1};

@@ -32,9 +32,13 @@ protected:
         createOutCome(game, "happy");
         addOutComeText(game, "You did it.", "blue");
         addOutComeTitle(game, "titles_boss");
-        addOutComeRelation(game, {.kind = RelationKind::prisoner, .number = 30, .delta = 15});
+        addOutComeRelation(game, {.kind = RelationKind::prisoner, .number = 30, .delta = 95});
         addOutCome(game, "happiness", 70);
+        addOutCome(game, "health", -80);
         addOutCome(game, "money", -30);
+        addOutCome(game, "fame", 150);
+        addOutCome(game, "gangRespect", 4);
+        addOutCome(game, "str", 2);
         addOutCome(game, "coin", 2);
         addOutComeSkill(game, "chess", true, [this](Game&) { ++continued; });
     }
@@ -46,10 +50,14 @@ protected:
 
 TEST_F(OutcomePanelTest, EachCardAppliesItsChangeOnceAndTheCloseRunsTheContinuationOnce) {
     const int skillsBefore = static_cast<int>(data().charInfos.skills.size());
+    const int strength = data().charStats.str;
     openFullPanel();
-    EXPECT_EQ(data().stats[1], 100);
+    EXPECT_EQ(data().stats, (OneList<int>{100, 50, 0})) << "needs within 0..100";
     EXPECT_EQ(data().money, 70);
-    EXPECT_EQ(data().relationPrisoner[30], 25);
+    EXPECT_DOUBLE_EQ(data().fame, 100);
+    EXPECT_DOUBLE_EQ(data().gangRespect, 4);
+    EXPECT_EQ(data().charStats.str, strength + 2);
+    EXPECT_EQ(data().relationPrisoner[30], 100) << "a relation within -100..100";
     EXPECT_EQ(data().titles, (OneList<std::string>{"titles_boss"}));
     EXPECT_EQ(static_cast<int>(data().charInfos.skills.size()), skillsBefore);  // the caller adds a skill
     ASSERT_FALSE(data().inventory.empty());

@@ -172,6 +172,7 @@ TEST_F(FigureKitTest, AGangAndAContactHaveTheirOwnRelations) {
     EXPECT_DOUBLE_EQ(panel().relationBar->currentNum, -20);
     EXPECT_EQ(panel().myName->text, game.texts.text("phoneCall", "gf"));
     EXPECT_TRUE(panel().t_name->isVisible);
+    EXPECT_FALSE(panel().gangLogo) << "the gang's sign does not stay over a phone contact";
 }
 
 TEST_F(FigureKitTest, ATapOnThePanelOpensTheInformationPageOnlyWithoutABlocker) {
