@@ -1,9 +1,10 @@
-// Building a place with 40 figures (under 5 ms) and one frame of a scene
-// where 40 figures walk (under 0.3 ms).
+// Building the busiest yard area, and a place with 40 figures (each under
+// 5 ms), and one frame of a scene where 40 figures walk (under 0.3 ms).
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
 #include "support/new_game_fixture.h"
+#include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "game/stage/walking.h"
 #include "platform/runtime.h"
@@ -13,22 +14,29 @@ namespace {
 
 constexpr int kFigures = 40;
 
-// A new game whose gangless yard area holds 39 inmates besides the player.
+// A new game whose yard areas are all full, past the tours, on the day's
+// first arrival: the bus-stop area has its guard, ten inmates, the player and
+// the day's news.
 struct CrowdedYard {
     CrowdedYard() {
         game::test::startNewGame(game, game::test::kPlainPrisoner);
-        game::OneList<int> crowd;
-        for (int n = 1; n < kFigures; ++n) crowd.push_back(n);
-        game.data.sortPpl["others2"] = crowd;
+        game.data.tutorial = 11;
+        int next = 1;
+        for (auto& [list, present] : game.data.sortPpl) {
+            present = {};
+            for (int k = 0; k < 10; ++k) present.push_back(next++);
+        }
     }
     game::test::GameHarness harness;
     game::Game& game = harness.game();
     platform::Runtime& runtime = harness.runtime();
 };
 
-void buildLocation(benchmark::State& state) {
+void buildBusiestYardArea(benchmark::State& state) {
     CrowdedYard yard;
     for (auto _ : state) {
+        yard.game.data.weeklyReset.anotherDay = true;
+        yard.game.data.sentenceDay = 5;
         game::createLocation(yard.game, "bg_outdoor6");
         state.PauseTiming();
         yard.runtime.advance(game::kSceneFadeMs + 100);
@@ -36,12 +44,33 @@ void buildLocation(benchmark::State& state) {
     }
     state.counters["figures"] = static_cast<double>(yard.game.sceneGrp.allCharArray.size());
 }
-BENCHMARK(buildLocation)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildBusiestYardArea)->Unit(benchmark::kMillisecond);
+
+// The area filled up to 40 figures within the build: no place holds that
+// many yet, so the build's cost per figure is measured this way.
+void fillUp(game::Game& game) {
+    for (int n = static_cast<int>(game.sceneGrp.allCharArray.size()); n < kFigures; ++n)
+        game::createChar(game, game::CharWho::inmate(n), {.x = 40.0 + 6 * n, .y = 300});
+}
+
+void buildLocationWith40Figures(benchmark::State& state) {
+    CrowdedYard yard;
+    for (auto _ : state) {
+        game::createLocation(yard.game, "bg_outdoor6");
+        fillUp(yard.game);
+        state.PauseTiming();
+        yard.runtime.advance(game::kSceneFadeMs + 100);
+        state.ResumeTiming();
+    }
+    state.counters["figures"] = static_cast<double>(yard.game.sceneGrp.allCharArray.size());
+}
+BENCHMARK(buildLocationWith40Figures)->Unit(benchmark::kMillisecond);
 
 void walkingFrame(benchmark::State& state) {
     CrowdedYard yard;
     game::Game& game = yard.game;
     game::createLocation(game, "bg_outdoor6");
+    fillUp(game);
     yard.runtime.frameListeners().add([&game](const platform::FrameEvent&) { game::updateIdleChars(game); });
     for (const auto& figure : game.sceneGrp.allCharArray) {
         for (int leg = 0; leg < 500; ++leg) figure->destinationArray.push_back({leg % 2 ? 40.0 : 280.0, figure->y});

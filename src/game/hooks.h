@@ -4,7 +4,6 @@
 // game consistent.
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "game/core/one_list.h"
@@ -49,6 +48,10 @@ struct Hooks {
     // The arrival rules and first-arrival announcements at the end of every
     // build but the main menu; set by the day's arrival rules.
     std::function<void(Game&)> arrivalRules = [](Game&) {};
+    // The tutorial's part of a yard or cell-block arrival (a tour stop, the
+    // lesson, the closing line) in the state that asks for it; it sets
+    // barSettled when it claims the bar. Set by the tutorial.
+    std::function<void(Game&)> tutorialArrival = [](Game&) {};
     // The choreographed exits of the shower room (outside a work shift) and of
     // the lunch hall at lunch; set by the shower queue and lunch hall. Until
     // then a figure walks off by the ordinary exit path.
@@ -88,7 +91,7 @@ struct Hooks {
     std::function<void(Game&)> resetTutorialRoll = [](Game&) {};
     // Switches the full-screen floating effect off; set by the stage's effect layer.
     std::function<void(Game&)> stopScreenEffect = [](Game&) {};
-    // Switches the full-screen floating effect on ("heart"); set by the stage's effect layer.
+    // Starts the full-screen floating effect ("heart"); set by the stage's effect layer.
     std::function<void(Game&, const std::string& effectType)> startScreenEffect = [](Game&, const std::string&) {};
     // Brings back the lunch hall's actions after a table fight; set by the lunch hall.
     std::function<void(Game&)> startLunch = [](Game&) {};
@@ -101,10 +104,6 @@ struct Hooks {
     // A character's head photo (roster head, staff or not), or none; set by the portraits.
     std::function<std::shared_ptr<platform::Node>(Game&, int head, bool isStaff)> createHeadPhoto =
         [](Game&, int, bool) { return std::shared_ptr<platform::Node>(); };
-    // Continues the saved game (loadSave) or starts one for the prisoner, and
-    // builds the main menu or the game's location; set by the game start.
-    std::function<void(Game&, bool loadSave, std::optional<int> prisoner, bool toMainMenu)> startGame =
-        [](Game&, bool, std::optional<int>, bool) {};
     // Leaves the running game for the main menu: closes the speech bubble, the
     // bar's buttons, the top relation panel and any roll panel, then builds
     // the main menu; set by the main menu.

@@ -18,9 +18,14 @@
 #include "game/shell/layout.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
+#include "game/stage/arrival_rules.h"
+#include "game/stage/change_scene.h"
+#include "game/stage/clock.h"
 #include "game/stage/figure_kit.h"
-#include "game/stage/location.h"
+#include "game/stage/game_start.h"
+#include "game/stage/head_photo.h"
 #include "game/stage/main_menu.h"
+#include "game/stage/schedule.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -62,11 +67,16 @@ void loadGameScene(Game& game) {
     createBtmNavGrp(game);
     createTopRelationGrp(game);
     setFigureKitHooks(game);
+    setArrivalRulesHook(game);
     loadPages(game);
     setMainMenuHooks(game);
     setRollHooks(game);
     loadCommandTable(game);
-    createLocation(game, "mainMenu");
+    setClockHooks(game);
+    setChangeSceneHooks(game);
+    setHeadPhotoHooks(game);
+    game.currentLocationArray = areaScenes("bg_outdoor");
+    startGame(game, true, {}, true);
     attachBackKey(game);
     startFrameLoop(game);
 }

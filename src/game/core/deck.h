@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "game/core/random.h"
@@ -36,6 +37,14 @@ public:
         for (int i = static_cast<int>(cards_.size()) - 1; i > 0; --i)
             std::swap(cards_[static_cast<std::size_t>(i)], cards_[static_cast<std::size_t>(random.random(0, i))]);
         cursor_ = startCursor();
+    }
+
+    // Puts the cards in the given order, which must hold the rule cards; the
+    // cursor stays where it stands.
+    void reorder(std::vector<T> cards) {
+        if (!std::is_permutation(cards.begin(), cards.end(), rules_.begin(), rules_.end()))
+            throw std::invalid_argument("a deck's order must hold its rule cards");
+        cards_ = std::move(cards);
     }
 
     // The next card by the deck's discipline. The deck must not be empty.

@@ -41,8 +41,9 @@ void endGame(Game& game, Ending ending) {
     for (const std::string& title : ending.titles) addNewTitles(game, title);
     auto shared = std::make_shared<const Ending>(std::move(ending));
     createOutCome(game, shared->headline);
-    addOutComeText(game, shared->text);
-    addOutCome(game, "nothing", 0, true, [shared](Game& game) { titleLoop(game, shared); });
+    addOutComeText(game, shared->text, shared->textColour);
+    addOutCome(game, shared->change.kind, shared->change.amount, true,
+               [shared](Game& game) { titleLoop(game, shared); });
 }
 
 }  // namespace game

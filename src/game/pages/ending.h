@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/outcome_changes.h"
+
 namespace game {
 
 class Game;
@@ -12,6 +14,8 @@ class Game;
 struct Ending {
     std::string headline;      // the outcome panel's headline icon
     std::string text;          // its text card
+    std::string textColour;    // "red", "blue" or "" for black
+    StatChange change{"nothing", 0};  // the panel's change card (happiness +100 on a release)
     std::string endResult;     // "t_final_..."
     std::string returnResult;  // used instead when the personal goal is not completed; "" for none
     std::vector<std::string> titles;  // queued by the ending

@@ -37,7 +37,7 @@ template <typename Figure>
 void addStayAwayList(Game& game, Figure& figure) {
     figure.myDialogue = game.texts.text("myDialogue", "stayAway");
     figure.myDialogueColor = "red";
-    figure.charSkillArray = OneList<std::string>{"deselect"};
+    figure.charSkillArray = {"deselect"};
     addStayAwayList(game.data, figure.charNum);
 }
 

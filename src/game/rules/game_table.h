@@ -85,6 +85,10 @@ struct GameTable {
     OneList<int> newPrisonerArray;
     OneList<int> specialArray;
 
+    // A saved game was continued: the first arrival in the own cell greets
+    // the player back and clears it.
+    bool isLoadGame = false;
+
     // The escape under way (not saved).
     bool escapingNow = false;
     int escapeProgress = 0;   // index of the escape-plan step being played

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/hooks.h"
+#include "game/stage/char_figure.h"
 
 namespace game {
 
@@ -23,6 +24,10 @@ inline const ButtonRow kMainMenuRow = {"rateIt", "facebook", "twitter", "email",
 
 // The home state: the six guards walk in with their boards.
 void showMainMenuHome(Game& game);
+
+// The menu's walks: the figure walks fast to `to` after the delay; one
+// removed before then stays where it is.
+void menuWalk(Game& game, CharFigure& figure, WalkPoint to, double delayMs);
 
 // The road's height: the pages' walk arrows stand on it.
 double menuRoadY(const Game& game);

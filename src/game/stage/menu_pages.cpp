@@ -80,15 +80,8 @@ bool playedBefore(const Game& game, int number) {
 }
 
 void walkOff(Game& game, CharFigure& figure, double dx, double delayMs) {
-    figure.destinationArray = {{figure.x + dx, figure.y}};
     figure.walkFinishAction = "killMe";
-    figure.doubleSpd = figure.tripleSpd = true;
-    std::weak_ptr<CharFigure> walker = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
-    auto go = [&game, walker] {
-        if (const auto f = walker.lock()) walkToDestination(game, *f, true);
-    };
-    if (delayMs <= 0) go();
-    else game.runtime.timers().after(delayMs, go, 1, figure.shared_from_this());
+    menuWalk(game, figure, {figure.x + dx, figure.y}, delayMs);
 }
 
 void sendOffGuards(Game& game) {
@@ -182,18 +175,6 @@ void insertByDepth(std::vector<CharFigurePtr>& list, const CharFigurePtr& figure
     list.insert(at, figure);
 }
 
-void walkOnto(Game& game, CharFigure& figure, WalkPoint target, double delayMs) {
-    figure.doubleSpd = figure.tripleSpd = true;
-    figure.destinationArray = {target};
-    std::weak_ptr<CharFigure> walker = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
-    game.runtime.timers().after(
-        delayMs,
-        [&game, walker] {
-            if (const auto f = walker.lock()) walkToDestination(game, *f, true);
-        },
-        1, figure.shared_from_this());
-}
-
 void makePageFigures(Game& game, MenuPageKind kind, const std::string& whichDir) {
     const PageMember& page = member(kind);
     SceneGrp& scene = game.sceneGrp;
@@ -211,7 +192,7 @@ void makePageFigures(Game& game, MenuPageKind kind, const std::string& whichDir)
         CharFigurePtr figure = makePageFigure(game, page, list[offset + i], offset + i, list.size(), startX, y);
         if (!figure) continue;
         insertByDepth(scene.newGameCharArray, figure);
-        walkOnto(game, *figure, {targetX, y}, (right ? i - 1 : kSlots - i) * kStepMs);
+        menuWalk(game, *figure, {targetX, y}, (right ? i - 1 : kSlots - i) * kStepMs);
         if (right || !carrier) carrier = figure;
     }
     game.table.changeCloth.clear();

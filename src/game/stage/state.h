@@ -93,7 +93,8 @@ struct SceneGrp {
     // Per place.
     std::optional<std::string> gangName;  // yard and cell-block areas
     int gangNum = 0;
-    std::optional<std::string> solitaryText, sickBayText;
+    // The countdown texts of the solitary and sick-bay scenes, when shown.
+    std::shared_ptr<platform::Text> solitaryText, sickBayText;
     std::string dogAction;
 
     // Shower, lunch hall, boxing night.

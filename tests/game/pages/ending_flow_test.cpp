@@ -9,6 +9,8 @@
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"
+#include "game/stage/main_menu.h"
+#include "support/menu_fixture.h"
 #include "support/page_support.h"
 
 namespace game {
@@ -22,12 +24,6 @@ TEST(EndingFlow, TheRecordIsWrittenShownPageByPageAndKeptForTheNextStart) {
     GameHarness harness;
     {
         Game& game = harness.game();
-        // The main menu's own return (built with the main menu) stands in until it lands.
-        int menus = 0;
-        game.hooks.returnToMainMenu = [&menus](Game& g) {
-            ++menus;
-            createLocation(g, "mainMenu");
-        };
         setupCharacter(game, 9);
         createLocation(game, "bg_outdoor6");
         const std::string name = game.data.charStats.name;
@@ -53,8 +49,17 @@ TEST(EndingFlow, TheRecordIsWrittenShownPageByPageAndKeptForTheNextStart) {
         harness.back();  // the back key closes it as its close button would
         settle(harness);
         EXPECT_EQ(game.skillPageGrp, nullptr);
-        EXPECT_EQ(menus, 1);
         EXPECT_EQ(game.sceneGrp.whichScene, "mainMenu");
+        harness.ms(test::kGuardsArriveMs);
+        const CharFigurePtr historyGuard = game.sceneGrp.guardCharArray.at(kHistoryGuard - 1);
+        EXPECT_FALSE(historyGuard->myDialogue.empty());  // the hall-of-fame guard speaks
+
+        // His hall-of-fame page shows the prisoner.
+        ASSERT_TRUE(harness.tapReachable(historyGuard));
+        harness.ms(test::kPageArrivesMs);
+        std::vector<int> shown;
+        for (const auto& figure : game.sceneGrp.newGameCharArray) shown.push_back(figure->charNum);
+        EXPECT_EQ(shown, std::vector<int>{9});
     }
     GameHarness restart({.documentsDir = harness.documentsDir()});
     Game& game = restart.game();

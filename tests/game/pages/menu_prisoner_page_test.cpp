@@ -80,12 +80,6 @@ TEST_F(PrisonerPage, ThePageReadsThePrisonersTemplate) {
 
 TEST_F(PrisonerPage, SelectingLeavesYesAndNoAndNoRefusesUntilYesStartsTheGame) {
     start();
-    std::vector<std::optional<int>> started;
-    game().hooks.startGame = [&](Game&, bool loadSave, std::optional<int> prisoner, bool toMenu) {
-        EXPECT_FALSE(loadSave);
-        EXPECT_FALSE(toMenu);
-        started.push_back(prisoner);
-    };
     openSelection();
     const CharFigurePtr first = scene().newGameCharArray.front();
     openPageOf(first);
@@ -111,7 +105,8 @@ TEST_F(PrisonerPage, SelectingLeavesYesAndNoAndNoRefusesUntilYesStartsTheGame) {
     ASSERT_TRUE(harness->tapButton("select"));
     settle(*harness);
     ASSERT_TRUE(harness->tapButton("yes"));
-    EXPECT_EQ(started, (std::vector<std::optional<int>>{other->charNum}));
+    EXPECT_EQ(game().data.charInfos.head, other->charNum) << "a new game with the one picked last";
+    EXPECT_EQ(scene().whichScene, "bg_outdoor6");
 }
 
 TEST_F(PrisonerPage, ALockedGroupShowsWhatUnlocksItAndNoSelectButton) {

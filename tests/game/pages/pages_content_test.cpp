@@ -7,6 +7,7 @@
 #include "game/pages/record_writer.h"
 #include "game/pages/titles_page.h"
 #include "game/rules/setup_character.h"
+#include "game/stage/location.h"
 #include "platform/native.h"
 #include "support/page_support.h"
 
@@ -116,6 +117,7 @@ TEST(FinalPage, ClosingAfterAnEndingGoesToTheMainMenuWhereTheHallOfFameGuardSpea
         lines.emplace_back(guard, text);
     };
     setupCharacter(game, 9);
+    createLocation(game, "bg_outdoor6");  // the ending comes in a location, not on the main menu
     saveRecord(game);
     game.sceneGrp.whichScene = "bg_outdoor6";  // the ending comes in a running game
     for (int visit = 1; visit <= 2; ++visit) {  // after the ending, then from the main menu

@@ -184,9 +184,9 @@ TEST(StorageHelpers, AnyRecordFileThatCannotBeDecodedIsKeptAside) {
     GameHarness harness(options);
     Game& game = harness.game();
 
-    EXPECT_TRUE(checkGotSave(game, kDataFile));
-    EXPECT_FALSE(loadJsonFile<HistoryData>(game, kDataFile));
+    // The game's start read it, found it undecodable and marked it.
     EXPECT_FALSE(checkGotSave(game, kDataFile));
+    EXPECT_FALSE(loadJsonFile<HistoryData>(game, kDataFile));
     EXPECT_TRUE(saveValue(game, kDataFile, "{}"));
     EXPECT_EQ(harness.document(kDataFile), "{}");
     const auto aside = asideNames(harness, kDataFile);

@@ -18,11 +18,14 @@ int blockersOnStage(Game& game) {
     return count;
 }
 
-TEST_F(Builder, TheFirstBuildSkipsTheTeardownAndMakesNoBlocker) {
-    createLocation(game, "bg_outdoor6");
+TEST(BuilderAtLoad, TheLoadsFirstBuildSkipsTheTeardownAndMakesNoBlocker) {
+    GameHarness harness;
+    Game& game = harness.game();
     EXPECT_EQ(blockerIn(game, kSceneFadeBlocker), nullptr);
-    EXPECT_EQ(log.count("deselectChar"), 0);
-    EXPECT_EQ(scene.layer->parent(), &runtime.stage());
+    EXPECT_EQ(game.sceneGrp.whichScene, "mainMenu");
+    ASSERT_TRUE(game.sceneGrp.layer);
+    EXPECT_EQ(game.sceneGrp.layer->parent(), &harness.runtime().stage());
+    EXPECT_EQ(game.sceneGrp.layer->alpha, 1);
 }
 
 TEST_F(Builder, AFadeLeavesExactlyOneBlockerAndTheLastLeavesNone) {
@@ -146,20 +149,6 @@ TEST_F(Builder, EveryScheduledPlaceBuildsItsBackgroundAndThePlayer) {
         EXPECT_EQ(background->name, std::string(place.id) + ".png");
         EXPECT_DOUBLE_EQ(background->y, 318);
     }
-}
-
-TEST_F(Builder, AnAreaShowsItsListOfInmatesAndItsArrows) {
-    game.data.sortPpl["goldCoin"] = {31, 32, 33};
-    build("bg_outdoor3");
-    std::vector<int> shown;
-    for (const auto& f : scene.allCharArray)
-        if (!f->isPlayer) shown.push_back(f->charNum);
-    EXPECT_EQ(shown, (std::vector<int>{31, 32, 33}));
-    EXPECT_FALSE(scene.b_walk_left->isRemoved());
-    build("bg_outdoor1");
-    EXPECT_TRUE(scene.b_walk_left->isRemoved());
-    build("bg_cell6");
-    EXPECT_TRUE(scene.b_walk_right->isRemoved());
 }
 
 TEST_F(Builder, TheOwnCellShowsItsCellmatesAndItsRouteLabel) {

@@ -66,6 +66,7 @@ TEST_F(MainMenu, SixStaffMembersWalkInWithTheirBoardsAndTakeTapsOnceTheFirstArri
 
 TEST_F(MainMenu, TheLoadGameSignContinuesOnlyWhenADataFileExisted) {
     start();
+    game().data.location = {"bg_outdoor3", 3};
     ASSERT_TRUE(saveGameData(game()));
     const std::string saved = harness->document(kDataFile);
     for (const bool withSave : {false, true}) {
@@ -73,14 +74,11 @@ TEST_F(MainMenu, TheLoadGameSignContinuesOnlyWhenADataFileExisted) {
         std::map<std::string, std::string> documents = {{kLanguageFile, R"("en")"}};
         if (withSave) documents[kDataFile] = saved;
         start(documents);
-        using Calls = std::vector<std::pair<bool, bool>>;  // load save, to the main menu
-        Calls started;
-        game().hooks.startGame = [&](Game&, bool loadSave, std::optional<int>, bool toMenu) {
-            started.emplace_back(loadSave, toMenu);
-        };
         ASSERT_TRUE(tapGuard(kLoadGameGuard));
         EXPECT_EQ(bubbleLine(game()), withSave ? "" : game().texts.text("menuPage", 3));
-        EXPECT_EQ(started, (withSave ? Calls{{true, false}} : Calls{}));
+        harness->ms(1000);
+        EXPECT_EQ(scene().whichScene, withSave ? "bg_outdoor3" : "mainMenu") << "the saved game where it stands";
+        EXPECT_EQ(game().topMainMenuGrp.group == nullptr, withSave);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/rules/main_menu_rules.h"
 #include "game/shell/outside_links.h"
 #include "game/stage/figure_speaker.h"
+#include "game/stage/game_start.h"
 #include "game/stage/main_menu.h"
 #include "platform/runtime.h"
 
@@ -23,7 +24,7 @@ constexpr int kLastRefusal = 13;
 void startWithPicked(Game& game, Press&) {
     const CharFigurePtr picked = game.sceneGrp.currentSelectedChar;
     clearActionButtons(game);
-    if (picked) game.hooks.startGame(game, false, picked->charNum, false);
+    if (picked) startGame(game, false, picked->charNum);
 }
 
 void refusePicked(Game& game, Press&) {

@@ -13,6 +13,7 @@
 #include "game/shell/storage.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_speaker.h"
+#include "game/stage/game_start.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 #include "game/stage/main_menu.h"
@@ -59,7 +60,7 @@ void creditsTap(Game& game, CharFigure&) {
 }
 void continueTap(Game& game, CharFigure&) {
     playSound(game, "mouseUp");
-    game.hooks.startGame(game, true, std::nullopt, false);
+    startGame(game, true);
 }
 void noSaveTap(Game& game, CharFigure& guard) {
     playSound(game, "mouseUp");
@@ -142,19 +143,11 @@ void showArrivalNotice(Game& game) {
     game.sceneGrp.menuCanClick = true;
 }
 
-void walkIn(Game& game, const CharFigurePtr& guard, double setOffMs, bool first) {
-    const WalkPoint place{guard->x, guard->y};
-    guard->x -= kEntranceDistance;
-    guard->doubleSpd = guard->tripleSpd = true;
-    guard->destinationArray = {place};
-    if (first) guard->walkFinishFunction = [](Game& g, CharFigure&) { showArrivalNotice(g); };
-    std::weak_ptr<CharFigure> walker = guard;
-    game.runtime.timers().after(
-        setOffMs,
-        [&game, walker] {
-            if (const auto figure = walker.lock()) walkToDestination(game, *figure, true);
-        },
-        1, guard);
+void walkIn(Game& game, CharFigure& guard, double setOffMs, bool first) {
+    const WalkPoint place{guard.x, guard.y};
+    guard.x -= kEntranceDistance;
+    if (first) guard.walkFinishFunction = [](Game& g, CharFigure&) { showArrivalNotice(g); };
+    menuWalk(game, guard, place, setOffMs);
 }
 
 void buildMainMenu(Game& game) {
@@ -178,6 +171,23 @@ void buildMainMenu(Game& game) {
 }
 
 }  // namespace
+
+void menuWalk(Game& game, CharFigure& figure, WalkPoint to, double delayMs) {
+    figure.doubleSpd = figure.tripleSpd = true;
+    figure.destinationArray = {to};
+    if (delayMs <= 0) {
+        walkToDestination(game, figure, true);
+        return;
+    }
+    const auto self = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
+    std::weak_ptr<CharFigure> walker = self;
+    game.runtime.timers().after(
+        delayMs,
+        [&game, walker] {
+            if (const auto f = walker.lock()) walkToDestination(game, *f, true);
+        },
+        1, self);
+}
 
 double menuRoadY(const Game& game) { return bottomLine(game) + 100 - kRoadAboveBottom; }
 
@@ -204,7 +214,7 @@ void showMainMenuHome(Game& game) {
     scene.signBoardFix = game.runtime.frameListeners().add([&game](const platform::FrameEvent&) { signBoardFix(game); });
 
     for (std::size_t n = 0; n < scene.guardCharArray.size(); ++n)
-        walkIn(game, scene.guardCharArray[n], kSignGuards[n].setOffMs, n + 1 == kCreditsGuard);
+        walkIn(game, *scene.guardCharArray[n], kSignGuards[n].setOffMs, n + 1 == kCreditsGuard);
 }
 
 void registerMainMenu(LocationTable& table) { table.add("mainMenu", buildMainMenu); }

@@ -1,0 +1,14 @@
+#pragma once
+// Carrying out a due change of location: the scene is locked and the player
+// walks off; the schedule router builds the next location when he is out.
+namespace game {
+
+class Game;
+
+// Does nothing unless a change is due (sceneGrp.checkChangeScene).
+void changeScene_f(Game& game);
+
+// Fills game.hooks.changeScene_f.
+void setChangeSceneHooks(Game& game);
+
+}  // namespace game

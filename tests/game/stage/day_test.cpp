@@ -1,0 +1,81 @@
+// A fresh game lives one whole day of clock hours: each scheduled change
+// falls due at its hour, the player walks off and the next place is built,
+// and midnight rolls the day over on the top bar.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/stage/clock.h"
+#include "game/stage/game_start.h"
+#include "platform/text.h"
+#include "support/bar_reading.h"
+#include "support/game_harness.h"
+
+namespace game::test {
+namespace {
+
+struct Change {
+    const char* scene;
+    const char* notice;  // the bar's notice while the change is due ("" for none)
+};
+
+TEST(ADay, FromSixInTheYardToMidnightInTheOwnCell) {
+    GameHarness harness({.seed = 11});
+    Game& game = harness.game();
+    startGame(game, false, 9);
+    harness.ms(1000);
+    ASSERT_EQ(game.sceneGrp.whichScene, "bg_outdoor6");
+    EXPECT_EQ(game.topNavGrp.timer_t->text, "6:00 AM");
+    const int firstDay = game.data.myDay;
+    const int sentence = game.data.sentenceDay;
+
+    const std::map<int, Change> changes = {
+        {12, {"bg_kitchen", "lunchTime"}},
+        {13, {"bg_cell6", ""}},
+        {19, {"bg_toilet", "showerTime"}},
+        {20, {"cell1", ""}},
+    };
+    for (int hour = 7; hour <= 23; ++hour) {
+        SCOPED_TRACE(testing::Message() << "at " << hour);
+        const std::string before = game.sceneGrp.whichScene;
+        game.hooks.updateClock(game, 1);  // an action took an hour
+        game.hooks.showActionButtons(game, nullptr);  // and its end shows the place's row again
+        EXPECT_EQ(game.topNavGrp.timer_t->text, clockText(hour));
+        const auto change = changes.find(hour);
+        if (change == changes.end()) {
+            EXPECT_FALSE(game.sceneGrp.checkChangeScene);
+            EXPECT_EQ(game.sceneGrp.whichScene, before);
+            continue;
+        }
+        EXPECT_TRUE(game.sceneGrp.checkChangeScene);
+        EXPECT_EQ(barCommands(game), std::vector<std::string>{"leaveScene"});
+        if (*change->second.notice) {
+            EXPECT_EQ(barNotice(game), game.texts.text("notice", change->second.notice));
+        }
+        const CharFigurePtr player = game.sceneGrp.mainChar;
+        ASSERT_TRUE(player);
+        harness.ms(800);  // the row comes in
+        ASSERT_TRUE(harness.tapButton("leaveScene"));
+        harness.frames(2);
+        EXPECT_TRUE(game.sceneGrp.changeSceneNow);
+        EXPECT_TRUE(player->cannotClick);
+        harness.ms(player->walkTimer + 1000);  // out of the scene, and the new one's fade
+        EXPECT_EQ(player->x, 370);  // off by the exit on the right
+        EXPECT_EQ(game.sceneGrp.whichScene, change->second.scene);
+        EXPECT_EQ(game.data.location.scene, change->second.scene);
+        EXPECT_FALSE(game.sceneGrp.checkChangeScene);
+        ASSERT_TRUE(game.sceneGrp.mainChar);
+        EXPECT_NE(game.sceneGrp.mainChar, player);
+    }
+
+    game.hooks.updateClock(game, 1);
+    EXPECT_EQ(game.data.myTime, 0);
+    EXPECT_EQ(game.data.myDay, firstDay + 1);
+    EXPECT_TRUE(game.data.weeklyReset.anotherDay);
+    EXPECT_EQ(game.topNavGrp.timer_t->text, "12:00 AM");
+    EXPECT_EQ(game.topNavGrp.week_t->text, numberText(sentence - 1) + " " + game.texts.text("stats", "days"));
+    EXPECT_EQ(game.sceneGrp.whichScene, "cell1");
+}
+
+}  // namespace
+}  // namespace game::test
