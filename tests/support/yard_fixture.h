@@ -4,6 +4,7 @@
 // outcome panels away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,15 @@ protected:
         harness.tap(10, 470);
         harness.ms(1000);
     }
-    // Presses "continue" until a panel opens or the bar offers it no more;
-    // answers every line said on the way, the first included.
+    // The line said now and those said on each "continue" after it, until a
+    // panel opens or the conversation ends.
     std::vector<std::string> continueLines() {
         std::vector<std::string> lines{bubbleLine(game)};
         for (int guard = 0; guard < 40 && !panelOpen() && harness.tapButton("continue"); ++guard) {
             harness.ms(700);
-            if (!panelOpen()) lines.push_back(bubbleLine(game));
+            const std::vector<std::string> bar = barCommands(game);
+            if (panelOpen() || std::find(bar.begin(), bar.end(), "continue") == bar.end()) break;
+            lines.push_back(bubbleLine(game));
         }
         return lines;
     }
