@@ -91,6 +91,7 @@ TEST_F(GangsTest, AGanglessPlayerJoinsAsAMemberAndIsWelcomed) {
     EXPECT_EQ(charPage, 4);
     EXPECT_EQ(barCommands(game)[0], "gangLogo3");
     EXPECT_FALSE(scene.conversationArray);
+    EXPECT_TRUE(scene.allCharClickable);
 }
 
 TEST_F(GangsTest, LeavingAGangForAnotherCostsTheOldOnesFriendshipAndFreesAPendingPromotion) {

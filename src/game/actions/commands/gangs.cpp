@@ -110,6 +110,7 @@ void welcome(Game& game, int gang) {
         g.hooks.createCharPage(g, kCharacterGangPage, "");
         g.sceneGrp.conversationArray.reset();
         g.sceneGrp.conversationNum = 0;
+        g.sceneGrp.allCharClickable = !g.sceneGrp.changeSceneNow;  // the queue ends here, not on "continue"
     }));
     startQueue(game, std::move(entries));
     showActionButtons(game, ButtonRow{"continue"});
