@@ -124,7 +124,8 @@ void sentencePage(Game& game, PageGroup& page) {
     const std::string parole = deathRow                ? texts.text("parolePrep", 4)
                                : data.paroleDay <= -1 ? texts.text("parolePrep", 5)
                                                       : fill(texts.text("parolePrep", 6), placeholder::kNumber, data.paroleDay);
-    auto paroleText = wrapped(game, page, parole, 14, top + 90, deathRow ? kGrey : kDarkBrown);
+    auto paroleText = wrapped(game, page, parole, 14, top + 75, deathRow ? kGrey : kDarkBrown);
+    paroleText->y += (paroleText->contentBounds().yMax - paroleText->contentBounds().yMin) / 2;
     if (french && !deathRow) paroleText->xScale = 0.85;
     addHeading(game, page, deathRow ? "charPageInfo_5_2.png" : "charPageInfo_5.png", 160, top + 130);
     wrapped(game, page, fill(texts.text("executionPrep", 4), placeholder::kNumber, data.sentenceDay), 14, top + 160,
@@ -214,7 +215,7 @@ void gangsPage(Game& game, PageGroup& page) {
     const int ownGang = game.sceneGrp.mainChar ? game.sceneGrp.mainChar->gangNum : game.table.gangNumber(data.charInfos.gang);
     const bool french = game.texts.language() == "fr";
     for (int gang = 1; gang <= 4; ++gang) {
-        const double y = top + 75 + 95.0 * (gang - 1);
+        const double y = top + 65 + 88.0 * (gang - 1);
         const std::string takeOver = "titles_takeOver" + std::to_string(gang);
         const bool taken = contains(data.titles, takeOver);
         const Gang& info = game.table.gangArray[gang];
@@ -226,7 +227,7 @@ void gangsPage(Game& game, PageGroup& page) {
         auto bar = createRelationBar(page, 190, y + 50, false);
         bar->xScale = bar->yScale = 0.8;
         updateRelationBar(game, *bar, data.gangRelation.has(gang) ? data.gangRelation[gang] : 0, true);
-        addRule(page, y + 85, colour);
+        addRule(page, y + 80, colour);
     }
 }
 

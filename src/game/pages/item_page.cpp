@@ -132,7 +132,7 @@ void skillOrTraitPage(Game& game, ItemPage& popup, const std::string& id, ItemPa
     infoFrame(game, popup, skill ? "t_skillInfo.png" : "t_traitInfo.png");
     createIconButton(game, id, kCentreX, kCentreY - 60, &popup);
     auto description = hangingText(game, popup, game.texts.text(skill ? "skillInfo" : "traitInfo", id), 14, 200,
-                                   kCentreY - 15, kDarkBrown);
+                                   kCentreY - 3, kDarkBrown);
     const auto bounds = description->contentBounds();
     const double statusY = bounds.yMax + 60 - popup.y;
     SkillStatus status;

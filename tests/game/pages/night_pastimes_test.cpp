@@ -8,6 +8,7 @@
 #include "game/pages/crafting_list.h"
 #include "game/pages/train_skills_page.h"
 #include "game/rules/checks.h"
+#include "game/rules/item_sources.h"
 #include "platform/scroll_view.h"
 #include "support/own_cell_fixture.h"
 #include "support/page_support.h"
@@ -75,6 +76,31 @@ TEST_F(NightPastimes, CraftingAPairOfNailsIntoASpike) {
     closePanel();
     EXPECT_EQ(game.listScroll.whichList, kCraftingList);  // the list again
     EXPECT_EQ(countsOf(spike), (std::vector<std::string>{"1/1", "+", "0/1", "1/1"}));
+}
+
+TEST_F(NightPastimes, ARecipesIngredientOpensItsInformationWithItsSources) {
+    enterCell("cell1");
+    const int pill = recipeOf("pillSick");
+    press("crafting");
+    harness.ms(600);
+    CommandButtonPtr needle;
+    for (const auto& child : row(pill).myIconsGrp->children())
+        if (auto icon = std::dynamic_pointer_cast<CommandButton>(child); icon && icon->whichButton == "needle")
+            needle = icon;
+    ASSERT_TRUE(needle);
+    game.listScrollView->scrollToPosition(-std::max(0.0, row(pill).y - 100), 0);
+    harness.frames(2);
+    ASSERT_TRUE(harness.tapReachable(needle));
+    settle(harness);
+    ASSERT_NE(game.itemPageGrp.group, nullptr);
+    const std::string shown = joinedTexts(*game.itemPageGrp.group);
+    const auto sources = itemSourceRows(game, "needle");
+    ASSERT_FALSE(sources.empty());
+    for (const SourceRow& source : sources) EXPECT_NE(shown.find(source.text), std::string::npos) << source.text;
+    harness.tap(160, 240);  // a tap anywhere closes it; the list stays
+    settle(harness);
+    EXPECT_EQ(game.itemPageGrp.group, nullptr);
+    EXPECT_EQ(game.listScroll.whichList, kCraftingList);
 }
 
 TEST_F(NightPastimes, TooLittleIntelligenceOrTooFewItemsCraftNothing) {
