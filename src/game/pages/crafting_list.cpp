@@ -1,5 +1,7 @@
 #include "game/pages/crafting_list.h"
 
+#include <type_traits>
+
 #include "game/actions/action_bar.h"
 #include "game/game.h"
 #include "game/interface/button_pulse.h"
@@ -25,6 +27,9 @@ constexpr double kLineY = 42;
 constexpr std::size_t kLongLine = 50;  // bytes; a longer line is drawn smaller
 constexpr int kCraftHappiness = 2;
 constexpr double kHalf = 0.5;
+
+// The title and three lines of a list's header, as the list page takes them.
+using HeaderLines = std::invoke_result_t<decltype(ListKind::header), Game&, int>;
 
 const Recipe& recipeAt(const Game& game, int recipe) {
     return game.table.crafting.at(static_cast<std::size_t>(recipe - 1));
@@ -52,11 +57,11 @@ void fillRecipeRow(Game& game, ListRow& row, int index) {
     row.myIconsGrp = row.insert(std::make_shared<platform::Group>());
     platform::Group& icons = *row.myIconsGrp;
     const bool two = recipe.requiredItem.size() > 1;
-    addRecipeIcon(game, icons, recipe.requiredItem[0], -125, 3);
-    addCount(icons, counts.first, -125, counts.first < 1 ? kRed : kBlue);
+    addRecipeIcon(game, icons, recipe.requiredItem[0], -120, 3);
+    addCount(icons, counts.first, -120, counts.first < 1 ? kRed : kBlue);
     bool shortOfItems = counts.first < 1;
     if (two) {
-        addText(icons, "+", kMyFont2, 22, -87, kIconY);
+        addText(icons, "+", kMyFont2, 22, -84, kIconY);
         addRecipeIcon(game, icons, recipe.requiredItem[1], -50, 3);
         addCount(icons, counts.second, -50, counts.second < 1 ? kRed : kBlue);
         shortOfItems = shortOfItems || counts.second < 1;
@@ -72,7 +77,8 @@ void fillRecipeRow(Game& game, ListRow& row, int index) {
     auto text = addText(row, line, kMyFont, line.size() > kLongLine ? 11 : 13, -30, kLineY, dull ? kRed : kBlue);
     if (text->width() > 220) text->xScale = 220 / text->width();
 
-    auto craft = createIconButton(game, "craft", 120, -5, &row, 4);
+    auto craft = createIconButton(game, "craft", 114, -5, &row, 4);
+    craft->xScale = craft->yScale = kIconScale;
     craft->pressSlop = 5;
     craft->beforePress = [&game](platform::TouchEvent& event) { return buttonPulse_f(game, event); };
     craft->handler = [index](Game& game, const std::string&, const ButtonFields&) { craftButton_f(game, index); };
@@ -155,7 +161,7 @@ void registerCraftingList(Game& game) {
                      {.rowHeight = 110,
                       .paper = "paper_mission2.png",
                       .count = [](Game& game) { return static_cast<int>(game.table.crafting.size()); },
-                      .header = [](Game& game, int) -> std::array<std::string, 4> {
+                      .header = [](Game& game, int) -> HeaderLines {
                           const Texts& texts = game.texts;
                           return {texts.text("actions", "craft1"), texts.text("actions", "craft2"), "",
                                   texts.text("actions", "craft3")};
