@@ -7,6 +7,9 @@
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
+#include "game/actions/commands/quest_actions.h"
+#include "game/actions/commands/shop_food.h"
+#include "game/actions/commands/stealing.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
 
@@ -20,6 +23,9 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerFightCommands,
     registerMainMenuCommands,
     registerNightCommands,
+    registerQuestCommands,
+    registerShopFoodCommands,
+    registerStealingCommands,
     registerTutorialOfferCommands,
 };
 
