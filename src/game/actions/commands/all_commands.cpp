@@ -5,11 +5,13 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/quest_actions.h"
 #include "game/actions/commands/shop_food.h"
 #include "game/actions/commands/stealing.h"
+#include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
 
@@ -21,11 +23,13 @@ namespace {
 constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
     registerFightCommands,
+    registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
     registerQuestCommands,
     registerShopFoodCommands,
     registerStealingCommands,
+    registerPhoneCommands,
     registerTutorialOfferCommands,
 };
 
