@@ -1,12 +1,9 @@
 #include "game/pages/player_pages.h"
 
-#include <string>
-
 #include "game/game.h"
 #include "game/pages/char_page.h"
 #include "game/pages/crafting_list.h"
 #include "game/pages/item_page.h"
-#include "game/pages/list_page.h"
 #include "game/pages/prisoner_info_page.h"
 #include "game/pages/top_bar_areas.h"
 #include "game/pages/train_skills_page.h"
@@ -20,7 +17,6 @@ void loadPlayerPages(Game& game) {
     createTopBarAreas(game);
     registerCraftingList(game);
     setTrainSkillsHooks(game);
-    game.hooks.createListGrp = [](Game& game, const std::string& list, int gang) { createListGrp(game, list, gang); };
 }
 
 }  // namespace game
