@@ -1,7 +1,7 @@
 // Opening the player's pages: the character page's longest list (a full
 // page of 16 friends, with portraits), a pet's item page (the most source
-// rows) and the crafting list, each under 20 ms; the character page also up
-// to its first drawn frame.
+// rows), the crafting list and the inventory with every item, each under
+// 20 ms; the character page also up to its first drawn frame.
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
@@ -10,6 +10,7 @@
 #include "game/pages/item_page.h"
 #include "game/interface/blockers.h"
 #include "game/pages/list_page.h"
+#include "game/rules/checks.h"
 #include "game/rules/day_rollover.h"
 #include "game/rules/setup_character.h"
 #include "game/stage/main_menu.h"
@@ -90,5 +91,19 @@ void openCraftingList(benchmark::State& state) {
     }
 }
 BENCHMARK(openCraftingList)->Unit(benchmark::kMillisecond);
+
+// The inventory holding one of every item of the catalogue.
+void openInventoryWithEveryItem(benchmark::State& state) {
+    BusyPlayer player;
+    for (const std::string& item : player.game.table.allItemsList) game::addInventory(player.game, item, 1);
+    for (auto _ : state) {
+        game::createListGrp(player.game, "inventory");
+        state.PauseTiming();
+        player.runtime.runFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = player.game.listScroll.myItemArray.size();
+}
+BENCHMARK(openInventoryWithEveryItem)->Unit(benchmark::kMillisecond);
 
 }  // namespace
