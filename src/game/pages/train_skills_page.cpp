@@ -33,6 +33,7 @@ constexpr double kGlowSize = 73;
 constexpr double kDimmed = 0.5;
 constexpr double kFadedOk = 0.2;
 constexpr int kGridColumns = 4;
+constexpr double kGridScale = 0.85;
 constexpr int kMastered = 100;
 constexpr const char* kStats[] = {"str", "agi", "int", "cha", "luck"};
 const platform::Color kStudyGreen{0.3, 1, 0.3, 1};
@@ -79,11 +80,12 @@ void trainContent(Game& game, PageGroup& page) {
         const std::string& skill = skills[n];
         const int number = static_cast<int>(n) + 1;
         const double x = 55 + 70.0 * static_cast<double>(n % kGridColumns);
-        const double y = top + 140 + 75.0 * static_cast<double>(n / kGridColumns);
+        const double y = top + 125 + 70.0 * static_cast<double>(n / kGridColumns);
         const int progress = progressOf(game, number);
         if (mastered(game, skill)) addGlow(page, "b_glow.png", x, y, false);
         else if (progress >= 0) addGlow(page, "b_glow2.png", x, y, true);
         auto icon = createIconButton(game, skill, x, y, &page);
+        icon->xScale = icon->yScale = kGridScale;
         icon->beforePress = [&game](platform::TouchEvent& event) { return buttonPulse_f(game, event); };
         icon->handler = [number](Game& game, const std::string& id, const ButtonFields&) {
             createSkillPopUp(game, id, number);
