@@ -10,6 +10,10 @@
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/pastimes.h"
+#include "game/actions/commands/gangs.h"
+#include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
 
@@ -26,6 +30,10 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerMainMenuCommands,
     registerNightCommands,
     registerPastimeCommands,
+    registerGangCommands,
+    registerMainMenuCommands,
+    registerNightCommands,
+    registerPhoneCommands,
     registerTutorialOfferCommands,
 };
 
