@@ -13,6 +13,7 @@
 #include "game/roll/roll_panel.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
+#include "platform/text.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"
 #include "support/page_support.h"
@@ -99,6 +100,19 @@ TEST_F(Stealing, TheListOffersThePlacesItemsAndCancelReturnsToIt) {
     ASSERT_TRUE(tapButtonOnceShown(harness, "back"));
     settle(harness);
     EXPECT_FALSE(game.rollDiceGrp);
+}
+
+TEST_F(Stealing, AnInmateWhoCarriesNothingTodayGivesAnEmptyList) {
+    atWorkPlace("bg_outdoor1", "outdoor");
+    game.table.allItems.prisonerFind[20] = "nothing";
+    select(inmate1);
+    showActionButtons(game, ButtonRow{"steal"});
+    ASSERT_TRUE(tapButtonOnceShown(harness, "steal"));
+    settle(harness);
+    ASSERT_TRUE(game.rollDiceGrp && game.rollDiceGrp->isList);
+    EXPECT_TRUE(game.listScroll.myItemArray.empty());
+    EXPECT_EQ(std::static_pointer_cast<platform::Text>(game.rollDiceGrp->myDescription4)->text,
+              game.texts.text("actions", "steal3"));
 }
 
 TEST_F(Stealing, AnInmateWhoNoticesCostsRelationHappinessAndEnergyAndNoGuardComes) {
