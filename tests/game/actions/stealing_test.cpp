@@ -32,8 +32,8 @@ protected:
         SceneGrp& s = game.sceneGrp;
         s.locationName = place;
         if (!s.mainChar) s.mainChar = createChar(game, CharWho::player(), {.x = 160, .y = s.bgY + 40});
-        inmate1 = createChar(game, CharWho::inmate(20), {.x = 60, .y = s.bgY + 60});
-        inmate2 = createChar(game, CharWho::inmate(21), {.x = 260, .y = s.bgY + 60});
+        inmate1 = createChar(game, CharWho::inmate(20), {.x = 60, .y = s.bgY + 80});
+        inmate2 = createChar(game, CharWho::inmate(21), {.x = 260, .y = s.bgY + 80});
         s.skillButtonArrays = {"leave", "steal"};
         showLocationRow(game);
         harness.ms(500);
@@ -166,7 +166,7 @@ TEST_F(Stealing, CaughtInTheSickBayBlocksNoJob) {
 }
 
 TEST_F(Stealing, BlamingAnInmateSendsHimAwayAndThePlayerLeaves) {
-    atWorkPlace("bg_kitchen", "kitchen");
+    atWorkPlace("bg_laundry", "laundry");
     stealAndLose();
     ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
     harness.ms(800);
@@ -229,7 +229,7 @@ TEST_F(Stealing, WhoRefusesToVouchByRelation) {
     };
     const Case cases[] = {
         {45, 28, {"back", "help"}}, {44, 32, {"continue"}}, {5, 33, {"continue"}}, {-1, 34, {"continue"}}};
-    atWorkPlace("bg_toilet", "toilet");
+    atWorkPlace("bg_breakroom", "breakroom");
     stealAndLose();
     ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
     harness.ms(800);
