@@ -5,9 +5,12 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/lunch.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
+#include "game/actions/commands/showers.h"
 #include "game/actions/commands/tutorial_offer.h"
+#include "game/actions/commands/work_shift.h"
 #include "game/game.h"
 
 namespace game {
@@ -18,9 +21,12 @@ namespace {
 constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
     registerFightCommands,
+    registerLunchCommands,
     registerMainMenuCommands,
     registerNightCommands,
+    registerShowerCommands,
     registerTutorialOfferCommands,
+    registerWorkShiftCommands,
 };
 
 }  // namespace
