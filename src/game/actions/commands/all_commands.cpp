@@ -9,6 +9,13 @@
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/showers.h"
+#include "game/actions/commands/gangs.h"
+#include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/quest_actions.h"
+#include "game/actions/commands/shop_food.h"
+#include "game/actions/commands/stealing.h"
+#include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/actions/commands/work_shift.h"
 #include "game/game.h"
@@ -25,6 +32,13 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerMainMenuCommands,
     registerNightCommands,
     registerShowerCommands,
+    registerGangCommands,
+    registerMainMenuCommands,
+    registerNightCommands,
+    registerQuestCommands,
+    registerShopFoodCommands,
+    registerStealingCommands,
+    registerPhoneCommands,
     registerTutorialOfferCommands,
     registerWorkShiftCommands,
 };
