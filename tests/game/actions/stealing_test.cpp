@@ -27,7 +27,7 @@ protected:
     void atWorkPlace(const std::string& scene, const std::string& place) {
         data().tutorialItem = 1;  // the items panel's coach mark was seen
         data().weeklyReset.stealCount = 30;  // a target no reels reach: every theft fails
-        createLocation(game, scene);
+        createLocation(game, scene, scene != "bg_sickBay");  // a work place is entered for a shift
         harness.ms(1000);
         SceneGrp& s = game.sceneGrp;
         s.locationName = place;
