@@ -3,8 +3,17 @@
 #include <memory>
 
 #include "game/actions/command_table.h"
+#include "game/actions/commands/boxing.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/idle.h"
+#include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/pastimes.h"
+#include "game/actions/commands/lunch.h"
+#include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/showers.h"
 #include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
@@ -13,6 +22,7 @@
 #include "game/actions/commands/stealing.h"
 #include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
+#include "game/actions/commands/work_shift.h"
 #include "game/game.h"
 
 namespace game {
@@ -21,8 +31,17 @@ namespace {
 
 // One line per group of commands, each registering from its own file.
 constexpr void (*kCommandGroups[])(CommandTable&) = {
+    registerBoxingCommands,
     registerConversationCommands,
     registerFightCommands,
+    registerIdleCommands,
+    registerMainMenuCommands,
+    registerNightCommands,
+    registerPastimeCommands,
+    registerLunchCommands,
+    registerMainMenuCommands,
+    registerNightCommands,
+    registerShowerCommands,
     registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
@@ -31,6 +50,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerStealingCommands,
     registerPhoneCommands,
     registerTutorialOfferCommands,
+    registerWorkShiftCommands,
 };
 
 }  // namespace
