@@ -3,6 +3,7 @@
 // player's figure, and the people that the day's records put in a place.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/stage/create_char.h"
 #include "platform/image.h"
@@ -26,6 +27,9 @@ std::shared_ptr<platform::Image> makePicture(const std::string& name, double wid
 
 // The player's figure, made mainChar with the blue marker.
 CharFigurePtr placeMainChar(Game& game, CharPlacement placement);
+
+// The inmates of a gang on stage, other than the player.
+std::vector<CharFigurePtr> gangFiguresOnStage(const Game& game, const std::string& gang);
 
 }  // namespace game
 
