@@ -5,6 +5,7 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/leaving.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/tutorial_offer.h"
@@ -16,6 +17,7 @@ namespace {
 
 // One line per group of commands, each registering from its own file.
 constexpr void (*kCommandGroups[])(CommandTable&) = {
+    registerLeavingCommands,
     registerConversationCommands,
     registerFightCommands,
     registerMainMenuCommands,
