@@ -6,8 +6,10 @@
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/leaving.h"
+#include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
+#include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
 
@@ -20,8 +22,10 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerLeavingCommands,
     registerConversationCommands,
     registerFightCommands,
+    registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
+    registerPhoneCommands,
     registerTutorialOfferCommands,
 };
 
