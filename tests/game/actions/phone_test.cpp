@@ -320,6 +320,15 @@ TEST_F(PhoneTest, TheLawyerBooksParoleOnlyWhenTheSentenceOutlastsTheHearing) {
     press("parole");
     EXPECT_EQ(callLine(), withNumber("pc_lawyer", 20, 10));
     EXPECT_EQ(callPanel(), line("pc_lawyer", 11));
+    EXPECT_EQ(barCommands(game), (Row{"back2"}));
+    // With none pending, below 100 he will not.
+    data().paroleDay = -1;
+    data().outsider["lawyer"] = 99;
+    press("back2");
+    press("parole");
+    EXPECT_EQ(callLine(), line("pc_lawyer", 21));
+    EXPECT_EQ(callPanel(), rejected("lawyer", 100));
+    EXPECT_EQ(barCommands(game), (Row{"back2"}));
 }
 
 TEST_F(PhoneTest, VisitsNeedTheContactAndThePhoneGuard) {
