@@ -208,6 +208,20 @@ void scrollToNodeOfInterest(Game& game) {
     game.escapeMapScroll->scrollToPosition(escapeMapOffsetFor(node->x, game.runtime.contentArea().width), kScrollMs);
 }
 
+// Whether the map hides the whole scene between the top and the bottom bar.
+bool mapCoversScene(Game& game, const platform::ScrollView& view) {
+    const auto& topBar = game.topNavGrp.topNav;
+    const auto& bottomBar = game.btmNavGrp.btmNav;
+    if (!topBar || !bottomBar || game.runtime.contentArea().width > kContentWidth) return false;
+    const double top = view.options().top;
+    return top <= topBar->contentBounds().yMax && top + kMapHeight >= bottomBar->contentBounds().yMin;
+}
+
+// A scene that the map covers is not drawn while the map stands in front of it.
+void coverScene(Game& game, bool covered) {
+    if (const auto& layer = game.sceneGrp.layer) layer->isVisible = !covered;
+}
+
 }  // namespace
 
 double escapeMapOffsetFor(double nodeX, double visibleWidth) {
@@ -247,7 +261,11 @@ void createEscapeMap(Game& game) {
     for (const RouteNode& node : routeNodes()) addEscapeMapDot(game, node);
     refreshEscapeMap(game, true);
     view->alpha = 0.1;
-    game.runtime.transitions().to(view, {.alpha = 1, .time = kFadeMs, .easing = platform::Easing::inQuad});
+    game.runtime.transitions().to(view, {.alpha = 1, .time = kFadeMs, .easing = platform::Easing::inQuad,
+                                         .onComplete = [&game](const platform::NodePtr& node) {
+                                             const auto& shown = static_cast<const platform::ScrollView&>(*node);
+                                             if (mapCoversScene(game, shown)) coverScene(game, true);
+                                         }});
 }
 
 void refreshEscapeMap(Game& game, bool showReleaseHint) {
@@ -290,6 +308,7 @@ void closeEscapeMap(Game& game, std::function<void(Game&)> then) {
     const auto view = game.escapeMapScroll;
     game.escapeMapScroll.reset();
     game.escapeMapGrp.reset();
+    coverScene(game, false);
     if (!view) {
         if (then) then(game);
         return;

@@ -31,6 +31,7 @@ constexpr double kCountY = 15;
 constexpr std::size_t kLongFrenchDescription = 80;  // bytes
 constexpr platform::Color kOrange{1, 0.5, 0, 1};
 constexpr platform::Color kYellow{1, 1, 0, 1};
+constexpr const char* kOr = "OR";  // between alternatives, in every language
 
 // What the popup found of its node in the plan.
 struct NodeInPlan {
@@ -70,7 +71,7 @@ void addCountLine(Game& game, MissionRow& row, const OneList<EscapeRequirement>&
     if (*count == -2) {
         addText(icons, game.texts.text("commonWord", "get"), kMyFont2, 15, x, kCountY, kOrange);
     } else if (*count == -1) {
-        if (rows.has(j + 1)) addText(icons, "OR", kMyFont2, 15, x + 41, kIconY + 5, kBlue);
+        if (rows.has(j + 1)) addText(icons, kOr, kMyFont2, 15, x + 41, kIconY + 5, kBlue);
     } else if (*count > 0) {
         const RequirementStatus status = requirementStatus(game, requirement);
         addText(icons, std::to_string(status.held) + "/" + std::to_string(status.need), kMyFont2, 15, x, kCountY,

@@ -126,10 +126,28 @@ TEST_F(EscapeMapTest, ANewGamesMapOffersTheWaysOutOfTheFourMenCell) {
     EXPECT_FALSE(game.missionGrp);
 }
 
+TEST_F(EscapeMapTest, ATunnelRowShowsItsToolsButTheStepStoresTheTunnel) {
+    data().digTunnel["cell1ToStoreRoom"] = 30;
+    openMapAsPlayer();
+    tapNode("STORE ROOM");
+    EXPECT_EQ(rowCounts(1), (Labels{"30/150", "0/1", "0/1"}));
+    tapRowButton(1);
+    ASSERT_EQ(plan(), (Labels{"4 MEN CELL", "STORE ROOM"}));
+    const EscapePlanStep& step = data().escapePlans[2];
+    EXPECT_EQ(step.mission, 1);
+    EXPECT_EQ(step.requirements, (OneList<EscapeRequirement>{{"digTunnel", std::string("cell1ToStoreRoom"), std::nullopt}}));
+    EXPECT_EQ(picture("STORE ROOM"), 3);
+    tapNode("STORE ROOM");  // planned now: the remove button on its row
+    EXPECT_EQ(std::static_pointer_cast<CommandButton>(game.missionGrp->taskArray[0]->button)->whichButton,
+              "removeMission");
+}
+
 TEST_F(EscapeMapTest, ClosingTheMapGivesBackTheSelectedCharactersRow) {
     openMapAsPlayer();
     EXPECT_FALSE(game.sceneGrp.allCharClickable);
+    EXPECT_FALSE(game.sceneGrp.layer->isVisible);  // hidden under the map, not drawn
     press("closeEscapePlan");
+    EXPECT_TRUE(game.sceneGrp.layer->isVisible);  // seen again as the map fades
     harness.ms(600);
     EXPECT_FALSE(game.escapeMapScroll);
     EXPECT_EQ(barCommands(game), std::vector<std::string>(kMainCharSkillArray.begin(), kMainCharSkillArray.end()));
