@@ -14,6 +14,9 @@
 #include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
+#include "game/actions/commands/quest_actions.h"
+#include "game/actions/commands/shop_food.h"
+#include "game/actions/commands/stealing.h"
 #include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
@@ -35,6 +38,9 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
+    registerQuestCommands,
+    registerShopFoodCommands,
+    registerStealingCommands,
     registerPhoneCommands,
     registerTutorialOfferCommands,
 };
