@@ -128,9 +128,21 @@ TEST_F(EscapeMapTest, ANewGamesMapOffersTheWaysOutOfTheFourMenCell) {
 
 TEST_F(EscapeMapTest, ATunnelRowShowsItsToolsButTheStepStoresTheTunnel) {
     data().digTunnel["cell1ToStoreRoom"] = 30;
+    std::vector<std::string> pagesOpened;
+    game.hooks.createItemPage = [&](Game&, const std::string& id, const std::string&, bool, double) {
+        pagesOpened.push_back(id);
+    };
     openMapAsPlayer();
     tapNode("STORE ROOM");
     EXPECT_EQ(rowCounts(1), (Labels{"30/150", "0/1", "0/1"}));
+    // Each icon tells what it is.
+    std::vector<CommandButtonPtr> icons;
+    for (const auto& child : game.missionGrp->taskArray[0]->myIconsGrp->children())
+        if (auto icon = std::dynamic_pointer_cast<CommandButton>(child)) icons.push_back(icon);
+    ASSERT_EQ(icons.size(), 3u);
+    ASSERT_TRUE(harness.tapReachable(icons[1]));
+    harness.ms(300);
+    EXPECT_EQ(pagesOpened, Labels{"nailCutter"});
     tapRowButton(1);
     ASSERT_EQ(plan(), (Labels{"4 MEN CELL", "STORE ROOM"}));
     const EscapePlanStep& step = data().escapePlans[2];
