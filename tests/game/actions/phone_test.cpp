@@ -68,6 +68,7 @@ TEST_F(PhoneTest, AnUnfriendlyGuardGrantsOneCallABackIsFreeAndAParcelUsesIt) {
     setGuard(59);
     data().outsider["gf"] = 0;
     build("bg_outdoor5");
+    ASSERT_FALSE(row().empty());
     EXPECT_EQ(row()[0], "phone");
     press("phone");
     EXPECT_EQ(bubbleLine(game), line("pc_slave", 1));
@@ -457,6 +458,7 @@ TEST(PhoneScreenshots, TheCallOverlayInEnglishAndFrench) {
         Game& game = harness.game();
         startNewGame(game, kPlainPrisoner);
         game.data.myTime = 8;
+        game.data.weeklyReset.randomEventLocation = "ended";
         game.data.outsider = {{"gf", 60}, {"wife", 50}, {"lawyer", 40}, {"kids", 30}};
         game.data.relationGuards[2] = 99;
         game.data.location = {.scene = "bg_outdoor5", .area = 5};
