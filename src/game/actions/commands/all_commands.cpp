@@ -6,6 +6,7 @@
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/leaving.h"
 #include "game/actions/commands/idle.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
@@ -31,6 +32,7 @@ namespace {
 
 // One line per group of commands, each registering from its own file.
 constexpr void (*kCommandGroups[])(CommandTable&) = {
+    registerLeavingCommands,
     registerBoxingCommands,
     registerConversationCommands,
     registerFightCommands,
