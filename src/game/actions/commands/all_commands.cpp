@@ -5,9 +5,16 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/gang_rank.h"
+#include "game/actions/commands/mad_doctor.h"
 #include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/moves.h"
 #include "game/actions/commands/night.h"
+#include "game/actions/commands/persuasion.h"
+#include "game/actions/commands/social.h"
+#include "game/actions/commands/staff_services.h"
 #include "game/actions/commands/tutorial_offer.h"
+#include "game/actions/commands/ways_out.h"
 #include "game/game.h"
 
 namespace game {
@@ -21,6 +28,13 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerMainMenuCommands,
     registerNightCommands,
     registerTutorialOfferCommands,
+    registerStaffServiceCommands,
+    registerMadDoctorCommands,
+    registerMoveCommands,
+    registerGangRankCommands,
+    registerPersuasionCommands,
+    registerSocialCommands,
+    registerWaysOutCommands,
 };
 
 }  // namespace
