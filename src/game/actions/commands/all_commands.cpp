@@ -7,12 +7,14 @@
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/gang_rank.h"
 #include "game/actions/commands/mad_doctor.h"
+#include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/moves.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/persuasion.h"
 #include "game/actions/commands/social.h"
 #include "game/actions/commands/staff_services.h"
+#include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/actions/commands/ways_out.h"
 #include "game/game.h"
@@ -25,8 +27,10 @@ namespace {
 constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
     registerFightCommands,
+    registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
+    registerPhoneCommands,
     registerTutorialOfferCommands,
     registerStaffServiceCommands,
     registerMadDoctorCommands,
