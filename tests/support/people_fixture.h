@@ -20,7 +20,7 @@ using Row = std::vector<std::string>;
 
 class PeopleTest : public NewGameTest {
 protected:
-    explicit PeopleTest(std::uint64_t seed = 1) : NewGameTest(seed) {
+    explicit PeopleTest(HarnessOptions options = {}) : NewGameTest(std::move(options)) {
         data().tutorialRoll = 100;   // the training-roll tutorial refused, unless a test plays it
         data().tutorialRoll2 = 100;  // the fight-roll tutorial refused
         data().tutorialItem = 1;     // the items panel's coach mark seen

@@ -89,6 +89,44 @@ TEST_F(Persuasion, AWonPersuasionSendsTheBullyAway) {
     EXPECT_FALSE(game.rollDiceGrp);
 }
 
+TEST_F(Persuasion, TalkingTheCheatedGamblersDownStillEndsInTheSickBay) {
+    setStats(30);
+    data().stats[3] = 100;
+    ASSERT_TRUE(bullyEvent("cheatKill", 20));
+    contest();
+    press("persuade", 3000);
+    press("persuadeSuccess", 1000);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("myDialogue", "beg1"));
+    playOn();
+    ASSERT_TRUE(outcomeOpen());
+    EXPECT_DOUBLE_EQ(data().stats[3], 0);
+    tapOutcomeAway();
+    EXPECT_EQ(game.sceneGrp.whichScene, "bg_sickBay");
+    EXPECT_EQ(data().sickBayTime, 6);
+    EXPECT_TRUE(data().injured);
+}
+
+TEST_F(Persuasion, AGuardTalkedOutOfSolitaryLetsThePlayerWalkOff) {
+    setStats(30);
+    SceneGrp& scene = game.sceneGrp;
+    const CharFigurePtr guard = scene.guardChar;
+    ASSERT_TRUE(guard);
+    scene.currentEvent = "beatUpSuccess";
+    scene.selfDefence = true;
+    scene.solitaryTime = 24;
+    data().relationGuards[guard->charNum] = 0;
+    guard->charSkillArray = std::vector<std::string>{"deselect", "lookAway", "persuade"};
+    select(guard);
+    contest();
+    press("persuade", 3000);
+    press("persuadeSuccess", 1000);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("bribeGuard", 4));
+    playOn();
+    EXPECT_TRUE(scene.changeSceneNow);
+    EXPECT_EQ(scene.skillButtonArrays, ButtonRow{"leave"});
+    EXPECT_EQ(barCommands(game), (Row{"leave"}));
+}
+
 TEST_F(Persuasion, ALostPersuasionIsNotOfferedAgainByThatFigure) {
     setStats(1);
     const CharFigurePtr attacker = bullyEvent("bully", 80);
