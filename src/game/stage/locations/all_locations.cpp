@@ -10,6 +10,7 @@ void registerShowers(LocationTable& table);
 void registerWorkPlaces(LocationTable& table);
 void registerOwnCell(LocationTable& table);
 void registerMainMenu(LocationTable& table);
+void registerRoofTop(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -19,6 +20,7 @@ void registerAllLocations(LocationTable& table) {
     registerWorkPlaces(table);
     registerOwnCell(table);
     registerMainMenu(table);
+    registerRoofTop(table);
 }
 
 }  // namespace game
