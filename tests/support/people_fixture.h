@@ -24,6 +24,8 @@ protected:
         data().tutorialRoll = 100;   // the training-roll tutorial refused, unless a test plays it
         data().tutorialRoll2 = 100;  // the fight-roll tutorial refused
         data().tutorialItem = 1;     // the items panel's coach mark seen
+        data().weeklyReset.randomEventNow = false;  // no confrontation walks in today, unless a test sets one
+        data().weeklyReset.randomEventLocation = "ended";
     }
 
     void goTo(const std::string& scene) {
