@@ -19,6 +19,9 @@
 #include "game/actions/commands/persuasion.h"
 #include "game/actions/commands/social.h"
 #include "game/actions/commands/staff_services.h"
+#include "game/actions/commands/quest_actions.h"
+#include "game/actions/commands/shop_food.h"
+#include "game/actions/commands/stealing.h"
 #include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/actions/commands/ways_out.h"
@@ -40,6 +43,9 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
+    registerQuestCommands,
+    registerShopFoodCommands,
+    registerStealingCommands,
     registerPhoneCommands,
     registerTutorialOfferCommands,
     registerStaffServiceCommands,
