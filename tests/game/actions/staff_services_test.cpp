@@ -4,6 +4,7 @@
 
 #include "game/actions/dispatcher.h"
 #include "game/rules/checks.h"
+#include "game/rules/quest_catalogue.h"
 #include "game/rules/texts.h"
 #include "support/people_fixture.h"
 
@@ -47,6 +48,23 @@ TEST_F(StaffServices, ABribeShowsItsPriceThenPaysAnHourAndRollsIntoTheRelation) 
     press("bribeGuards", 500);
     EXPECT_DOUBLE_EQ(data().money, 5) << "not enough money: nothing is paid";
     EXPECT_EQ(data().myTime, hour + 2);
+}
+
+TEST_F(StaffServices, WhileTheBribeJobIsOpenTheReelsFillItsBarNotTheRelation) {
+    const std::optional<QuestEntry> job = createGangQuest(game, "commonJobs", "bribeGuard");
+    ASSERT_TRUE(job);
+    data().gangQuest = {*job};
+    relation() = 0;
+    data().money = 100;
+    goTo("bg_outdoor6");
+    select(officer());
+    EXPECT_EQ(barCommands(game), (Row{"deselect", "bribeGuards"})) << "the job's row";
+    press("bribeGuards");
+    press("bribeGuards", 3000);
+    const QuestRow& bar = data().gangQuest[1].items[2];
+    EXPECT_EQ(bar.value, 15);
+    EXPECT_GE(bar.progress.value_or(0), 10);
+    EXPECT_EQ(relation(), 0);
 }
 
 TEST_F(StaffServices, TappingTheOfficerAwayMakesTheNextPressAFirstPressAgain) {
