@@ -184,9 +184,10 @@ TEST_F(Persuasion, AnEscapeTeamMemberWhoAttacksIsTalkedOffWithoutARoll) {
 }
 
 TEST_F(Persuasion, ABestFriendIsRecruitedOnTheSecondPress) {
-    const CharFigurePtr friendFigure = bestFriend();
+    int number = 1;
+    while (game.roster.prisoner(number).charInfos.needPersuadeToRecruit || number == data().charInfos.head) ++number;
+    const CharFigurePtr friendFigure = bestFriend(number);
     ASSERT_TRUE(friendFigure);
-    ASSERT_FALSE(game.roster.prisoner(friendFigure->charNum).charInfos.needPersuadeToRecruit);
     const int hour = data().myTime;
     toTheRecruitOffer(friendFigure);
     press("recruit");

@@ -17,8 +17,11 @@ constexpr int kDoctor = 10;
 class Social : public PeopleTest {
 protected:
     Social() { goTo("bg_outdoor6"); }
+    // An inmate with a skill to teach, talked to at that relation.
     CharFigurePtr talker(int relation) {
-        const CharFigurePtr inmate = firstInmate();
+        int number = 1;
+        while (game.roster.prisoner(number).charInfos.skills.empty() || number == data().charInfos.head) ++number;
+        const CharFigurePtr inmate = createChar(game, CharWho::inmate(number), {.x = 90, .y = game.sceneGrp.bgY + 40});
         EXPECT_TRUE(inmate);
         if (!inmate) return nullptr;
         inmate->charSkillArray = std::vector<std::string>{"deselect", "social"};
