@@ -12,6 +12,10 @@
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/pastimes.h"
+#include "game/actions/commands/lunch.h"
+#include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/showers.h"
 #include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/moves.h"
@@ -25,6 +29,7 @@
 #include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/actions/commands/ways_out.h"
+#include "game/actions/commands/work_shift.h"
 #include "game/game.h"
 
 namespace game {
@@ -40,6 +45,10 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerMainMenuCommands,
     registerNightCommands,
     registerPastimeCommands,
+    registerLunchCommands,
+    registerMainMenuCommands,
+    registerNightCommands,
+    registerShowerCommands,
     registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
@@ -55,6 +64,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerPersuasionCommands,
     registerSocialCommands,
     registerWaysOutCommands,
+    registerWorkShiftCommands,
 };
 
 }  // namespace
