@@ -152,6 +152,10 @@ struct Hooks {
     // delta, showing it on the top relation panel when asked; answers the bar's
     // marker x. Set by the relations.
     std::function<double(Game&, int delta, bool showBar)> changeRelation = [](Game&, int, bool) { return -88.0; };
+    // Carries out the mad doctor's booked operation (data.madDoctor.currentOperation):
+    // the execution room built off schedule, the operation and the wake-up in the
+    // sick bay; true when it took over. Set by the execution room.
+    std::function<bool(Game&)> startOperation = [](Game&) { return false; };
 };
 
 }  // namespace game
