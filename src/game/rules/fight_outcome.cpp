@@ -276,11 +276,16 @@ FightResult fightOutcome(Game& game, const FightSituation& situation, FightSide 
 }
 
 OutcomePlan chargeMurder(Game& game) {
+    MyRecord& record = game.data.myRecord;
+    ++record.killCount;
+    updateQuestItems(game, "dead", record.killCount + record.assassinateCount, true);
+    return murderSentence(game);
+}
+
+OutcomePlan murderSentence(Game& game) {
     GameData& data = game.data;
     MyRecord& record = data.myRecord;
     ++data.murdererCount;
-    ++record.killCount;
-    updateQuestItems(game, "dead", record.killCount + record.assassinateCount, true);
     OutcomePlan plan{"kill", {}};
     const auto line = [&](int entry) { return game.texts.text("murder", entry); };
     if (data.charInfos.deathRow) {

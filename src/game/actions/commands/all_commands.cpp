@@ -10,6 +10,10 @@
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/pastimes.h"
+#include "game/actions/commands/lunch.h"
+#include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/showers.h"
 #include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
@@ -18,6 +22,7 @@
 #include "game/actions/commands/stealing.h"
 #include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
+#include "game/actions/commands/work_shift.h"
 #include "game/game.h"
 
 namespace game {
@@ -33,6 +38,10 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerMainMenuCommands,
     registerNightCommands,
     registerPastimeCommands,
+    registerLunchCommands,
+    registerMainMenuCommands,
+    registerNightCommands,
+    registerShowerCommands,
     registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
@@ -41,6 +50,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerStealingCommands,
     registerPhoneCommands,
     registerTutorialOfferCommands,
+    registerWorkShiftCommands,
 };
 
 }  // namespace
