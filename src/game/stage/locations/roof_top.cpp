@@ -33,7 +33,7 @@ constexpr double kWatcherX = 230;
 constexpr int kCrowdSize = 8;
 constexpr int kCrowdDraws = 30;
 constexpr std::array<double, kCrowdSize> kCrowdX = {10, 20, 60, 40, 310, 300, 260, 280};
-constexpr int kRefereeDead = 1;  // the condition words: dead, injured, in solitary
+constexpr int kDead = 1;  // the condition words: dead, injured, in solitary
 constexpr int kInjured = 2;
 constexpr int kInSolitary = 3;
 constexpr int kCheerFrom = 301;
@@ -54,7 +54,7 @@ int fighterNumber(const Game& game, int slot) {
 // Why a fighter cannot fight (a condition word), or 0 when he can.
 int cannotFight(const Game& game, int number) {
     const WeeklyReset& today = game.data.weeklyReset;
-    if (number == 0 || contains(game.data.deadList, number)) return kRefereeDead;
+    if (number == 0 || contains(game.data.deadList, number)) return kDead;
     if (contains(today.injuredList, number)) return kInjured;
     if (contains(today.solitaryList, number)) return kInSolitary;
     return 0;
@@ -180,7 +180,7 @@ void walkover(Game& game, int first, int second) {
     game.hooks.updateClock(game, 1);
     int result = 1;
     if (first && second) {
-        say(game, scene.mainChar, conditionWord(game, kRefereeDead), "red");
+        say(game, scene.mainChar, conditionWord(game, kDead), "red");
         result = 0;
     } else if (first) {
         say(game, scene.mainChar, fill(boxingText(game, 2), placeholder::kBoxerCondition, conditionWord(game, first)));
