@@ -11,6 +11,7 @@
 #include "game/pages/back_key.h"
 #include "game/pages/list_page.h"
 #include "game/pages/menu_page.h"
+#include "game/pages/parole_page.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -118,6 +119,7 @@ void registerMainMenu(Game& game) {
 void loadPages(Game& game) {
     registerHallOfFameList(game);
     registerInGame(game);
+    registerParolePageBackKey(game);
     registerMainMenu(game);
 }
 

@@ -7,6 +7,8 @@
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
+#include "game/actions/commands/sick_bay.h"
+#include "game/actions/commands/solitary.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
 
@@ -20,6 +22,8 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerFightCommands,
     registerMainMenuCommands,
     registerNightCommands,
+    registerSickBayCommands,
+    registerSolitaryCommands,
     registerTutorialOfferCommands,
 };
 

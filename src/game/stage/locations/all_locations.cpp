@@ -10,6 +10,10 @@ void registerShowers(LocationTable& table);
 void registerWorkPlaces(LocationTable& table);
 void registerOwnCell(LocationTable& table);
 void registerMainMenu(LocationTable& table);
+void registerSolitary(LocationTable& table);
+void registerSickBay(LocationTable& table);
+void registerExecutionRoom(LocationTable& table);
+void registerWardenOffice(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -19,6 +23,10 @@ void registerAllLocations(LocationTable& table) {
     registerWorkPlaces(table);
     registerOwnCell(table);
     registerMainMenu(table);
+    registerSolitary(table);
+    registerSickBay(table);
+    registerExecutionRoom(table);
+    registerWardenOffice(table);
 }
 
 }  // namespace game
