@@ -5,10 +5,12 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/sick_bay.h"
 #include "game/actions/commands/solitary.h"
+#include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
 
@@ -20,10 +22,12 @@ namespace {
 constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerConversationCommands,
     registerFightCommands,
+    registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
     registerSickBayCommands,
     registerSolitaryCommands,
+    registerPhoneCommands,
     registerTutorialOfferCommands,
 };
 

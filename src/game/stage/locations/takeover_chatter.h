@@ -1,12 +1,22 @@
 #pragma once
-// After a take-over, the inmates of the taken gang's yard area chatter: two
-// chains of short rising lines over random figures, each ending when its
-// location is replaced or it picks a figure no longer on stage.
+// The crowd's chatter in a yard area (on arrival in a taken-over gang's area,
+// after a join or a take-over): two chains of short rising lines over random
+// figures, each ending when its location is replaced or it picks a figure no
+// longer on stage.
+#include <string>
+#include <vector>
+
+#include "game/stage/char_figure.h"
+
 namespace game {
 
 class Game;
 
-// Fills charTalkArray with every figure on stage but guards and the player, and starts both chains.
-void startTakeOverChatter(Game& game);
+// Fills charTalkArray with the figures and starts both chains, each line
+// drawn from the text list of myDialogue.
+void startCrowdChatter(Game& game, std::vector<CharFigurePtr> figures, const std::string& lines);
+
+// The crowd is every figure on stage but guards and the player.
+void startTakeOverChatter(Game& game, const std::string& lines = "joinedGang");
 
 }  // namespace game
