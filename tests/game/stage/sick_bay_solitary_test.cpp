@@ -2,6 +2,7 @@
 // the hours passing on the wall, the doctor's deal and the way out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -255,6 +256,57 @@ TEST_F(Solitary, AShowerForAJokeWithTheGuardsFullTrustOnly) {
     EXPECT_EQ(data().stats, (OneList<int>{70, 35, 40}));
     EXPECT_FALSE(checkInventory(game, "jokes", 1, true));
     EXPECT_EQ(data().myTime, 11);
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The back key on the two places' panels: a description closes with the
+// bar's "back", an outcome panel as its tap would.
+TEST_F(SickBay, TheBackKeyClosesThePanelsOfBothPlaces) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        std::function<void()> open;
+        Row rowAfter;
+    };
+    const Row sickBayRow{"leave", "heal", "steal", "digTunnel"};
+    const Case cases[] = {
+        {"leaving's warning", "bg_sickBay", [&] { press("leave"); }, sickBayRow},
+        {"the doctor's offer", "bg_sickBay",
+         [&] {
+             select(scene.docChar);
+             press("keyCard");
+         },
+         Row{"deselect", "flirt", "keyCard", "unlockHandcuffs"}},
+        {"healing's panel", "bg_sickBay", [&] { press("heal"); }, sickBayRow},
+        {"the joke for a shower", "bg_solitary",
+         [&] {
+             press("continue");
+             data().relationGuards[5] = 100;
+             select(scene.guardChar);
+             press("shower");
+             press("continue");
+         },
+         Row{"deselect", "social", "shower"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data().solitaryTime = 24;
+        data().sickBayTime = 4;
+        enter(c.scene, 10, true);
+        c.open();
+        harness.ms(1500);
+        EXPECT_TRUE(game.descriptionGrp || game.outComeGrp.group);
+        harness.back();
+        harness.ms(1500);
+        EXPECT_FALSE(game.descriptionGrp);
+        EXPECT_FALSE(game.outComeGrp.group);
+        EXPECT_EQ(barCommands(game), c.rowAfter);
+    }
 }
 
 }  // namespace

@@ -29,18 +29,17 @@ constexpr double kWardenTo = 115;
 // What the doctor is asked for, and what each step of the deal says and costs.
 struct KeyDeal {
     const char* item;
-    const char* list;  // the text list of the ask
+    const char* list;  // the text list of the deal's lines
     int ask;
     int reminder;      // the player holds it already
-    const char* paidList;
     int paid;          // the doctor takes the origami
     const char* panelIcon;
     int panelText;     // 0: none
     int relationLoss;
 };
 constexpr std::array<KeyDeal, 2> kDeals = {{
-    {"keyCard", "saladKey", 1, 3, "saladKey", 2, "flirt", 0, -50},
-    {"unlockHandcuffs", "convinceSalad", 1, 6, "convinceSalad", 4, "unlockHandcuffs", 5, -100},
+    {"keyCard", "saladKey", 1, 3, 2, "flirt", 0, -50},
+    {"unlockHandcuffs", "convinceSalad", 1, 6, 4, "unlockHandcuffs", 5, -100},
 }};
 
 const KeyDeal& dealFor(const std::string& item) { return item == kDeals[1].item ? kDeals[1] : kDeals[0]; }
@@ -190,7 +189,7 @@ void origami(Game& game, Press&) {
     if (!checkInventory(game, "origami", 1)) return;
     const std::string asked = game.btmNavGrp.buttonGrp.empty() ? "keyCard" : game.btmNavGrp.buttonGrp[0]->whichButton;
     const KeyDeal& deal = dealFor(asked);
-    doctorSays(game, game.texts.text(deal.paidList, deal.paid), "blue");
+    doctorSays(game, game.texts.text(deal.list, deal.paid), "blue");
     removeSidePanel(game.descriptionGrp);
     scene.conversationArray =
         std::vector<ConversationEntry>{ConversationEntry::function([&deal](Game& g) { payOrigami(g, deal); })};
