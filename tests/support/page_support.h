@@ -50,6 +50,16 @@ inline void tapNode(GameHarness& harness, const platform::Node& node) {
     harness.tap((bounds.xMin + bounds.xMax) / 2, (bounds.yMin + bounds.yMax) / 2);
 }
 
+// Taps the button of that command as soon as a finger can reach it (bar
+// buttons drop in after slides and verdicts); false when it never can.
+inline bool tapButtonOnceShown(GameHarness& harness, const std::string& command, double mostMs = 4000) {
+    for (double waited = 0; waited <= mostMs; waited += 100) {
+        if (harness.tapButton(command)) return true;
+        harness.ms(100);
+    }
+    return false;
+}
+
 // Lets a slide or a turn finish.
 inline void settle(GameHarness& harness) { harness.ms(700); }
 

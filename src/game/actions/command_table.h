@@ -36,6 +36,8 @@ struct CommandEntry {
 // The location branches, tried in this order: the own cell ("cell1" to
 // "cell3"), the scene ids, then the location names "outdoor" and "mainMenu".
 inline constexpr const char* kOwnCellBranch = "ownCell";
+// An entry under this command takes any press its condition accepts.
+inline constexpr const char* kAnyCommand = "*";
 
 class CommandTable {
 public:

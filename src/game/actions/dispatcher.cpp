@@ -36,7 +36,8 @@ bool among(const std::array<std::string_view, N>& list, std::string_view value) 
 void runFirst(Game& game, const std::vector<CommandEntry>* entries, Press& press) {
     if (!entries) return;
     for (const CommandEntry& entry : *entries) {
-        if (entry.command != press.command || (entry.when && !entry.when(game, press))) continue;
+        const bool named = entry.command == press.command || entry.command == kAnyCommand;
+        if (!named || (entry.when && !entry.when(game, press))) continue;
         entry.handler(game, press);
         return;
     }

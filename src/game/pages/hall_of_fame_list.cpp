@@ -44,7 +44,7 @@ void registerHallOfFameList(Game& game) {
     registerListKind(game, kHallOfFameList,
                      {.rowHeight = kRowHeight,
                       .count = [](Game& g) { return g.history.prisoner.size(); },
-                      .header = [](Game& g, int) -> std::array<std::string, 4> {
+                      .header = [](Game& g, int) -> std::array<ListLine, 4> {
                           return {g.texts.text("completedPrisoner", 1) + std::to_string(g.history.prisoner.size()),
                                   g.texts.text("completedPrisoner", 2), "", ""};
                       },

@@ -20,7 +20,6 @@ constexpr double kFadeFrom = 0.1;
 constexpr double kFadeDelayMs = 100;
 constexpr double kFadeMs = 400;
 constexpr double kRowOverlap = 5;
-constexpr double kRowWidth = 310;
 constexpr double kScreenWidth = 320;
 constexpr double kTitleSize = 20;
 constexpr double kLineSize = 14;
@@ -42,11 +41,13 @@ void removeOpenList(Game& game) {
     game.listScroll = {};
 }
 
-std::shared_ptr<platform::Text> headerLine(RollDiceGrp& header, const std::string& text, int line) {
-    auto shown = header.insert(std::make_shared<platform::Text>(text, kMyFont, line == 0 ? kTitleSize : kLineSize));
-    shown->y = kLineY[line];
-    shown->isVisible = !text.empty();
+std::shared_ptr<platform::Text> headerLine(RollDiceGrp& header, const ListLine& line, int index) {
+    auto shown = header.insert(std::make_shared<platform::Text>(line.text, kMyFont, index == 0 ? kTitleSize : kLineSize));
+    shown->y = kLineY[index];
+    shown->isVisible = !line.text.empty();
+    if (line.colour) shown->fill = *line.colour;
     if (shown->width() > kScreenWidth) shown->xScale = squeezedScale(shown->width());
+    if (line.blinks && shown->isVisible) header.toBlink = shown;
     return shown;
 }
 
@@ -58,11 +59,12 @@ void createHeader(Game& game, const ListKind& kind, int whichGang) {
     header->y = topBarY(game) - kHeaderAbove;
     header->topNav = header->insert(std::make_shared<platform::Image>("topNavPaper2.png", kScreenWidth, 80));
     header->topNav->addTouchListener(swallowTouch);
-    const auto lines = kind.header ? kind.header(game, whichGang) : std::array<std::string, 4>{};
+    const auto lines = kind.header ? kind.header(game, whichGang) : std::array<ListLine, 4>{};
     header->myDescription = headerLine(*header, lines[0], 0);
     header->myDescription2 = headerLine(*header, lines[1], 1);
     header->myDescription3 = headerLine(*header, lines[2], 2);
     header->myDescription4 = headerLine(*header, lines[3], 3);
+    if (header->toBlink) startBlinking(game);
     header->tran1 = game.runtime.transitions().to(header, {.y = topBarY(game), .time = header->tranSpd,
                                                            .delay = kHeaderDelayMs,
                                                            .easing = platform::Easing::outQuad});
@@ -91,6 +93,7 @@ void createListGrp(Game& game, const std::string& whichList, int whichGang) {
     if (found == game.listKinds.end()) return;
     const ListKind& kind = found->second;
     removeOpenList(game);
+    if (kind.prepare) kind.prepare(game, whichGang);
     hideTopRelationGrp(game);
     game.hooks.clearActionButtons(game);
     createHeader(game, kind, whichGang);
@@ -109,7 +112,7 @@ void addListRow(Game& game, int index) {
     if (!game.listScrollView || found == game.listKinds.end()) return;
     const ListKind& kind = found->second;
     auto row = std::make_shared<ListRow>();
-    row->insert(std::make_shared<platform::Image>(kind.paper, kRowWidth, kind.rowHeight));
+    if (!kind.paper.empty()) row->insert(std::make_shared<platform::Image>(kind.paper, kind.paperWidth, kind.rowHeight));
     if (kind.fillRow) kind.fillRow(game, *row, index);
     if (list.myItemArray.empty()) {
         list.recordY2 = kind.rowHeight / 2;

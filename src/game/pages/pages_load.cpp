@@ -9,9 +9,12 @@
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/back_key.h"
+#include "game/pages/inventory_lists.h"
+#include "game/pages/job_boards.h"
 #include "game/pages/list_page.h"
 #include "game/pages/menu_page.h"
 #include "game/pages/parole_page.h"
+#include "game/pages/shop_lists.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -118,6 +121,10 @@ void registerMainMenu(Game& game) {
 
 void loadPages(Game& game) {
     registerHallOfFameList(game);
+    registerShopLists(game);
+    registerInventoryLists(game);
+    registerJobBoards(game);
+    game.hooks.createListGrp = [](Game& g, const std::string& list, int gang) { createListGrp(g, list, gang); };
     registerInGame(game);
     registerParolePageBackKey(game);
     registerMainMenu(game);

@@ -16,6 +16,7 @@
 #include "platform/native.h"
 #include "platform/node.h"
 #include "platform/rect.h"
+#include "platform/color.h"
 #include "platform/text.h"
 
 namespace game {
@@ -83,14 +84,29 @@ struct ListScroll {
     double recordY2 = 0;  // half the height of the first row
 };
 
+// One line of a list's header: "" hides it.
+struct ListLine {
+    ListLine() = default;
+    ListLine(std::string shown) : text(std::move(shown)) {}
+    ListLine(const char* shown) : text(shown) {}
+    ListLine(std::string shown, platform::Color tint, bool blinking = false)
+        : text(std::move(shown)), colour(tint), blinks(blinking) {}
+    std::string text;
+    std::optional<platform::Color> colour;  // none: black
+    bool blinks = false;                     // the header's blink step shows and hides it
+};
+
 // One kind of list: its rows and header lines, registered by name.
 struct ListKind {
     double rowHeight = 80;
     double shift = 0;  // added to the place of every row after the first
     std::string paper = "paper_list.png";  // behind each row, as high as the row
+    double paperWidth = 310;
+    // Runs first at every opening, before the header and the rows (reorders, builds a board).
+    std::function<void(Game&, int whichGang)> prepare;
     std::function<int(Game&)> count;
-    // The title and the three lines under it; "" hides a line.
-    std::function<std::array<std::string, 4>(Game&, int whichGang)> header;
+    // The title and the three lines under it.
+    std::function<std::array<ListLine, 4>(Game&, int whichGang)> header;
     // Draws row `index` (1-based) on its paper.
     std::function<void(Game&, ListRow& row, int index)> fillRow;
 };

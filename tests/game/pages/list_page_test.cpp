@@ -27,7 +27,7 @@ void registerTestRows(Game& game, int rows, std::vector<std::string>& pressed, d
                      {.rowHeight = height,
                       .shift = shift,
                       .count = [rows](Game&) { return rows; },
-                      .header = [](Game&, int) -> std::array<std::string, 4> { return {"Title", "two", "", "four"}; },
+                      .header = [](Game&, int) -> std::array<ListLine, 4> { return {"Title", "two", "", "four"}; },
                       .fillRow = [&pressed](Game& game, ListRow& row, int index) {
                           auto button = createCommandButton(
                               game, "row" + std::to_string(index),

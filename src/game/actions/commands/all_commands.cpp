@@ -10,6 +10,9 @@
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/sick_bay.h"
 #include "game/actions/commands/solitary.h"
+#include "game/actions/commands/quest_actions.h"
+#include "game/actions/commands/shop_food.h"
+#include "game/actions/commands/stealing.h"
 #include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/game.h"
@@ -27,6 +30,9 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerNightCommands,
     registerSickBayCommands,
     registerSolitaryCommands,
+    registerQuestCommands,
+    registerShopFoodCommands,
+    registerStealingCommands,
     registerPhoneCommands,
     registerTutorialOfferCommands,
 };

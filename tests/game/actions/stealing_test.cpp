@@ -1,0 +1,241 @@
+// Stealing played through the harness: the stealing list and roll, a theft
+// from an inmate noticed by him, getting caught at a work place, accepting
+// solitary, blaming an inmate and calling witnesses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/actions/action_bar.h"
+#include "game/actions/roll_resolution.h"
+#include "game/core/contains.h"
+#include "game/interface/command_button.h"
+#include "game/roll/roll_panel.h"
+#include "game/stage/create_char.h"
+#include "game/stage/location.h"
+#include "support/bar_reading.h"
+#include "support/new_game_fixture.h"
+#include "support/page_support.h"
+
+namespace game::test {
+namespace {
+
+class Stealing : public NewGameTest {
+protected:
+    // A work place with the player and two inmates; the bar offers "steal".
+    void atWorkPlace(const std::string& scene, const std::string& place) {
+        data().tutorialItem = 1;  // the items panel's coach mark was seen
+        data().weeklyReset.stealCount = 30;  // a target no reels reach: every theft fails
+        createLocation(game, scene);
+        harness.ms(1000);
+        SceneGrp& s = game.sceneGrp;
+        s.locationName = place;
+        if (!s.mainChar) s.mainChar = createChar(game, CharWho::player(), {.x = 160, .y = s.bgY + 40});
+        inmate1 = createChar(game, CharWho::inmate(20), {.x = 60, .y = s.bgY + 60});
+        inmate2 = createChar(game, CharWho::inmate(21), {.x = 260, .y = s.bgY + 60});
+        s.skillButtonArrays = {"leave", "steal"};
+        showLocationRow(game);
+        harness.ms(500);
+    }
+
+    CommandButtonPtr rowControl(int row) {
+        for (const auto& child : game.listScroll.myItemArray[row]->children())
+            if (auto button = std::dynamic_pointer_cast<CommandButton>(child); button && button->fields.whichItem == button->whichButton)
+                return button;
+        return nullptr;
+    }
+
+    // Opens the list, picks row 1's item and plays its roll, which is lost.
+    void stealAndLose() {
+        ASSERT_TRUE(tapButtonOnceShown(harness, "steal"));
+        settle(harness);
+        ASSERT_TRUE(game.rollDiceGrp && game.rollDiceGrp->isList && game.rollDiceGrp->stealing);
+        const CommandButtonPtr control = rowControl(1);
+        ASSERT_TRUE(control);
+        item = control->whichButton;
+        ASSERT_TRUE(harness.tapReachable(control));
+        settle(harness);
+        ASSERT_TRUE(game.rollDiceGrp && !game.rollDiceGrp->isList);
+        EXPECT_EQ(barCommands(game), (std::vector<std::string>{"cancel", item}));
+        harness.ms(1500);
+        ASSERT_TRUE(tapBar(item));
+        harness.ms(3000);
+    }
+
+    // Taps the bar's button of that command where a finger reaches it.
+    bool tapBar(const std::string& command) {
+        for (const auto& button : game.btmNavGrp.buttonGrp)
+            if (button->whichButton == command) return harness.tapReachable(button);
+        return false;
+    }
+
+    void select(const CharFigurePtr& figure) {
+        ASSERT_TRUE(harness.tapReachable(figure));
+        harness.ms(600);
+        ASSERT_EQ(game.sceneGrp.currentSelectedChar, figure);
+    }
+
+    // Taps "continue" until the conversation is over.
+    void talkThrough() {
+        for (int step = 0; step < 10 && tapButtonOnceShown(harness, "continue", 1200); ++step) harness.ms(700);
+    }
+
+    CharFigurePtr inmate1, inmate2;
+    std::string item;
+};
+
+TEST_F(Stealing, TheListOffersThePlacesItemsAndCancelReturnsToIt) {
+    atWorkPlace("bg_laundry", "laundry");
+    ASSERT_TRUE(tapButtonOnceShown(harness, "steal"));
+    settle(harness);
+    EXPECT_EQ(game.listScroll.myItemArray.size(), game.table.allItems.workPlaceItems["laundry"].size());
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"back"}));
+    ASSERT_TRUE(harness.tapReachable(rowControl(2)));
+    settle(harness);
+    EXPECT_EQ(game.rollDiceGrp->currentItem, game.table.allItems.workPlaceItems["laundry"][1]);
+    ASSERT_TRUE(tapButtonOnceShown(harness, "cancel"));
+    settle(harness);
+    EXPECT_TRUE(game.rollDiceGrp && game.rollDiceGrp->isList);
+    ASSERT_TRUE(tapButtonOnceShown(harness, "back"));
+    settle(harness);
+    EXPECT_FALSE(game.rollDiceGrp);
+}
+
+TEST_F(Stealing, AnInmateWhoNoticesCostsRelationHappinessAndEnergyAndNoGuardComes) {
+    atWorkPlace("bg_outdoor1", "outdoor");
+    game.table.allItems.prisonerFind[20] = "knife";
+    data().relationPrisoner[20] = 10;
+    const int happiness = data().stats[kHappiness] = 50;
+    const int energy = data().stats[kEnergy] = 50;
+    select(inmate1);
+    showActionButtons(game, ButtonRow{"steal"});
+    harness.ms(500);
+    stealAndLose();
+    ASSERT_EQ(item, "knife");
+    ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
+    EXPECT_EQ(data().relationPrisoner[20], -40);
+    EXPECT_EQ(data().stats[kHappiness], happiness - 6);
+    EXPECT_EQ(data().stats[kEnergy], energy - 9);
+    tapPanelsAway(harness);
+    EXPECT_FALSE(game.sceneGrp.guardChar);
+}
+
+TEST_F(Stealing, CaughtAtTheLaundryAcceptingSolitaryTakesTwoPresses) {
+    data().job = "laundry";
+    data().solitaryTime = 3;
+    atWorkPlace("bg_laundry", "laundry");
+    stealAndLose();
+    ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
+    harness.ms(800);
+    const CharFigurePtr guard = game.sceneGrp.guardChar;
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(guard->x, 50);
+    EXPECT_EQ(guard->y, game.sceneGrp.bgY - 60);
+    EXPECT_TRUE(contains(data().weeklyReset.stealFailed, std::string("laundry")));
+    EXPECT_EQ(bubbleLine(game), game.texts.text("stealFailed", 1));
+    talkThrough();
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"solitary"}));
+    ASSERT_TRUE(tapButtonOnceShown(harness, "solitary"));
+    harness.ms(700);
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"back", "solitary"}));
+    EXPECT_EQ(data().solitaryTime, 3);
+    ASSERT_TRUE(tapButtonOnceShown(harness, "solitary"));
+    EXPECT_EQ(data().solitaryTime, 15);
+    EXPECT_EQ(data().myRecord.solitary, 1);
+}
+
+TEST_F(Stealing, CaughtInTheSickBayBlocksNoJob) {
+    atWorkPlace("bg_sickBay", "sickBay");
+    stealAndLose();
+    ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
+    EXPECT_TRUE(data().weeklyReset.stealFailed.empty());
+}
+
+TEST_F(Stealing, BlamingAnInmateSendsHimAwayAndThePlayerLeaves) {
+    atWorkPlace("bg_kitchen", "kitchen");
+    stealAndLose();
+    ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
+    harness.ms(800);
+    talkThrough();
+    select(inmate1);
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"deselect", "blame", "help"}));
+    ASSERT_TRUE(tapButtonOnceShown(harness, "blame"));
+    harness.ms(1000);
+    ASSERT_TRUE(game.rollDiceGrp);
+    // The reels' luck is not the test's: the roll is settled as won.
+    game.rollDiceGrp->myRollNum = 100;
+    resolveRoll(game);
+    harness.ms(2000);
+    tapPanelsAway(harness);
+    ASSERT_TRUE(tapButtonOnceShown(harness, "blameSuccess"));
+    harness.ms(800);
+    EXPECT_TRUE(contains(data().weeklyReset.solitaryList, 20));
+    EXPECT_EQ(bubbleLine(game), game.texts.text("stealFailed", 6));
+    talkThrough();
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"leave"}));
+}
+
+TEST_F(Stealing, AWitnessFromTheTeamAndAPaidOneMakeTheGuardLetGo) {
+    atWorkPlace("bg_breakroom", "breakroom");
+    inmate1->escapeTeam = true;
+    data().relationPrisoner[21] = 45;
+    data().money = 20;
+    stealAndLose();
+    ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
+    harness.ms(800);
+    talkThrough();
+
+    select(inmate1);
+    ASSERT_TRUE(tapButtonOnceShown(harness, "help"));
+    harness.ms(500);
+    EXPECT_EQ(game.sceneGrp.helpConvince, 1);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("stealFailed", 22));
+    talkThrough();
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"solitary"}));
+
+    select(inmate2);
+    ASSERT_TRUE(tapButtonOnceShown(harness, "help"));
+    harness.ms(500);
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"back", "help"}));
+    ASSERT_TRUE(tapButtonOnceShown(harness, "help"));
+    EXPECT_EQ(data().money, 5);
+    tapPanelsAway(harness);
+    EXPECT_EQ(game.sceneGrp.helpConvince, 2);
+    EXPECT_EQ(*inmate2->charSkillArray, (std::vector<std::string>{"deselect", "blame"}));
+    talkThrough();
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"leave"}));
+    EXPECT_TRUE(game.sceneGrp.changeSceneNow);
+}
+
+TEST_F(Stealing, WhoRefusesToVouchByRelation) {
+    struct Case {
+        int relation;
+        int line;
+        std::vector<std::string> bar;
+    };
+    const Case cases[] = {
+        {45, 28, {"back", "help"}}, {44, 32, {"continue"}}, {5, 33, {"continue"}}, {-1, 34, {"continue"}}};
+    atWorkPlace("bg_toilet", "toilet");
+    stealAndLose();
+    ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
+    harness.ms(800);
+    talkThrough();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.relation);
+        data().relationPrisoner[20] = c.relation;
+        select(inmate1);
+        ASSERT_TRUE(tapButtonOnceShown(harness, "help"));
+        harness.ms(500);
+        EXPECT_NE(bubbleLine(game).find(game.texts.text("stealFailed", c.line).substr(0, 12)), std::string::npos);
+        EXPECT_EQ(barCommands(game), c.bar);
+        if (c.bar.front() == "back") ASSERT_TRUE(tapButtonOnceShown(harness, "back"));
+        else talkThrough();
+        harness.ms(500);
+        if (game.sceneGrp.currentSelectedChar) game.hooks.deselectChar(game);
+        showLocationRow(game);
+        harness.ms(300);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
