@@ -107,23 +107,6 @@ void mustRun(Game& game, const FightScene& fight) {
     showActionButtons(game, ButtonRow{"continue"});
 }
 
-void leaveTheRing(Game& game) {
-    SceneGrp& scene = game.sceneGrp;
-    MyRecord& record = game.data.myRecord;
-    std::string line;
-    std::string colour = "blue";
-    if (scene.currentEvent == "watchBoxing") {
-        line = game.texts.text("boxing", scene.boxingLose ? 6 : 5);
-        if (scene.boxingLose) colour = "red";
-    } else {
-        line = game.texts.text("boxing", 7);
-        updateQuestItems(game, "boxing", ++record.boxingWin, true);
-    }
-    say(game, scene.mainChar, line, colour);
-    showActionButtons(game, ButtonRow{"leave"});
-    scene.checkChangeScene = true;
-}
-
 void afterWin(Game& game, const FightScene& fight) {
     SceneGrp& scene = game.sceneGrp;
     const CharFigurePtr& o = fight.opponent;
@@ -224,6 +207,23 @@ CharFigurePtr opponentOf(const Game& game, const std::string& event, FightSide s
 }
 
 }  // namespace
+
+void leaveTheRing(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    MyRecord& record = game.data.myRecord;
+    std::string line;
+    std::string colour = "blue";
+    if (scene.currentEvent == "watchBoxing") {
+        line = game.texts.text("boxing", scene.boxingLose ? 6 : 5);
+        if (scene.boxingLose) colour = "red";
+    } else {
+        line = game.texts.text("boxing", 7);
+        updateQuestItems(game, "boxing", ++record.boxingWin, true);
+    }
+    say(game, scene.mainChar, line, colour);
+    showActionButtons(game, ButtonRow{"leave"});
+    scene.checkChangeScene = true;
+}
 
 void resolveFightOutcome(Game& game, const std::string& action, FightSide side) {
     SceneGrp& scene = game.sceneGrp;

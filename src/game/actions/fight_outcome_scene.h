@@ -13,4 +13,8 @@ class Game;
 // `action` is "beatUp", "kill", "assassinate" or "boxing"; never during an escape.
 void resolveFightOutcome(Game& game, const std::string& action, FightSide side);
 
+// The boxing night's closing line (a bet won or lost, or a fight won, which
+// counts in the record), then only "leave".
+void leaveTheRing(Game& game);
+
 }  // namespace game

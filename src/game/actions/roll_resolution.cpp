@@ -9,6 +9,7 @@
 #include "game/actions/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/stage/location_helpers.h"
 #include "game/interface/command_button.h"
 #include "game/interface/bars.h"
 #include "game/roll/panel_situation.h"
@@ -63,9 +64,7 @@ void showBackRow(Game& game, const std::optional<std::string>& followUp) {
 
 // A "goldCoin" member on the scene, not the player, drawn uniformly.
 CharFigurePtr goldCoinMember(Game& game) {
-    std::vector<CharFigurePtr> members;
-    for (const CharFigurePtr& figure : game.sceneGrp.allCharArray)
-        if (figure && !figure->isPlayer && !figure->isGuard && figure->gang == "goldCoin") members.push_back(figure);
+    const std::vector<CharFigurePtr> members = gangFiguresOnStage(game, "goldCoin");
     return members.empty() ? nullptr : pick(game.random, members);
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/actions/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
+#include "game/actions/random_event.h"
 #include "game/actions/roll_resolution.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
@@ -81,6 +82,7 @@ void loadGameScene(Game& game) {
     setRelationHooks(game);
     setChangeSceneHooks(game);
     setHeadPhotoHooks(game);
+    setRandomEventHooks(game);
     game.currentLocationArray = areaScenes("bg_outdoor");
     startGame(game, true, {}, true);
     attachBackKey(game);

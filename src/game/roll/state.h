@@ -75,6 +75,7 @@ public:
 
     // The list page's and the bet page's own fields.
     bool isList = false;
+    bool isBetPage = false;
     platform::NodePtr myDescription3;
     platform::NodePtr myDescription4;
     bool questCheck = false;

@@ -74,6 +74,7 @@ public:
     bool phantom = false;
     bool died = false;  // killed in a confrontation
     bool persuadeFailed = false;  // persuasion failed today: no second try
+    bool isBored = false;  // a random beater: persuasion works from a relation of 0
 
     // Motion.
     CharAction action = CharAction::standing;

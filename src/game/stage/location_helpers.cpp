@@ -29,6 +29,14 @@ CharFigurePtr placeMainChar(Game& game, CharPlacement placement) {
     return player;
 }
 
+std::vector<CharFigurePtr> gangFiguresOnStage(const Game& game, const std::string& gang) {
+    std::vector<CharFigurePtr> found;
+    for (const CharFigurePtr& figure : game.sceneGrp.allCharArray)
+        if (figure && !figure->isPlayer && !figure->isGuard && !figure->isRemoved() && figure->gang == gang)
+            found.push_back(figure);
+    return found;
+}
+
 }  // namespace game
 
 namespace game {

@@ -2,6 +2,7 @@
 // Steps that the places' builders share: layout values, the background, the
 // player's figure, and the people that the day's records put in a place.
 #include <string>
+#include <vector>
 
 #include "game/stage/create_char.h"
 
@@ -21,6 +22,9 @@ void putBackground(Game& game, const std::string& picture = {});
 
 // The player's figure, made mainChar with the blue marker.
 CharFigurePtr placeMainChar(Game& game, CharPlacement placement);
+
+// The inmates of a gang on stage, other than the player.
+std::vector<CharFigurePtr> gangFiguresOnStage(const Game& game, const std::string& gang);
 
 }  // namespace game
 

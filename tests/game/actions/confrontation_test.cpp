@@ -23,6 +23,7 @@ using Row = std::vector<std::string>;
 class Confrontation : public NewGameTest {
 protected:
     Confrontation() {
+        data().weeklyReset.randomEventLocation = "ended";  // no day's event comes in between
         createLocation(game, "bg_outdoor6");
         game.sceneGrp.charSkillArray = ButtonRow{"deselect", "social", "fight"};
         data().tutorialRoll2 = 100;  // the fight-roll tutorial refused

@@ -6,7 +6,11 @@
 namespace game::test {
 namespace {
 
-using CellBlocks = AreaTest;
+class CellBlocks : public AreaTest {
+protected:
+    // The event does not start: these tests see it fall due (its start has tests of its own).
+    void keepTheEventDue() { game.hooks.createRandomEvent = [](Game&, const std::string&, bool) { return false; }; }
+};
 
 TEST_F(CellBlocks, EachBlockHasItsRowBeforeTheJobButtons) {
     struct Case {
@@ -67,6 +71,7 @@ TEST_F(CellBlocks, BlockTwoShowsTheFightDayAndTheChinesePicture) {
 }
 
 TEST_F(CellBlocks, TheAfternoonMakesTheDaysEventDue) {
+    keepTheEventDue();
     struct Case {
         int hour;
         const char* place;
@@ -142,6 +147,7 @@ TEST_F(CellBlocks, TheTourStatesHandOverToTheTutorial) {
         bool handedOver;
     };
     const Case cases[] = {{std::nullopt, 1, true}, {5, 1, true}, {9, 1, true}, {10, 10, true}, {11, 11, false}};
+    keepTheEventDue();
     data().myTime = 15;
     for (const Case& c : cases) {
         tutorialArrivals = 0;

@@ -24,6 +24,7 @@ TEST(ADay, FromSixInTheYardToMidnightInTheOwnCell) {
     Game& game = harness.game();
     game.hooks.tutorialArrival = [](Game&) {};  // the cook's tours are played by the tutorial's tests
     startGame(game, false, 9);
+    game.data.weeklyReset.randomEventLocation = "ended";  // the day's confrontation would hold the player back
     harness.ms(1000);
     ASSERT_EQ(game.sceneGrp.whichScene, "bg_outdoor6");
     EXPECT_EQ(game.topNavGrp.timer_t->text, "6:00 AM");

@@ -3,8 +3,13 @@
 #include <memory>
 
 #include "game/actions/command_table.h"
+#include "game/actions/commands/boxing.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/idle.h"
+#include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/pastimes.h"
 #include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
@@ -23,8 +28,13 @@ namespace {
 
 // One line per group of commands, each registering from its own file.
 constexpr void (*kCommandGroups[])(CommandTable&) = {
+    registerBoxingCommands,
     registerConversationCommands,
     registerFightCommands,
+    registerIdleCommands,
+    registerMainMenuCommands,
+    registerNightCommands,
+    registerPastimeCommands,
     registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,

@@ -14,6 +14,7 @@ void registerSolitary(LocationTable& table);
 void registerSickBay(LocationTable& table);
 void registerExecutionRoom(LocationTable& table);
 void registerWardenOffice(LocationTable& table);
+void registerRoofTop(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -27,6 +28,7 @@ void registerAllLocations(LocationTable& table) {
     registerSickBay(table);
     registerExecutionRoom(table);
     registerWardenOffice(table);
+    registerRoofTop(table);
 }
 
 }  // namespace game
