@@ -6,7 +6,10 @@
 #include <set>
 #include <string>
 
+#include "game/actions/roll_resolution.h"
 #include "game/core/contains.h"
+#include "game/interface/bars.h"
+#include "game/roll/roll_panel.h"
 #include "game/rules/checks.h"
 #include "game/stage/schedule.h"
 #include "support/punishment_places_fixture.h"
@@ -307,6 +310,55 @@ TEST_F(SickBay, TheBackKeyClosesThePanelsOfBothPlaces) {
         EXPECT_FALSE(game.outComeGrp.group);
         EXPECT_EQ(barCommands(game), c.rowAfter);
     }
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A beaten inmate in the yard: the guards step in, the player accepts his
+// 24 hours, passes them in solitary and walks out to the place of the hour.
+TEST_F(Solitary, ABeatUpInTheYardSendsThePlayerToSolitaryAndBack) {
+    data().solitaryTime = 0;
+    data().stats = {80, 100, 100};
+    enter("bg_outdoor6", 10);
+    continueThrough();
+    CharFigurePtr victim;
+    for (const CharFigurePtr& figure : scene.allCharArray)
+        if (!figure->isPlayer && !figure->isGuard) victim = figure;
+    ASSERT_TRUE(victim);
+    scene.currentSelectedChar = victim;
+    scene.opponentNumber = 1;
+    createRollDiceGrp(game, "beatUp", "spin", true);
+    harness.ms(1000);
+    ASSERT_TRUE(game.rollDiceGrp && game.rollDiceGrp->rollBar);
+    game.rollDiceGrp->myRollNum = game.rollDiceGrp->rollBar->maxNum;
+    resolveRoll(game);
+    harness.ms(1500);
+    closePanel();
+    waitForContinue();
+    continueThrough();
+    ASSERT_EQ(barCommands(game), Row{"solitary"});
+    press("solitary");
+    press("solitary");  // the second press accepts the stay
+    harness.ms(6000);   // he is led off; the schedule takes him to solitary
+    ASSERT_EQ(scene.whichScene, "bg_solitary");
+    EXPECT_EQ(data().solitaryTime, 24);
+    EXPECT_EQ(data().myRecord.solitary, 1);
+    press("continue");
+    for (int activity = 0; activity < 20 && scene.whichScene == "bg_solitary" && data().solitaryTime > 0; ++activity) {
+        press(data().stats[2] <= 25 ? "sleep" : "goCrazy");
+        closePanel();
+    }
+    EXPECT_EQ(data().solitaryTime, 0);
+    EXPECT_EQ(bubbleLine(game), line("solitary", 5));  // the guard lets him out
+    press("continue");
+    harness.ms(6000);
+    EXPECT_NE(scene.whichScene, "bg_solitary");
+    EXPECT_EQ(data().location.scene, scene.whichScene);
+    EXPECT_EQ(data().myTime, 10);  // a day later
 }
 
 }  // namespace
