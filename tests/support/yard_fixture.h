@@ -16,7 +16,10 @@ namespace game::test {
 
 class YardTest : public NewGameTest {
 protected:
-    YardTest() { data().myTime = 8; }
+    YardTest() {
+        data().myTime = 8;
+        data().weeklyReset.randomEventLocation = "ended";  // the day's confrontation has tests of its own
+    }
 
     void build(const std::string& area) {
         data().location = {.scene = area, .area = area.back() - '0'};

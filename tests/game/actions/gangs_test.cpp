@@ -55,6 +55,7 @@ TEST_F(GangsTest, AGangTakesInOnlyThoseItTrustsFully) {
     const GangArea& area = kAreas[2];
     data().gangRelation[3] = 99;
     enter(area);
+    ASSERT_FALSE(row().empty());
     ASSERT_EQ(row()[0], "joinGang3");
     press("joinGang3");
     EXPECT_EQ(bubbleLine(game), text("joinGang", 10));
@@ -169,6 +170,7 @@ TEST_F(GangsTest, EachGangPutsItsOwnConditionToANewBoss) {
         leadGang(c.gang == 2 ? 1 : 2);
         c.arrange(data());
         enter(area);
+        ASSERT_FALSE(row().empty());
         ASSERT_EQ(row()[0], command);
         press(command);
         EXPECT_EQ(continueLines(), c.lines);
@@ -250,6 +252,7 @@ TEST(GangScreenshots, ATakeOverVoteInEnglishAndFrench) {
         Game& game = harness.game();
         startNewGame(game, kPlainPrisoner);
         game.data.myTime = 8;
+        game.data.weeklyReset.randomEventLocation = "ended";
         game.data.charInfos.gang = "goldCoin";
         game.data.gangRank = 1;
         game.data.relationPrisoner = OneList<int>(game.data.relationPrisoner.size(), 100);

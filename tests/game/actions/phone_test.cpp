@@ -68,6 +68,7 @@ TEST_F(PhoneTest, AnUnfriendlyGuardGrantsOneCallABackIsFreeAndAParcelUsesIt) {
     setGuard(59);
     data().outsider["gf"] = 0;
     build("bg_outdoor5");
+    ASSERT_FALSE(row().empty());
     EXPECT_EQ(row()[0], "phone");
     press("phone");
     EXPECT_EQ(bubbleLine(game), line("pc_slave", 1));
@@ -320,6 +321,15 @@ TEST_F(PhoneTest, TheLawyerBooksParoleOnlyWhenTheSentenceOutlastsTheHearing) {
     press("parole");
     EXPECT_EQ(callLine(), withNumber("pc_lawyer", 20, 10));
     EXPECT_EQ(callPanel(), line("pc_lawyer", 11));
+    EXPECT_EQ(barCommands(game), (Row{"back2"}));
+    // With none pending, below 100 he will not.
+    data().paroleDay = -1;
+    data().outsider["lawyer"] = 99;
+    press("back2");
+    press("parole");
+    EXPECT_EQ(callLine(), line("pc_lawyer", 21));
+    EXPECT_EQ(callPanel(), rejected("lawyer", 100));
+    EXPECT_EQ(barCommands(game), (Row{"back2"}));
 }
 
 TEST_F(PhoneTest, VisitsNeedTheContactAndThePhoneGuard) {
@@ -448,6 +458,7 @@ TEST(PhoneScreenshots, TheCallOverlayInEnglishAndFrench) {
         Game& game = harness.game();
         startNewGame(game, kPlainPrisoner);
         game.data.myTime = 8;
+        game.data.weeklyReset.randomEventLocation = "ended";
         game.data.outsider = {{"gf", 60}, {"wife", 50}, {"lawyer", 40}, {"kids", 30}};
         game.data.relationGuards[2] = 99;
         game.data.location = {.scene = "bg_outdoor5", .area = 5};
