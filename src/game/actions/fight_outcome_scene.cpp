@@ -146,6 +146,7 @@ void afterLoss(Game& game, const FightScene& fight) {
     if (scene.currentEvent == "gangTable") {
         addInventory(game, "food", -1);
         addInventory(game, "desert", -1);
+        scene.tableFightLost = true;  // the back-down takes no second lunch
         pressCommand(game, "backDown");
         return;
     }

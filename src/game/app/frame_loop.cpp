@@ -5,7 +5,9 @@
 #include "game/interface/bars.h"
 #include "game/interface/speech_bubble.h"
 #include "game/shell/borders.h"
+#include "game/stage/crowd_frame.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/screen_effect.h"
 #include "game/stage/walking.h"
 #include "platform/runtime.h"
 
@@ -31,19 +33,19 @@ void blinkBars(Game& game) {
 
 }  // namespace
 
-// In this order. The lunch hall's depth order at lunch, the showers' depth
-// order and water, and the kitchen tables' glow join where marked once those
-// places are built.
+// In this order. The floating effect's own step comes first, as its
+// listener was registered before this one.
 void enterFrame_f(Game& game) {
+    screenEffect_f(game);
     bringBordersToFront(game);
-    // (the lunch hall's and the showers' duties)
+    updateCrowdPlaces(game);
     updateIdleChars(game);
     blinkBars(game);
     followFigureFaces(game);
     followSpeaker(game);
     animateSelectMarkers(game);
     blinkNotEnoughGrp(game);
-    // (the kitchen tables' glow)
+    breatheTableGlows(game);
 }
 
 void startFrameLoop(Game& game) {

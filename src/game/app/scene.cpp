@@ -25,11 +25,13 @@
 #include "game/stage/arrival_rules.h"
 #include "game/stage/change_scene.h"
 #include "game/stage/clock.h"
+#include "game/stage/crowd_frame.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/game_start.h"
 #include "game/stage/head_photo.h"
 #include "game/stage/main_menu.h"
 #include "game/stage/schedule.h"
+#include "game/stage/screen_effect.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -68,6 +70,8 @@ void loadGameScene(Game& game) {
     loadRoster(game);
     buildItemTables(game.table, game.texts, game.random);
     setTutorialHooks(game);
+    setCrowdHooks(game);
+    createScreenEffectGrp(game);
     createTopNavGrp(game);
     createBtmNavGrp(game);
     createTopRelationGrp(game);

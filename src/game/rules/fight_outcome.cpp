@@ -39,8 +39,10 @@ struct Fight {
     std::string beatUp(int entry) const { return game.texts.text("beatUp", entry); }
     std::string boxing(int entry) const { return game.texts.text("boxing", entry); }
 
+    // Nothing when the opponent is gone from the scene (no one to be related to).
     void relations(int delta, int gangDelta = 0) {
         const RollPerson& o = opponent();
+        if (o.number == 0) return;
         card(RelationChange{o.isGuard ? RelationKind::guards : RelationKind::prisoner, "", o.number, delta});
         if (gangDelta != 0 && !o.isGuard && !o.gang.empty()) card(RelationChange{RelationKind::gang, o.gang, 0, gangDelta});
     }
@@ -274,11 +276,16 @@ FightResult fightOutcome(Game& game, const FightSituation& situation, FightSide 
 }
 
 OutcomePlan chargeMurder(Game& game) {
+    MyRecord& record = game.data.myRecord;
+    ++record.killCount;
+    updateQuestItems(game, "dead", record.killCount + record.assassinateCount, true);
+    return murderSentence(game);
+}
+
+OutcomePlan murderSentence(Game& game) {
     GameData& data = game.data;
     MyRecord& record = data.myRecord;
     ++data.murdererCount;
-    ++record.killCount;
-    updateQuestItems(game, "dead", record.killCount + record.assassinateCount, true);
     OutcomePlan plan{"kill", {}};
     const auto line = [&](int entry) { return game.texts.text("murder", entry); };
     if (data.charInfos.deathRow) {

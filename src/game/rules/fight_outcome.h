@@ -52,6 +52,9 @@ FightResult fightOutcome(Game& game, const FightSituation& situation, FightSide 
 // The charges of the solitary procedure, applied to the records.
 // A murder: the counters, the sentence (life, then death row) and its panel.
 OutcomePlan chargeMurder(Game& game);
+// The sentence of one more murder on record (a killing seen or confessed):
+// life at the first, then death row; parole gone. Its panel.
+OutcomePlan murderSentence(Game& game);
 // Carried to the sick bay, injured: the records of the sick bay's six hours.
 void carryToSickBay(GameData& data);
 // A beaten guard: 20 more days unless on death row; the parole cancelled.

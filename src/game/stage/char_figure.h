@@ -21,6 +21,13 @@ class Game;
 // A row of command names on the bottom bar.
 using ButtonRow = OneList<std::string>;
 
+// The food at a seat of the lunch hall: the tray's food and, once eaten, the empty plate.
+class FoodHolder : public platform::Group {
+public:
+    std::shared_ptr<platform::Image> food;
+    std::shared_ptr<platform::Image> plate;
+};
+
 enum class CharAction { standing = 1, swaying = 2, walking = 3, down = 5 };
 
 struct WalkPoint {
@@ -121,12 +128,14 @@ public:
     // Fields of the shower queue and the lunch hall.
     bool doNotSort = false;
     int showerPos = 0;
-    std::optional<std::string> myFood;
-    bool myFoodOnTable = false;
+    std::shared_ptr<platform::Image> myFood;       // the tray carried from the food line
+    std::shared_ptr<FoodHolder> myFoodOnTable;     // the food at its seat
     bool kitchen_walkin = false;
     bool kitchen_leave = false;
-    bool offTableGlow = false;
+    std::shared_ptr<platform::Image> offTableGlow;  // the player's chosen table side, until it is complete
     std::vector<std::shared_ptr<CharFigure>> SameTableCharsArray;
+    bool offerFood = false;    // the player gave him food at this lunch
+    bool offerDesert = false;  // or a dessert
 
     // Facing is the horizontal scale: 1 right, -1 left.
     bool facingLeft() const { return xScale < 0; }

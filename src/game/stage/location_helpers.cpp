@@ -1,5 +1,6 @@
 #include "game/stage/location_helpers.h"
 
+#include "game/core/contains.h"
 #include "game/game.h"
 
 namespace game {
@@ -20,6 +21,13 @@ void putBackground(Game& game, const std::string& picture) {
     background->x = kContentWidth / 2;
     background->y = scene.bgY;
     scene.layer->insert(0, background);
+}
+
+std::shared_ptr<platform::Image> makePicture(const std::string& name, double width, double height, double x, double y) {
+    auto image = std::make_shared<platform::Image>(name, width, height);
+    image->x = x;
+    image->y = y;
+    return image;
 }
 
 CharFigurePtr placeMainChar(Game& game, CharPlacement placement) {
@@ -47,6 +55,7 @@ constexpr double kCrowdLeft = 30;
 constexpr double kCrowdRight = 290;
 constexpr double kStrollReach = 40;
 constexpr int kCrowdRows = 4;
+constexpr double kGhostAlpha = 0.4;
 
 }  // namespace
 
@@ -60,6 +69,16 @@ void placeInmates(Game& game, const OneList<int>& inmates, double top, double bo
                    {.x = x, .y = y, .wanderFrom = std::max(kCrowdLeft, x - kStrollReach),
                     .wanderTo = std::min(kCrowdRight, x + kStrollReach)});
     }
+}
+
+bool isDead(const Game& game, int prisoner) { return contains(game.data.deadList, prisoner); }
+
+void makeGhost(Game& game, CharFigure& figure) {
+    figure.phantom = true;
+    figure.alpha = kGhostAlpha;
+    figure.charSkillArray = std::vector<std::string>{"deselect"};
+    figure.myDialogue = game.texts.randomText(game.random, "myDialogue", "ghost");
+    figure.myDialogueColor = "red";
 }
 
 CharFigurePtr placeStaff(Game& game, int slot, double x, double y) {

@@ -2,6 +2,7 @@
 // The current location's state, rebuilt whole by every createLocation: its
 // display layer, its characters and roles, the bar's rows, taps and
 // conversations, and the fields of each kind of place. Nothing here is saved.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,6 +19,32 @@
 #include "platform/text.h"
 
 namespace game {
+
+// A shower head of the toilet: its picture and, while its water runs, the
+// four water frames; `count` is the frame (2 to 5) the next change hides and
+// `count2` the frames since the last change.
+struct ShowerHead {
+    std::shared_ptr<platform::Group> group;
+    std::vector<std::shared_ptr<platform::Image>> water;
+    int count = 3;
+    int count2 = 0;
+};
+
+// A table row of the lunch hall: the counter-side tables, the glows of its
+// two sides (breathing: `glowDir` 1 shrinking, 2 growing) and the food of its six seats.
+struct KitchenSet {
+    std::shared_ptr<platform::Group> group;
+    std::array<std::shared_ptr<platform::Image>, 2> tableGlowArray;
+    std::array<int, 2> glowDir{2, 2};
+    std::array<std::shared_ptr<FoodHolder>, 6> foodArray;
+};
+
+inline constexpr int kKitchenRows = 3;
+inline constexpr int kSeatsPerRow = 6;
+inline constexpr int kShowerSlots = 6;
+
+// The shower room's frame counter runs the queue or the departures.
+enum class ToiletCounter { none, queue, departures };
 
 inline const ButtonRow kMainCharSkillArray = {"deselect", "inventory", "myJobs", "escapePlan"};
 
@@ -116,6 +143,32 @@ struct SceneGrp {
     int showerHowManyTimes = 0;  // showers taken during this visit
     bool lunchTime = false;
     bool boxingLose = false;
+    std::vector<ShowerHead> showerArray;                         // the heads whose water runs
+    std::vector<std::shared_ptr<platform::Image>> showerArray2;  // their puddles, in the same order
+    std::array<WalkPoint, kShowerSlots> showerPosArray{};
+    std::array<CharFigurePtr, kShowerSlots> showerSlotArray{};   // null: free
+    OneList<int> spawnCharArray;  // roster numbers of those who come in
+    int spawnCharCount = 1;       // the next of them to create
+    std::vector<CharFigurePtr> waitingCharArray;  // the shower line; its last goes first
+    std::vector<CharFigurePtr> leavingCharArray;  // bathers still to walk out
+    ToiletCounter toiletCounter = ToiletCounter::none;
+    int toiletTimer = 0;
+    std::vector<CharFigurePtr> delayArray;  // shower mates still to get excited over the dropped soap
+    int delayCount = 0;
+    std::vector<KitchenSet> kitchenSets;
+    // The six seats of each table row (1 to 3 the left table, 4 to 6 the
+    // right one), null when free, and the food line, its last at the head.
+    std::array<std::array<CharFigurePtr, kSeatsPerRow>, kKitchenRows> sortCharArray{};
+    std::vector<CharFigurePtr> foodLine;
+    std::array<double, kKitchenRows> kitchenTablePosY{};
+    struct TableChoice {
+        int row = 0;     // 1 to 3; 0 before the choice
+        int offset = 0;  // 0 the left table, 3 the right one
+    } playertable;
+    bool goToTable = false;
+    bool kitchenTimerOn = false;
+    int kitchenTimer = 0;
+    bool tableFightLost = false;  // the lost table fight already took the lunch
 
     // Escape scenes.
     std::optional<std::string> escapeAction;
@@ -145,8 +198,29 @@ struct TopMainMenuGrp {
     std::shared_ptr<platform::Text> text1, text2, text3, text4;
 };
 
+// The full-screen layer of floating pictures that joyful results switch on:
+// on the stage for the whole run; `effectType` ("heart") while new ones come,
+// one every `countMax` frames.
+struct FloatingPicture {
+    std::shared_ptr<platform::Image> image;
+    double ySpd = 0;     // rise per frame
+    double xSpd = 0;     // sideways speed
+    double xSpdMax = 0;  // its limit
+    double xSpd2 = 0;    // its change per frame
+    int count = 0;       // frames lived
+};
+
+struct ScreenEffectGrp {
+    std::shared_ptr<platform::Group> group;
+    std::optional<std::string> effectType;
+    int count = 0;
+    int countMax = 4;
+    std::vector<FloatingPicture> pictures;
+};
+
 struct StageState {
     SceneGrp sceneGrp;
+    ScreenEffectGrp screenEffectGrp;
     TopMainMenuGrp topMainMenuGrp;
     Footsteps footsteps;
     // The six scenes of the area kind the player is in; the area number indexes it.

@@ -76,6 +76,40 @@ TEST_F(IdleAndNap, LaterIdlesPlayTheDrawnHappeningAndTheSoundsTakeTurns) {
     EXPECT_EQ(data().myTime, 11);
 }
 
+TEST_F(IdleAndNap, ABystanderTellsGossipOrWearsThePlayerOut) {
+    data().tutorialIdle = 1;
+    build("bg_outdoor5", 8);
+    dealNext(game.table.idleEvents, game.random, std::string("findItem"));
+    dealNext(game.table.allItems.idleFind, game.random, std::string("gossip"));
+    press("idle");
+    harness.ms(500);
+    const auto speaker = std::dynamic_pointer_cast<CharFigure>(bubbleSpeaker(game));
+    ASSERT_TRUE(speaker);
+    EXPECT_FALSE(speaker->isPlayer || speaker->isGuard);
+    press("continue");
+    ASSERT_TRUE(panelOpen());
+    closePanel();
+    EXPECT_EQ(itemCount("gossip"), 1);
+
+    dealNext(game.table.idleEvents, game.random, std::string("energy"));
+    const double startX = scene.mainChar->x;
+    press("idle");
+    harness.ms(500);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("idle", 18));
+    press("continue");
+    harness.ms(1500);
+    EXPECT_DOUBLE_EQ(scene.mainChar->x, startX - 50);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("idle", 16));
+    EXPECT_FALSE(panelOpen());
+    press("continue");
+    ASSERT_TRUE(panelOpen());
+    closePanel();
+    harness.ms(1500);
+    EXPECT_DOUBLE_EQ(scene.mainChar->x, startX);
+    EXPECT_EQ(stat(2), 75);
+    EXPECT_EQ(data().myTime, 10);
+}
+
 TEST_F(IdleAndNap, GossipWithoutABystanderIsNothing) {
     data().tutorialIdle = 1;
     build("bg_outdoor5", 9);

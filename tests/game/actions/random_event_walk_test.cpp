@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/actions/random_event.h"
 #include "support/evening_fixture.h"
 
 namespace game::test {
@@ -80,6 +81,26 @@ TEST_F(RandomEventWalk, TheGangOrTheGuardsAnswerInsteadWhenThePlayerCanCallThem)
             EXPECT_EQ(bubbleLine(game), game.texts.text("myEvent", *scene.currentEvent == "bully" ? "bullyGang" : "extortGang"));
         }
     }
+}
+
+TEST_F(RandomEventWalk, TheSelectedInmateTurnsOnThePlayerWhereHeStands) {
+    dayOf("bully");
+    data().weeklyReset.randomEventLocation = "ended";
+    build("bg_cell4", 14);
+    CharFigurePtr inmate;
+    for (const CharFigurePtr& figure : scene.allCharArray)
+        if (figure->charNum == bully) inmate = figure;
+    ASSERT_TRUE(inmate);
+    const double x = inmate->x;
+    scene.currentSelectedChar = inmate;
+    ASSERT_TRUE(createRandomEvent(game, "beatUp", true));
+    harness.ms(800);
+    EXPECT_EQ(scene.bullyChar, inmate);
+    EXPECT_EQ(scene.currentSelectedChar, inmate) << "locked, so the deselection keeps him";
+    EXPECT_DOUBLE_EQ(inmate->x, x);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("myEvent", "beatUp2"));
+    EXPECT_EQ(bar(), (std::vector<std::string>{"beatUp", "persuade"}));
+    EXPECT_EQ(scene.currentEvent, "beatUp");
 }
 
 TEST_F(RandomEventWalk, AnEventWithNobodyToComeStillUsesUpTheDay) {

@@ -13,6 +13,7 @@
 #include "game/roll/roll_panel.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
+#include "platform/text.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"
 #include "support/page_support.h"
@@ -26,13 +27,13 @@ protected:
     void atWorkPlace(const std::string& scene, const std::string& place) {
         data().tutorialItem = 1;  // the items panel's coach mark was seen
         data().weeklyReset.stealCount = 30;  // a target no reels reach: every theft fails
-        createLocation(game, scene);
+        createLocation(game, scene, scene != "bg_sickBay");  // a work place is entered for a shift
         harness.ms(1000);
         SceneGrp& s = game.sceneGrp;
         s.locationName = place;
         if (!s.mainChar) s.mainChar = createChar(game, CharWho::player(), {.x = 160, .y = s.bgY + 40});
-        inmate1 = createChar(game, CharWho::inmate(20), {.x = 60, .y = s.bgY + 60});
-        inmate2 = createChar(game, CharWho::inmate(21), {.x = 260, .y = s.bgY + 60});
+        inmate1 = createChar(game, CharWho::inmate(20), {.x = 60, .y = s.bgY + 80});
+        inmate2 = createChar(game, CharWho::inmate(21), {.x = 260, .y = s.bgY + 80});
         s.skillButtonArrays = {"leave", "steal"};
         showLocationRow(game);
         harness.ms(500);
@@ -101,6 +102,19 @@ TEST_F(Stealing, TheListOffersThePlacesItemsAndCancelReturnsToIt) {
     EXPECT_FALSE(game.rollDiceGrp);
 }
 
+TEST_F(Stealing, AnInmateWhoCarriesNothingTodayGivesAnEmptyList) {
+    atWorkPlace("bg_outdoor1", "outdoor");
+    game.table.allItems.prisonerFind[20] = "nothing";
+    select(inmate1);
+    showActionButtons(game, ButtonRow{"steal"});
+    ASSERT_TRUE(tapButtonOnceShown(harness, "steal"));
+    settle(harness);
+    ASSERT_TRUE(game.rollDiceGrp && game.rollDiceGrp->isList);
+    EXPECT_TRUE(game.listScroll.myItemArray.empty());
+    EXPECT_EQ(std::static_pointer_cast<platform::Text>(game.rollDiceGrp->myDescription4)->text,
+              game.texts.text("actions", "steal3"));
+}
+
 TEST_F(Stealing, AnInmateWhoNoticesCostsRelationHappinessAndEnergyAndNoGuardComes) {
     atWorkPlace("bg_outdoor1", "outdoor");
     game.table.allItems.prisonerFind[20] = "knife";
@@ -152,7 +166,7 @@ TEST_F(Stealing, CaughtInTheSickBayBlocksNoJob) {
 }
 
 TEST_F(Stealing, BlamingAnInmateSendsHimAwayAndThePlayerLeaves) {
-    atWorkPlace("bg_kitchen", "kitchen");
+    atWorkPlace("bg_laundry", "laundry");
     stealAndLose();
     ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
     harness.ms(800);
@@ -215,7 +229,7 @@ TEST_F(Stealing, WhoRefusesToVouchByRelation) {
     };
     const Case cases[] = {
         {45, 28, {"back", "help"}}, {44, 32, {"continue"}}, {5, 33, {"continue"}}, {-1, 34, {"continue"}}};
-    atWorkPlace("bg_toilet", "toilet");
+    atWorkPlace("bg_breakroom", "breakroom");
     stealAndLose();
     ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed")) << ::testing::PrintToString(barCommands(game)) << (game.outComeGrp.group ? " panel" : "");
     harness.ms(800);

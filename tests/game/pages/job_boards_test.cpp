@@ -204,6 +204,23 @@ TEST_F(JobBoards, AMemberReachingHisMarkGetsThePromotionQuestOnMyJobs) {
     EXPECT_EQ(barCommands(game), (std::vector<std::string>{"back"}));
 }
 
+TEST_F(JobBoards, ADragFromAnAcceptControlNeitherScrollsNorAcceptsOffIt) {
+    data().gangQuest.clear();
+    openFromBar("commonJobs");
+    ASSERT_GE(game.listScroll.myItemArray.size(), 3);
+    const auto bounds = controls("accept")[0]->contentBounds();
+    const double x = (bounds.xMin + bounds.xMax) / 2;
+    const double y = (bounds.yMin + bounds.yMax) / 2;
+    harness.runtime().drag(x, y, x - 150, y - 120, 6);
+    harness.ms(500);
+    EXPECT_EQ(game.listScrollView->offset(), 0);
+    EXPECT_TRUE(data().gangQuest.empty());
+    // The same drag from the paper scrolls.
+    harness.runtime().drag(x - 150, y + 60, x - 150, y - 60, 6);
+    harness.ms(500);
+    EXPECT_LT(game.listScrollView->offset(), 0);
+}
+
 TEST_F(JobBoards, MyJobsListsByCategoryUnderLabels) {
     QuestEntry common = *createGangQuest(game, "commonJobs", "collectItem");
     QuestEntry boxing = common;

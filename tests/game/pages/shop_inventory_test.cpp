@@ -81,7 +81,7 @@ TEST_F(ShopAndInventory, ACaptainBuysInHisGangsShopAtThirtyPercentOff) {
 
 TEST_F(ShopAndInventory, OutsidersPayFullPricesAndSeeTheMembersOffer) {
     data().money = 100;
-    data().gangItems[1] = {ShopRow{"luckyBall", 1, 50}};
+    data().gangItems[1] = {ShopRow{"luckyBall", 1, 50}, ShopRow{"soap", 2, 10}};
     const int luck = data().charStats.luck;
     openShopOf(1);
     EXPECT_EQ(headerLine4(game)->text, fill(game.texts.text("gangSay", "discount1"), placeholder::kNumber, 20));
@@ -89,6 +89,16 @@ TEST_F(ShopAndInventory, OutsidersPayFullPricesAndSeeTheMembersOffer) {
     ASSERT_TRUE(harness.tapReachable(control(1, "buy")));
     EXPECT_EQ(data().money, 50);
     EXPECT_EQ(data().charStats.luck, luck + 2);
+    EXPECT_EQ(checkInventoryCount(game, "luckyBall", 1, true), 1);
+    tapPanelsAway(harness);
+    ASSERT_TRUE(harness.tapReachable(control(2, "buy")));
+    tapPanelsAway(harness);
+    EXPECT_EQ(data().money, 40);
+    // Two purchases, one hour.
+    const int hour = data().myTime;
+    ASSERT_TRUE(tapButtonOnceShown(harness, "back"));
+    settle(harness);
+    EXPECT_EQ(data().myTime, hour + 1);
 }
 
 TEST_F(ShopAndInventory, EatingFromTheInventoryFoodFirst) {

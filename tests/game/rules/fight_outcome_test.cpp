@@ -197,5 +197,22 @@ TEST_F(FightOutcomeTest, BeatingAGuardAddsDaysUnlessOnDeathRow) {
     EXPECT_EQ(data().paroleDay, -1);
 }
 
+// An opponent who is gone from the scene by the time the roll ends (no
+// selection left) gets no relation card; the panel is whole all the same.
+TEST_F(FightOutcomeTest, AFightWhoseOpponentIsGoneChangesNoRelation) {
+    for (const char* action : {"beatUp", "kill", "assassinate"})
+        for (const FightSide side : {FightSide::won, FightSide::lost}) {
+            FightSituation gone = fight(action);
+            gone.opponent = {};
+            const FightResult result = fightOutcome(game, gone, side);
+            EXPECT_FALSE(result.panel.cards.empty()) << action;
+            for (const OutcomeCard& card : result.panel.cards) {
+                if (const auto* relation = std::get_if<RelationChange>(&card)) {
+                    EXPECT_NE(relation->kind, RelationKind::prisoner) << action;
+                }
+            }
+        }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -61,13 +61,21 @@ TEST(ADay, FromSixInTheYardToMidnightInTheOwnCell) {
         harness.frames(2);
         EXPECT_TRUE(game.sceneGrp.changeSceneNow);
         EXPECT_TRUE(player->cannotClick);
-        harness.ms(player->walkTimer + 1000);  // out of the scene, and the new one's fade
-        EXPECT_EQ(player->x, 370);  // off by the exit on the right
+        // Out of the scene (the showers' way out has three legs), and the new one's fade.
+        for (int waited = 0; waited < 8000 && game.sceneGrp.whichScene == before; waited += 100) harness.ms(100);
+        harness.ms(1000);
+        // Off by the exit on the right (the lunch hall's and the shower room's lead further out).
+        EXPECT_EQ(player->x, before == "bg_kitchen" || before == "bg_toilet" ? 400 : 370);
         EXPECT_EQ(game.sceneGrp.whichScene, change->second.scene);
         EXPECT_EQ(game.data.location.scene, change->second.scene);
         EXPECT_FALSE(game.sceneGrp.checkChangeScene);
         ASSERT_TRUE(game.sceneGrp.mainChar);
         EXPECT_NE(game.sceneGrp.mainChar, player);
+        if (change->second.scene == std::string("bg_kitchen")) {
+            harness.ms(1000);  // the lunch ration's panel, taken
+            harness.tap(10, 470);
+            harness.ms(800);
+        }
     }
 
     game.hooks.updateClock(game, 1);

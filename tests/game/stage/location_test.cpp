@@ -130,12 +130,13 @@ TEST_F(Builder, ASettledBarIsLeftAloneAndTheMainMenuHasNoArrivalRules) {
 struct PlaceCase {
     const char* id;
     const char* locationName;
+    const char* background = nullptr;  // the identifier's picture when none
 };
 
 TEST_F(Builder, EveryScheduledPlaceBuildsItsBackgroundAndThePlayer) {
     const PlaceCase places[] = {
         {"bg_outdoor1", "outdoor"}, {"bg_outdoor6", "outdoor"}, {"bg_cell1", "cell"},     {"bg_cell6", "cell"},
-        {"bg_kitchen", "kitchen"},  {"bg_toilet", "toilet"},    {"bg_laundry", "laundry"}, {"bg_breakroom", "breakroom"},
+        {"bg_kitchen", "kitchen"},  {"bg_toilet", "toilet", "bg_toilet2.png"},    {"bg_laundry", "laundry"}, {"bg_breakroom", "breakroom"},
         {"bg_wardenOffice", "wardenOffice"},
     };
     for (const PlaceCase& place : places) {
@@ -146,7 +147,7 @@ TEST_F(Builder, EveryScheduledPlaceBuildsItsBackgroundAndThePlayer) {
         EXPECT_TRUE(scene.mainChar->isPlayer);
         const auto background = std::dynamic_pointer_cast<platform::Image>(scene.layer->child(0));
         ASSERT_NE(background, nullptr) << place.id;
-        EXPECT_EQ(background->name, std::string(place.id) + ".png");
+        EXPECT_EQ(background->name, place.background ? place.background : std::string(place.id) + ".png");
         EXPECT_DOUBLE_EQ(background->y, 318);
     }
 }

@@ -84,6 +84,16 @@ TEST_F(RoofTop, TheNightsCheatComesFromTheDeckUnlessThePlayerAgreedToLose) {
     EXPECT_TRUE(data().weeklyReset.druggedCoffee.empty());
 }
 
+TEST_F(RoofTop, AFightingPlayerIsNeverJudgedHimself) {
+    data().weeklyReset.injuredList = {data().charInfos.head};
+    night(0);
+    EXPECT_EQ(data().myTime, 20) << "no walkover";
+    EXPECT_EQ(bubbleLine(game), game.texts.text("boxing", 12));
+    for (int talk = 0; talk < 3; ++talk) press("continue");
+    EXPECT_EQ(bar(), std::vector<std::string>{"boxing"});
+    EXPECT_EQ(scene.currentSelectedChar, scene.boxer2) << "the opponent is selected again";
+}
+
 TEST_F(RoofTop, TheCrowdIsAtMostEightAndSmallerWhenFewAreAbout) {
     night(1);
     EXPECT_EQ(scene.charTalkArray.size(), 9u) << "eight and the watching player";

@@ -16,16 +16,19 @@
 
 #include "game/core/shuffle.h"
 #include "game/interface/command_button.h"
+#include "game/roll/roll_close.h"
 #include "game/stage/schedule.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {
 namespace {
 
-constexpr int kPressesPerPart = 20;  // of the morning, the afternoon and the evening
-constexpr int kMorning = 6;
-constexpr int kAfternoon = 13;
-constexpr int kEvening = 20;
+constexpr int kPressesPerPart = 20;
+// The parts of a day, each ending at the hour the next begins: the morning in
+// the yard, lunch, the afternoon in the cell blocks, the showers, the evening
+// (the own cell or boxing night on the roof top), then the next morning.
+constexpr int kPartEnds[] = {12, 13, 19, 20, 6 + 24};
+constexpr int kAreas = 6;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -37,13 +40,16 @@ public:
     Soak(std::uint64_t seed, int prisoner) : harness_({.seed = seed}), game_(harness_.game()), random_(seed * 7919 + 1) {
         startNewGame(game_, prisoner);
         game_.data.tutorial = 11;  // the tours have a test of their own
+        // The items coach mark and the fight roll's lesson close by the item page, not built yet.
+        game_.data.tutorialItem = 1;
+        game_.data.tutorialRoll2 = 100;
         goToScheduledLocation(game_);
         settle();
     }
 
-    // Plays one day: a part in the yard, one in the cell blocks, one in the own cell.
+    // Plays one day, part by part.
     void playDay() {
-        for (const int hour : {kAfternoon, kEvening, kMorning + 24}) {
+        for (const int hour : kPartEnds) {
             for (int press = 0; press < kPressesPerPart && !over(); ++press) {
                 act();
                 checkInvariants();
@@ -69,14 +75,16 @@ private:
         return shown;
     }
 
-    // A press of a bar button mostly; now and then a tap on a walk arrow, a
-    // figure or anywhere (which also closes an outcome panel).
+    // A press of a bar button mostly, often one not yet pressed in this game
+    // (so that the pages and places behind rare buttons are reached); now and
+    // then a tap on a walk arrow, a figure or anywhere (which also closes an
+    // outcome panel).
     void act() {
         const auto alerts = harness_.runtime().native().openAlerts();
         if (!alerts.empty()) {
             harness_.runtime().native().answerAlert(alerts.back().handle, 1);
         } else if (const auto buttons = barButtons(); !buttons.empty() && random_.random(1, 10) <= 7) {
-            harness_.tapButton(pick(random_, buttons)->whichButton);
+            harness_.tapButton(chooseCommand(buttons));
         } else if (const auto arrow = random_.random(1, 2) == 1 ? game_.sceneGrp.b_walk_left : game_.sceneGrp.b_walk_right;
                    arrow && !arrow->isRemoved() && random_.random(1, 3) == 1) {
             harness_.tap(arrow->x, arrow->y);
@@ -89,17 +97,44 @@ private:
         settle();
     }
 
-    // The day moves on by the game's clock; whatever the row then offers
-    // (a "leave" when a change falls due) is pressed, else the schedule is followed.
+    std::string chooseCommand(const std::vector<CommandButtonPtr>& buttons) {
+        std::vector<std::string> fresh;
+        for (const auto& button : buttons)
+            if (!pressedThisGame_.contains(button->whichButton)) fresh.push_back(button->whichButton);
+        const std::string command =
+            !fresh.empty() && random_.random(1, 2) == 1 ? pick(random_, fresh) : pick(random_, buttons)->whichButton;
+        pressedThisGame_.insert(command);
+        return command;
+    }
+
+    // The day moves on by the game's clock. Now and then the player takes the
+    // "leave" that a due change offers and walks off; else the schedule takes
+    // him on, to a yard area or cell block he may have strolled to by the
+    // arrows, and what was open in the place he left (a roll panel, a list or
+    // the bet page) goes with it, as a leave would close it.
     void moveClockTo(int hour) {
         GameData& data = game_.data;
         const int hours = ((hour - data.myTime) % 24 + 24) % 24;
         const int before = data.myTime + 24 * data.myDay;
         game_.hooks.updateClock(game_, hours);
         if (data.myTime + 24 * data.myDay == before) passHoursWithoutClock(hours);
-        if (!harness_.tapButton("leave")) goToScheduledLocation(game_);
+        if (random_.random(1, 2) == 1 && harness_.tapButton("leaveScene")) {
+            harness_.ms(3000);
+        } else {
+            closeRollDiceGrpNow(game_);
+            goToScheduledLocation(game_, strolledTo());
+        }
         settle();
         if (hour >= 24) ++days_;
+    }
+
+    // An area of the kind the hour leads to, as if reached by the walk arrows.
+    std::optional<Location> strolledTo() {
+        const int hour = game_.data.myTime;
+        const char* prefix = hour >= 6 && hour < 12 ? "bg_outdoor" : hour > 12 && hour < 19 ? "bg_cell" : nullptr;
+        if (!prefix) return std::nullopt;
+        const int area = random_.random(1, kAreas);
+        return Location{.scene = prefix + std::to_string(area), .area = area};
     }
 
     // Until the clock is there, the hours pass and the midnight rolls the day over here.
@@ -159,6 +194,7 @@ private:
     Game& game_;
     Random random_;
     std::vector<std::weak_ptr<platform::Group>> panels_;
+    std::set<std::string> pressedThisGame_;
     int days_ = 0;
 };
 

@@ -10,6 +10,10 @@
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/pastimes.h"
+#include "game/actions/commands/lunch.h"
+#include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/night.h"
+#include "game/actions/commands/showers.h"
 #include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
@@ -20,6 +24,7 @@
 #include "game/actions/commands/stealing.h"
 #include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
+#include "game/actions/commands/work_shift.h"
 #include "game/game.h"
 
 namespace game {
@@ -35,6 +40,10 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerMainMenuCommands,
     registerNightCommands,
     registerPastimeCommands,
+    registerLunchCommands,
+    registerMainMenuCommands,
+    registerNightCommands,
+    registerShowerCommands,
     registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
@@ -45,6 +54,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerStealingCommands,
     registerPhoneCommands,
     registerTutorialOfferCommands,
+    registerWorkShiftCommands,
 };
 
 }  // namespace

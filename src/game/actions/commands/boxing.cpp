@@ -36,7 +36,7 @@ void bet(Game& game, Press&) {
 }
 
 void apply(Game& game, Press&) {
-    closeRollDiceGrp(game);
+    closeRollDiceGrp(game, {.noRestore = true});  // the page opens again after the panel
     BoxingInfo& info = boxing(game);
     info.fighters.resize(2, 0);
     info.fighters[1] = game.data.charInfos.head;

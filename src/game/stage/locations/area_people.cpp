@@ -5,6 +5,7 @@
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/rules/jobs.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/create_char.h"
@@ -16,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr std::array<std::string_view, 3> kDailyTracks = {"music_daily1", "music_daily2", "music_daily3"};
-constexpr std::array<std::string_view, 5> kJobOrder = {"toilet", "laundry", "kitchen", "breakroom", "wardenOffice"};
 constexpr double kTallExtra = 25;
 constexpr double kRoadBase = 400;
 constexpr double kPlayerAboveRoad = 20;
@@ -151,8 +151,7 @@ void setRipDialogue(Game& game, int gangNumber) {
 }
 
 void addJobButtons(const Game& game, ButtonRow& row) {
-    const auto job = std::find(kJobOrder.begin(), kJobOrder.end(), game.data.job);
-    if (job != kJobOrder.end()) row.push_back("goWork" + std::to_string(job - kJobOrder.begin() + 1));
+    if (const auto number = numberOfJob(game.data.job)) row.push_back("goWork" + std::to_string(*number));
     row.push_back("nap");
     row.push_back("idle");
 }

@@ -25,7 +25,6 @@ constexpr double kCellWidth = 320;
 constexpr double kCellHeight = 205;
 constexpr double kCellBelowCentre = 10;
 constexpr double kPetSize = 55;
-constexpr double kGhostAlpha = 0.4;
 constexpr double kBarsDrop = 170;
 constexpr double kBarsDropMs = 2000;
 constexpr double kFloorHeight = 137.5;
@@ -37,7 +36,6 @@ constexpr const char* kFourMenTunnel = "cell1ToStoreRoom";
 const ButtonRow kCellRow = {"sleep", "trainSkills", "crafting", "digTunnel", "diy"};
 const ButtonRow kCellRowTunnelDug = {"trainSkills", "diy", "sleep", "storeRoom", "crafting"};
 const std::vector<std::string> kCellMateRow = {"deselect", "social"};
-const std::vector<std::string> kGhostRow = {"deselect"};
 
 // A figure's spot relative to the content centre (cy) or the cell picture's (by).
 struct Spot {
@@ -147,12 +145,7 @@ void placeCellMates(Game& game, const OwnCell& cell) {
 // A dead prisoner drawn among the cellmates stays as a ghost.
 void makeGhosts(Game& game) {
     for (const CharFigurePtr& figure : game.sceneGrp.allCharArray) {
-        if (figure->isPlayer || figure->isGuard || !contains(game.data.deadList, figure->charNum)) continue;
-        figure->phantom = true;
-        figure->alpha = kGhostAlpha;
-        figure->charSkillArray = kGhostRow;
-        figure->myDialogue = game.texts.randomText(game.random, "myDialogue", "ghost");
-        figure->myDialogueColor = "red";
+        if (!figure->isPlayer && !figure->isGuard && isDead(game, figure->charNum)) makeGhost(game, *figure);
     }
 }
 

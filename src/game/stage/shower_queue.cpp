@@ -1,0 +1,186 @@
+#include "game/stage/shower_queue.h"
+
+#include "game/game.h"
+#include "game/interface/speech_bubble.h"
+#include "game/stage/create_char.h"
+#include "game/stage/figure_kit.h"
+#include "game/stage/location_helpers.h"
+#include "game/stage/walking.h"
+#include "platform/runtime.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kQueueStart = 20;
+constexpr int kQueueFrames = 7;
+constexpr int kDepartureFrames = 4;
+constexpr int kLineOfFive = 5;
+constexpr double kLineStepMs = 150;
+constexpr double kLineWalkIn = 150;
+constexpr double kAisleX = 150;
+constexpr double kExitX = 200;
+constexpr double kExitOffX = 400;
+constexpr double kCryMs = 1100;
+
+double lineY(const Game& game) { return game.layout.toiletOffsetY + 200; }
+
+bool showerRoom(const Game& game) { return game.sceneGrp.whichScene == "bg_toilet" && game.sceneGrp.showerTime; }
+
+// The next line of five walks in from the left, the one nearest the showers first.
+void nextLineOfFive(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    for (int i = 1; i <= kLineOfFive && scene.spawnCharCount <= scene.spawnCharArray.size(); ++i) {
+        const double x = 30 * i + game.random.random(1, 10) - 15;
+        const int number = scene.spawnCharArray[scene.spawnCharCount++];
+        const CharFigurePtr figure = createChar(game, CharWho::inmate(number), {.x = x - kLineWalkIn, .y = lineY(game)});
+        if (!figure) continue;
+        figure->doNotSort = true;
+        figure->charSkillArray_t = game.texts.text("notice", "showerWait2");
+        if (isDead(game, number)) makeGhost(game, *figure);
+        scene.waitingCharArray.push_back(figure);
+        figure->destinationArray = {{x, figure->y}};
+        game.runtime.timers().after(
+            (kLineOfFive - i) * kLineStepMs, [&game, f = figure.get()] { walkToDestination(game, *f, true); }, 1, figure);
+    }
+}
+
+bool bathersOnTheirWay(const SceneGrp& scene) {
+    for (const CharFigurePtr& f : scene.showerSlotArray)
+        if (f && f->walkFinishAction == "toilet_shower") return true;
+    return false;
+}
+
+// The turn opens once the queue has stopped and every bather it sent stands in his slot.
+void openTurnWhenSettled(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    if (scene.toiletCounter == ToiletCounter::queue || bathersOnTheirWay(scene)) return;
+    scene.charSkillArray = {"deselect", "fight", "jokes"};
+    scene.allCharClickable = true;
+    game.hooks.showActionButtons(game, nullptr);
+    if (!game.data.tutorialShower) {
+        playOneTimeHelp(game, "tutorialShower");
+        game.data.tutorialShower = 1;
+    }
+}
+
+void sendHeadOfLine(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    if (!scene.waitingCharArray.empty()) {
+        const CharFigurePtr figure = scene.waitingCharArray.back();
+        scene.waitingCharArray.pop_back();
+        figure->doubleSpd = true;
+        for (int slot = 1; slot <= kShowerSlots; ++slot) {
+            CharFigurePtr& taken = scene.showerSlotArray[static_cast<std::size_t>(slot - 1)];
+            if (taken) continue;
+            taken = figure;
+            const WalkPoint at = scene.showerPosArray[static_cast<std::size_t>(slot - 1)];
+            figure->walkFinishAction = "toilet_shower";
+            figure->destinationArray = {{kAisleX, figure->y}, {kAisleX, at.y}, at};
+            figure->showerPos = slot;
+            walkToDestination(game, *figure, true);
+            break;
+        }
+    }
+    if (!scene.waitingCharArray.empty()) return;
+    scene.toiletCounter = ToiletCounter::none;
+    nextLineOfFive(game);
+}
+
+void departuresDone(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    scene.toiletCounter = ToiletCounter::none;
+    if (scene.changeSceneNow) {
+        if (scene.dropSoapRaped && scene.mainChar) cryAndLeave(game, *scene.mainChar);
+        return;
+    }
+    showerQueueNext(game);
+}
+
+void sendNextLeaver(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    if (!scene.leavingCharArray.empty()) {
+        const CharFigurePtr leaver = scene.leavingCharArray.front();
+        scene.leavingCharArray.erase(scene.leavingCharArray.begin());
+        walkOutOfScene(game, *leaver);
+    }
+    if (scene.leavingCharArray.empty()) departuresDone(game);
+}
+
+}  // namespace
+
+void playOneTimeHelp(Game& game, const std::string& textList) {
+    SceneGrp& scene = game.sceneGrp;
+    const CharFigurePtr player = scene.mainChar;
+    if (!player) return;
+    sayLine(game, game.texts.text(textList, 1), *player);
+    std::vector<ConversationEntry> queue;
+    for (int entry = 2; entry <= 4; ++entry) queue.push_back(ConversationEntry::line(game.texts.text(textList, entry), player));
+    queue.push_back(ConversationEntry::line(game.texts.text(textList, 5), player, "blue"));
+    scene.conversationArray = std::move(queue);
+    scene.conversationNum = 1;
+    game.hooks.showActionRow(game, ButtonRow{"continue"});
+}
+
+void showerQueueNext(Game& game) {
+    game.sceneGrp.toiletTimer = kQueueStart;
+    game.sceneGrp.toiletCounter = ToiletCounter::queue;
+}
+
+void showerEnd(Game& game, bool keepPlayer) {
+    SceneGrp& scene = game.sceneGrp;
+    scene.allCharClickable = false;
+    game.hooks.clearActionButtons(game);
+    if (scene.changeSceneNow) game.hooks.showActionNotice(game, game.texts.text("notice", "showerLeave"));
+    else if (!scene.dropSoapRaped) game.hooks.showActionNotice(game, game.texts.text("notice", "showerWait2"));
+    scene.leavingCharArray.clear();
+    for (CharFigurePtr& slot : scene.showerSlotArray) {
+        if (!slot || slot->walkFinishAction == "killMe") continue;
+        if (slot->isPlayer && (!scene.changeSceneNow || keepPlayer)) continue;
+        scene.leavingCharArray.push_back(slot);
+        slot.reset();
+    }
+    scene.toiletTimer = kQueueStart;
+    scene.toiletCounter = ToiletCounter::departures;
+    if (scene.leavingCharArray.empty()) departuresDone(game);
+}
+
+void walkOutOfScene(Game& game, CharFigure& f) {
+    if (f.isPlayer) {
+        // At the time-up the gathering's hour has passed already.
+        if (!game.sceneGrp.checkChangeScene) game.hooks.updateClock(game, 1);
+        f.walkFinishAction = "changeScene";
+    } else {
+        f.walkFinishAction = "killMe";
+    }
+    const double aisle = lineY(game);
+    f.destinationArray = {{kExitX, f.y}, {kExitX, aisle}, {kExitOffX, aisle}};
+    f.doubleSpd = true;
+    f.cannotClick = true;
+    walkToDestination(game, f, true);
+}
+
+void cryAndLeave(Game& game, CharFigure& f) {
+    closeDialogue(game);
+    createDialogueFace(game, f, "cry");
+    game.runtime.timers().after(kCryMs, [&game, &f] { walkOutOfScene(game, f); }, 1, f.shared_from_this());
+}
+
+void arriveAtShower(Game& game, CharFigure& f) {
+    f.walkFinishAction.clear();
+    if (!f.phantom) f.charSkillArray.reset();
+    f.charSkillArray_t.reset();
+    openTurnWhenSettled(game);
+}
+
+void updateShowerCounter(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    if (scene.toiletCounter == ToiletCounter::none || !showerRoom(game)) return;
+    const int every = scene.toiletCounter == ToiletCounter::queue ? kQueueFrames : kDepartureFrames;
+    if (++scene.toiletTimer < every) return;
+    scene.toiletTimer = 0;
+    if (scene.toiletCounter == ToiletCounter::queue) sendHeadOfLine(game);
+    else sendNextLeaver(game);
+}
+
+}  // namespace game
