@@ -159,6 +159,10 @@ struct Hooks {
     std::function<void(Game&)> escaptistLeave = [](Game&) {};
     // Opens the escape map; set by the escape map.
     std::function<void(Game&)> createEscapeMap = [](Game&) {};
+    // Carries out the mad doctor's booked operation (data.madDoctor.currentOperation):
+    // the execution room built off schedule, the operation and the wake-up in the
+    // sick bay; true when it took over. Set by the execution room.
+    std::function<bool(Game&)> startOperation = [](Game&) { return false; };
 };
 
 }  // namespace game

@@ -25,7 +25,8 @@ inline void startNewGame(Game& game, int prisoner) {
 
 class NewGameTest : public ::testing::Test {
 protected:
-    explicit NewGameTest(std::uint64_t seed = 1) : harness(HarnessOptions{.seed = seed}) {
+    explicit NewGameTest(std::uint64_t seed = 1) : NewGameTest(HarnessOptions{.seed = seed}) {}
+    explicit NewGameTest(HarnessOptions options) : harness(std::move(options)) {
         game.hooks.tutorialArrival = [](Game&) {};  // the cook's tours are played by the tutorial's tests
         startNewGame(game, kPlainPrisoner);
     }

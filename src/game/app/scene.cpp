@@ -6,6 +6,7 @@
 #include "game/actions/commands/all_commands.h"
 #include "game/actions/random_event.h"
 #include "game/actions/roll_resolution.h"
+#include "game/actions/roll_tutorial.h"
 #include "game/app/frame_loop.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/stage/tutorial.h"
@@ -81,6 +82,7 @@ void loadGameScene(Game& game) {
     setMainMenuHooks(game);
     setRollHooks(game);
     setRollResolutionHooks(game);
+    setRollTutorialHooks(game);
     loadCommandTable(game);
     setClockHooks(game);
     setRelationHooks(game);

@@ -26,6 +26,7 @@ struct ButtonFields {
     std::string whichItem;
     int howMuch = 0;
     int whichJob = 0;
+    std::string learnSkill;  // a best friend's skill on the learn row
 };
 
 using ButtonHandler = std::function<void(Game&, const std::string& command, const ButtonFields& fields)>;

@@ -94,6 +94,7 @@ struct RollState {
     std::shared_ptr<platform::ScrollView> listScrollView;  // the list page's rows
     std::shared_ptr<SpinBoxGrp> spinBoxGrp;
     std::shared_ptr<platform::Group> tutorialGrp2;    // the fight-roll and items coach mark
+    std::shared_ptr<platform::Group> tutorialGrp;     // the training-roll coach mark
 };
 
 }  // namespace game

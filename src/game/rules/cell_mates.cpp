@@ -42,7 +42,23 @@ std::vector<int> drawPicks(const GameData& data, Random& random) {
     return shuffleArray(random, picks);
 }
 
+std::vector<int> eligibleForRedraw(const GameData& data) {
+    std::vector<int> eligible;
+    for (const int who : candidates(data))
+        if (who != data.charInfos.head && !contains(eligible, who) && !contains(data.deadList, who) &&
+            !contains(data.cellMate1, who) && !contains(data.cellMate2, who))
+            eligible.push_back(who);
+    return eligible;
+}
+
 }  // namespace
+
+void redrawCellMates(GameData& data, Random& random, int kind) {
+    const std::size_t wanted = kind == 1 ? kFourMenCellMates : 1;
+    std::vector<int> drawn = shuffleArray(random, eligibleForRedraw(data));
+    if (drawn.size() > wanted) drawn.resize(wanted);
+    (kind == 1 ? data.cellMate1 : data.cellMate2) = OneList<int>(std::move(drawn));
+}
 
 void newCellMate(GameData& data, Random& random, int kind) {
     const std::vector<int> picks = drawPicks(data, random);

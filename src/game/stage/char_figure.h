@@ -81,7 +81,9 @@ public:
     bool phantom = false;
     bool died = false;  // killed in a confrontation
     bool persuadeFailed = false;  // persuasion failed today: no second try
+    bool persuadeSuccess = false;  // talked into joining the escape team
     bool isBored = false;  // a random beater: persuasion works from a relation of 0
+    int learnSkillCount = 1;       // where the next group of skills a best friend offers starts
 
     // Motion.
     CharAction action = CharAction::standing;

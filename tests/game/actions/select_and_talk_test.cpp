@@ -23,9 +23,9 @@ using Row = std::vector<std::string>;
 class SelectAndTalk : public NewGameTest {
 protected:
     SelectAndTalk() {
-        // A group of actions that leads to a conversation, as later groups will.
+        // A command of its own that leads to a conversation, as the real ones do.
         auto table = std::make_shared<CommandTable>(*game.commandTable);
-        table->addGeneric("social", [](Game& g, Press&) {
+        table->addGeneric("gossip", [](Game& g, Press&) {
             SceneGrp& scene = g.sceneGrp;
             scene.conversationArray = std::vector{ConversationEntry::line("Hi.", scene.currentSelectedChar),
                                                   ConversationEntry::line("Hello.", scene.mainChar, "blue")};
@@ -35,7 +35,7 @@ protected:
         game.commandTable = table;
         game.data.tutorial = 11;  // past the tutorial, whose tour would take the yard
         createLocation(game, "bg_outdoor6");
-        game.sceneGrp.charSkillArray = ButtonRow{"deselect", "social", "fight"};
+        game.sceneGrp.charSkillArray = ButtonRow{"deselect", "gossip", "fight"};
         harness.ms(1000);
     }
 
@@ -70,9 +70,9 @@ TEST_F(SelectAndTalk, SelectingAnInmateShowsHisRowAndAConversationPlaysToItsEnd)
     EXPECT_DOUBLE_EQ(panel.group->y, game.topNavGrp.group->y) << "slid down over the top bar";
     EXPECT_EQ(panel.myName->text, game.roster.prisoner(inmate->charNum).charStats.name);
     EXPECT_DOUBLE_EQ(panel.relationBar->currentNum, 35);
-    EXPECT_EQ(commands(), (Row{"deselect", "social", "fight"}));
+    EXPECT_EQ(commands(), (Row{"deselect", "gossip", "fight"}));
 
-    ASSERT_TRUE(harness.tapButton("social"));
+    ASSERT_TRUE(harness.tapButton("gossip"));
     harness.ms(400);
     EXPECT_EQ(game.sceneGrp.conversationNum, 2) << "the first line is said";
     EXPECT_EQ(commands(), (Row{"continue"}));

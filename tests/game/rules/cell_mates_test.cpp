@@ -84,5 +84,39 @@ TEST(CellMates, TheTwoMenCellIsFilledOnlyWhenEmpty) {
     EXPECT_EQ(data.cellMate2, (OneList<int>{6}));
 }
 
+TEST(CellMates, ARedrawTakesOnlyNewLivingPrisonersAndAcceptsFewer) {
+    struct Case {
+        std::vector<int> present;
+        int kind;
+        int expected;  // cellmates after the redraw
+    };
+    // The player is 9, 5 is dead; 1, 2, 3 share his four-men cell and 4 his two-men cell.
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 9, 10, 11, 12, 13}, 1, 3},
+        {{1, 2, 3, 4, 5, 9, 10, 11}, 1, 2},
+        {{1, 2, 3, 4, 5, 9}, 1, 0},
+        {{1, 2, 3, 4, 10}, 2, 1},
+        {{1, 2, 3, 4, 9}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            Random random(seed);
+            GameData data = withPresent(c.present);
+            data.sortPpl["others"] = OneList<int>(c.present);  // the same prisoners listed twice
+            data.charInfos.head = 9;
+            data.deadList = {5};
+            data.cellMate1 = {1, 2, 3};
+            data.cellMate2 = {4};
+            redrawCellMates(data, random, c.kind);
+            const OneList<int>& mates = c.kind == 1 ? data.cellMate1 : data.cellMate2;
+            ASSERT_EQ(mates.size(), c.expected) << c.present.size();
+            EXPECT_EQ(distinct(mates).size(), static_cast<std::size_t>(c.expected));
+            for (const int mate : mates) EXPECT_TRUE(mate >= 10) << mate;
+            const OneList<int> otherCell = c.kind == 1 ? OneList<int>{4} : OneList<int>{1, 2, 3};
+            EXPECT_EQ(c.kind == 1 ? data.cellMate2 : data.cellMate1, otherCell) << "the other cell keeps its own";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/fight.h"
+#include "game/actions/commands/gang_rank.h"
+#include "game/actions/commands/mad_doctor.h"
 #include "game/actions/commands/idle.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
@@ -16,15 +18,20 @@
 #include "game/actions/commands/showers.h"
 #include "game/actions/commands/gangs.h"
 #include "game/actions/commands/main_menu.h"
+#include "game/actions/commands/moves.h"
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/sick_bay.h"
 #include "game/actions/commands/solitary.h"
+#include "game/actions/commands/persuasion.h"
+#include "game/actions/commands/social.h"
+#include "game/actions/commands/staff_services.h"
 #include "game/actions/commands/quest_actions.h"
 #include "game/actions/commands/shop_food.h"
 #include "game/actions/commands/stealing.h"
 #include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/actions/commands/work_shift.h"
+#include "game/actions/commands/ways_out.h"
 #include "game/game.h"
 
 namespace game {
@@ -55,6 +62,13 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerPhoneCommands,
     registerTutorialOfferCommands,
     registerWorkShiftCommands,
+    registerStaffServiceCommands,
+    registerMadDoctorCommands,
+    registerMoveCommands,
+    registerGangRankCommands,
+    registerPersuasionCommands,
+    registerSocialCommands,
+    registerWaysOutCommands,
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/scene_lines.h"
+#include "game/actions/service_kit.h"
 #include "game/interface/speech_bubble.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
@@ -30,10 +31,6 @@ constexpr std::array<std::string_view, 6> kConfrontations = {"bully", "extort", 
                                                              "boxing"};
 
 bool isKilling(std::string_view action) { return action == "kill" || action == "assassinate"; }
-
-void playerSays(Game& game, const std::string& text, const std::string& colour) {
-    say(game, game.sceneGrp.mainChar, text, colour);
-}
 
 // The energy of `action` suffices, or is not asked for.
 bool energyAllows(Game& game, const std::string& action) {
