@@ -9,6 +9,7 @@
 
 #include "game/actions/state.h"
 #include "game/core/random.h"
+#include "game/escape/state.h"
 #include "game/hooks.h"
 #include "game/interface/state.h"
 #include "game/pages/state.h"
@@ -41,7 +42,8 @@ class Game : public RulesState,
              public StageState,
              public RollState,
              public ActionsState,
-             public PagesState {
+             public PagesState,
+             public EscapeState {
 public:
     Game(platform::Runtime& runtime, GameOptions options);
 

@@ -133,6 +133,15 @@ struct Hooks {
         [](Game&, int, const std::string&, const std::string&) {};
     // Whether the escape map is open (the in-game menu then refuses to quit); set by the escape map.
     std::function<bool(Game&)> escapeMapOpen = [](Game&) { return false; };
+    // The escape map's "escapeNow": saves the game and starts the escape, or says
+    // where it must start; set by the escape start. Until then the map stays open.
+    std::function<void(Game&)> startEscape = [](Game&) {};
+    // The escape map's "escapeHelp": the escape plan's help page; set by the escape start.
+    std::function<void(Game&)> showEscapeHelp = [](Game&) {};
+    // A tunnel's destination pressed after the tunnel choice: its digging panel,
+    // or the line that it is finished; set by the tunnel digging. Until then the
+    // choice and its "back" stay.
+    std::function<void(Game&, const std::string& destination)> digTunnelTo = [](Game&, const std::string&) {};
     // The training-roll tutorial: whether its coach mark (tutorialGrp) shows,
     // and showing its step tutorialRoll; set by that tutorial.
     std::function<bool(Game&)> tutorialGrpShown = [](Game&) { return false; };

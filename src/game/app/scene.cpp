@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/interface/top_bar.h"
 #include "game/pages/pages_load.h"
+#include "game/escape/escape_map.h"
 #include "game/stage/relation_change.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
@@ -88,6 +89,7 @@ void loadGameScene(Game& game) {
     setRelationHooks(game);
     setChangeSceneHooks(game);
     setHeadPhotoHooks(game);
+    loadEscape(game);
     setRandomEventHooks(game);
     game.currentLocationArray = areaScenes("bg_outdoor");
     startGame(game, true, {}, true);

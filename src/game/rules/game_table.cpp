@@ -29,6 +29,7 @@ void GameTable::clearEscape() {
     escapingNow = false;
     escapeProgress = 0;
     changeCloth.clear();
+    possiblePlans.clear();
 }
 
 void buildRuleTables(GameTable& table, const Texts& texts, Random& random) {

@@ -93,6 +93,7 @@ struct GameTable {
     bool escapingNow = false;
     int escapeProgress = 0;   // index of the escape-plan step being played
     std::string changeCloth;  // the disguise worn: "rainCoat", "guard", "lawyer", "girl" or ""
+    std::vector<std::string> possiblePlans;  // the nodes that may follow the plan's last, at the map's last refresh
 
     // The deck cursors by their game names.
     std::size_t tvCount() const { return tvArray.cursor(); }

@@ -8,6 +8,7 @@
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/gang_rank.h"
 #include "game/actions/commands/mad_doctor.h"
+#include "game/actions/commands/leaving.h"
 #include "game/actions/commands/idle.h"
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/night.h"
@@ -40,6 +41,7 @@ namespace {
 
 // One line per group of commands, each registering from its own file.
 constexpr void (*kCommandGroups[])(CommandTable&) = {
+    registerLeavingCommands,
     registerBoxingCommands,
     registerConversationCommands,
     registerFightCommands,

@@ -1,0 +1,129 @@
+#include "game/actions/commands/leaving.h"
+
+#include <string_view>
+#include <vector>
+
+#include "game/actions/action_bar.h"
+#include "game/actions/command_table.h"
+#include "game/escape/escape_map.h"
+#include "game/game.h"
+#include "game/interface/speech_bubble.h"
+#include "game/roll/description_panel.h"
+#include "game/roll/roll_close.h"
+#include "game/stage/witnesses.h"
+
+namespace game {
+
+namespace {
+
+// The tunnels that can be dug from a place: the ends named on the choice
+// panel (`locationName` keys) and the destination button of each.
+struct TunnelChoice {
+    std::string_view nearEnd;
+    std::string_view farEnd;
+    std::string_view destination;
+};
+
+struct TunnelPlace {
+    std::string_view scene;
+    std::vector<TunnelChoice> tunnels;
+};
+
+const std::vector<TunnelPlace> kTunnelPlaces = {
+    {"bg_toilet", {{"toilet", "storeRoom", "storeRoom"}, {"toilet", "breakroom", "breakroom"}}},
+    {"bg_solitary", {{"solitary", "storeRoom", "storeRoom"}}},
+    {"bg_breakroom", {{"breakroom", "toilet", "toilet"}, {"breakroom", "guardTower", "guardTower"}}},
+    {"bg_kitchen", {{"kitchen", "storeRoom", "storeRoom"}, {"kitchen", "bus", "bus"}}},
+    {"bg_storeRoom",
+     {{"storeRoom2", "toilet", "toilet"}, {"storeRoom2", "solitary", "solitary"}, {"storeRoom2", "kitchen", "kitchen"}}},
+    {"cell1", {{"cell1", "storeRoom", "storeRoom"}}},
+    {"cell2", {{"cell2", "toiletTop", "toiletRoof"}}},
+    {"cell3", {{"cell3", "roofTop", "roofTop"}}},
+    {"bg_sickBay", {{"sickBay", "executionRoom", "executionRoom"}}},
+};
+
+constexpr std::string_view kDestinations[] = {"storeRoom", "breakroom", "toilet",    "kitchen",  "bus",
+                                              "solitary",  "guardTower", "toiletRoof", "roofTop", "executionRoom"};
+
+const TunnelPlace* tunnelPlace(std::string_view scene) {
+    for (const TunnelPlace& place : kTunnelPlaces)
+        if (place.scene == scene) return &place;
+    return nullptr;
+}
+
+void deselect(Game& game, Press&) {
+    removeSidePanel(game.descriptionGrp);
+    game.hooks.deselectChar(game);
+    showLocationRow(game);
+}
+
+void leave(Game& game, Press&) {
+    SceneGrp& scene = game.sceneGrp;
+    if (scene.mainChar) scene.mainChar->notHere = game.data.location;
+    closeDialogue(game);
+    scene.checkChangeScene = true;
+    game.hooks.changeScene_f(game);
+}
+
+void openEscapeMap(Game& game, Press&) {
+    createEscapeMap(game);
+    game.sceneGrp.allCharClickable = false;
+}
+
+void closeEscapePlan(Game& game, Press&) {
+    if (!game.escapeMapScroll) return;
+    clearActionButtons(game);
+    closeEscapeMap(game, [](Game& g) {
+        SceneGrp& scene = g.sceneGrp;
+        scene.allCharClickable = true;
+        if (scene.tutorial_f) {
+            const auto tutorial = scene.tutorial_f;
+            tutorial(g);
+        } else if (scene.currentSelectedChar) {
+            showActionButtons(g, *scene.currentSelectedChar);
+        } else {
+            showLocationRow(g);
+        }
+    });
+}
+
+std::string tunnelChoiceText(const Game& game, const TunnelPlace& place) {
+    const auto name = [&game](std::string_view key) { return game.texts.text("locationName", key); };
+    std::string text = game.texts.text("tunnelDone", "choose") + ":";
+    for (const TunnelChoice& tunnel : place.tunnels) text += "\n" + name(tunnel.nearEnd) + " <---> " + name(tunnel.farEnd);
+    return text;
+}
+
+void chooseTunnel(Game& game, Press&) {
+    removeSidePanel(game.descriptionGrp);
+    const TunnelPlace* place = tunnelPlace(game.sceneGrp.whichScene);
+    if (!place || !checkNoWitnesses(game)) return;
+    game.descriptionGrp = createDescriptionGrp(
+        game, {.titlePicture = game.texts.picture("t_description.png"), .text = tunnelChoiceText(game, *place)});
+    if (game.rollDiceGrp) closeRollDiceGrp(game, {.keep = game.descriptionGrp, .noRestore = true});
+    ButtonRow row{"back"};
+    for (const TunnelChoice& tunnel : place->tunnels) row.push_back(std::string(tunnel.destination));
+    showActionButtons(game, row);
+}
+
+bool afterTunnelChoice(const Game& game, const Press&) { return game.sceneGrp.prevButton == "digTunnel"; }
+
+}  // namespace
+
+void registerLeavingCommands(CommandTable& table) {
+    table.addGeneric("deselect", deselect);
+    table.addGeneric("leave", leave);
+    table.addGeneric("escapePlan", openEscapeMap);
+    table.addGeneric("escapeNow2", openEscapeMap);
+    table.addGeneric("closeEscapePlan", closeEscapePlan);
+    table.addGeneric("digTunnel", chooseTunnel);
+    for (const std::string_view destination : kDestinations)
+        table.addGeneric(
+            std::string(destination),
+            [destination](Game& game, Press&) { game.hooks.digTunnelTo(game, std::string(destination)); },
+            afterTunnelChoice);
+    table.addGeneric("escapeNow", [](Game& game, Press&) { game.hooks.startEscape(game); });
+    table.addGeneric("escapeHelp", [](Game& game, Press&) { game.hooks.showEscapeHelp(game); });
+}
+
+}  // namespace game
