@@ -106,6 +106,26 @@ TEST_F(ExecutionRoom, TheOperationRaisesTheStatAndPutsHimInTheSickBay) {
     }
 }
 
+TEST_F(ExecutionRoom, TheMadDoctorsOperationBookedInTheSickBayIsDoneHere) {
+    data().sickBayTime = 3;
+    data().money = 150;
+    addInventory(game, "spoon", 2);
+    addInventory(game, "longNail", 6);
+    enter("bg_sickBay", 10, true);
+    select(scene.madDocChar);
+    press("str");
+    pressOnBar("str");  // the second press pays
+    closePanel();
+    continueThrough();  // his lines on the way
+    ASSERT_TRUE(game.outComeGrp.group);  // the operation's result
+    EXPECT_EQ(data().money, 50);
+    closePanel();
+    EXPECT_EQ(scene.whichScene, "bg_sickBay");
+    EXPECT_EQ(data().sickBayTime, 4);
+    EXPECT_TRUE(data().madDoctor.str);
+    EXPECT_EQ(bubbleLine(game), line("madDocOperation", 1));
+}
+
 TEST_F(ExecutionRoom, ADueExecutionGoesBeforeAPendingOperation) {
     deathRowDue();
     data().madDoctor.currentOperation = "str";

@@ -1,6 +1,8 @@
 // The execution room: the escape team passing toward the sick bay, the
 // execution of a death-row prisoner whose days have run out (unless his pet
 // rat saves him), or the mad doctor's operation.
+#include "game/stage/locations/execution_room.h"
+
 #include <array>
 
 #include "game/actions/action_bar.h"
@@ -182,5 +184,13 @@ void buildExecutionRoom(Game& game) {
 }  // namespace
 
 void registerExecutionRoom(LocationTable& table) { table.add("bg_executionRoom", buildExecutionRoom); }
+
+void setExecutionRoomHooks(Game& game) {
+    game.hooks.startOperation = [](Game& g) {
+        g.data.location = Location{.scene = "bg_executionRoom", .area = 1};
+        createLocation(g, "bg_executionRoom", true);
+        return true;
+    };
+}
 
 }  // namespace game

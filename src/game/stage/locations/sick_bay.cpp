@@ -7,6 +7,7 @@
 #include "game/core/contains.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
+#include "game/rules/mad_doctor.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
@@ -42,16 +43,6 @@ const ButtonRow kSickBayRow = {"leave", "heal", "steal", "digTunnel"};
 // The escape missions that keep the player in bed until he is free.
 const std::vector<std::string> kBedMissions = {"unlockHandcuffs", "lockPick", "knife"};
 
-struct Operation {
-    const char* stat;
-    bool MadDoctorState::*done;
-};
-constexpr std::array<Operation, 5> kOperations = {{{"luck", &MadDoctorState::luck},
-                                                   {"str", &MadDoctorState::str},
-                                                   {"agi", &MadDoctorState::agi},
-                                                   {"cha", &MadDoctorState::cha},
-                                                   {"int", &MadDoctorState::intelligence}}};
-
 std::string sickBayLine(const Game& game, int entry) { return game.texts.text("escapeD", "sickBay", entry); }
 
 // The injured of the day first, then random prisoners up to three beds.
@@ -76,15 +67,6 @@ void placePatients(Game& game) {
         wearLyingDress(*patient, bed.angle);
         patient->charSkillArray = kPatientRow;
     }
-}
-
-// The operations not yet bought, "deselect" first unless all five remain.
-std::vector<std::string> madDoctorRow(const MadDoctorState& done) {
-    std::vector<std::string> row;
-    for (const Operation& operation : kOperations)
-        if (!(done.*operation.done)) row.emplace_back(operation.stat);
-    if (row.size() < kOperations.size()) row.insert(row.begin(), "deselect");
-    return row;
 }
 
 void addCountdown(Game& game) {
@@ -158,7 +140,7 @@ void buildSickBay(Game& game) {
     const double centre = scene.bgY;
     scene.madDocChar = createChar(game, CharWho::staff(kMadDoctor),
                                   {.x = 290, .y = centre - 100, .wanderFrom = 210, .wanderTo = 290});
-    if (scene.madDocChar) scene.madDocChar->charSkillArray = madDoctorRow(game.data.madDoctor);
+    if (scene.madDocChar) scene.madDocChar->charSkillArray = madDoctorRow(game.data.madDoctor).vector();
     scene.docChar = createChar(game, CharWho::staff(kDoctor),
                                {.x = 100, .y = centre - 15, .wanderFrom = 100, .wanderTo = 190});
     if (scene.docChar) scene.docChar->charSkillArray = kDoctorRow;
