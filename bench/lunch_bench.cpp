@@ -48,11 +48,14 @@ void lunchHallFrame(benchmark::State& state) {
 }
 BENCHMARK(lunchHallFrame)->Unit(benchmark::kMicrosecond);
 
+// With figures 0 the people are hidden: what the room, its tables and the bars cost.
 void lunchHallFrameDrawn(benchmark::State& state) {
     FullLunchHall hall;
+    if (state.range(0) == 0)
+        for (const auto& figure : hall.game.sceneGrp.allCharArray) figure->isVisible = false;
     for (auto _ : state) benchmark::DoNotOptimize(hall.runtime.captureFrame());
     state.counters["figures"] = static_cast<double>(hall.game.sceneGrp.allCharArray.size());
 }
-BENCHMARK(lunchHallFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(lunchHallFrameDrawn)->Unit(benchmark::kMillisecond)->ArgName("figures")->Arg(1)->Arg(0);
 
 }  // namespace

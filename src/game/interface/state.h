@@ -42,6 +42,10 @@ struct TopNavGrp {
     std::shared_ptr<platform::Text> timer_t;
     std::shared_ptr<platform::Text> week_t;
     std::shared_ptr<platform::Text> money_t;
+    // The touch areas over the bar: the character page, the in-game menu.
+    std::shared_ptr<platform::Rect> createCharPage_area;
+    std::shared_ptr<platform::Rect> menu_area;
+    std::shared_ptr<platform::Image> tutorial_topNav;  // the help picture while it is shown
 };
 
 struct InterfaceState {

@@ -1,6 +1,8 @@
 #include "game/pages/page_parts.h"
 
+#include "game/core/contains.h"
 #include "game/game.h"
+#include "game/interface/icon_buttons.h"
 
 namespace game {
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr const char* kStatNames[] = {"str", "agi", "int", "cha", "luck"};
 constexpr double kStatLineHeight = 18;
+constexpr double kGlowSize = 73;
+const platform::Color kStudyGreen{0.3, 1, 0.3, 1};
 
 }  // namespace
 
@@ -47,8 +51,9 @@ double placeGrid(platform::Group& page, const std::vector<std::shared_ptr<platfo
     return y + dy * rows;
 }
 
-void addPortrait(Game& game, platform::Group& page, int head, const std::string& name, double x, double y) {
-    if (auto portrait = game.hooks.createHeadPhoto(game, head, false)) {
+void addPortrait(Game& game, platform::Group& page, int head, const std::string& name, double x, double y,
+                 bool isStaff) {
+    if (auto portrait = game.hooks.createHeadPhoto(game, head, isStaff)) {
         page.insert(portrait);
         portrait->x = x;
         portrait->y = y;
@@ -70,6 +75,20 @@ void addStatLines(Game& game, platform::Group& page, const CharStats& stats, con
         text->anchorX = 0;
         ++line;
     }
+}
+
+std::shared_ptr<platform::Group> skillIconWithGlow(Game& game, const std::string& skill) {
+    auto group = std::make_shared<platform::Group>();
+    const int number = game.table.skillNumber(skill);
+    const auto& progress = game.data.skillProgressArray;
+    const bool studying = number > 0 && number <= progress.size() && progress[number] >= 0;
+    if (contains(game.data.charInfos.skills, skill)) {
+        addPicture(*group, "b_glow.png", kGlowSize, kGlowSize, 0, 0);
+    } else if (studying) {
+        addPicture(*group, "b_glow2.png", kGlowSize, kGlowSize, 0, 0)->fill = kStudyGreen;
+    }
+    createItemButton(game, skill, 0, 0, group.get(), std::nullopt, true, true);
+    return group;
 }
 
 }  // namespace game

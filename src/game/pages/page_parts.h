@@ -35,7 +35,12 @@ double placeGrid(platform::Group& page, const std::vector<std::shared_ptr<platfo
                  double y, int perRow, double dx, double dy, double scale);
 
 // A portrait at 1.2 times its size with the name under it.
-void addPortrait(Game& game, platform::Group& page, int head, const std::string& name, double x, double y);
+void addPortrait(Game& game, platform::Group& page, int head, const std::string& name, double x, double y,
+                 bool isStaff = false);
+
+// A skill's icon with the glow of what the player makes of it: "b_glow.png"
+// when he has it, green "b_glow2.png" while he studies it, none otherwise.
+std::shared_ptr<platform::Group> skillIconWithGlow(Game& game, const std::string& skill);
 
 // The stats picture and the five values one a line; a value above the one in
 // `start` (when given) shows "value (start)" in light blue.

@@ -14,6 +14,7 @@
 #include "game/pages/list_page.h"
 #include "game/pages/menu_page.h"
 #include "game/pages/parole_page.h"
+#include "game/pages/player_pages.h"
 #include "game/pages/shop_lists.h"
 #include "platform/runtime.h"
 
@@ -128,6 +129,7 @@ void loadPages(Game& game) {
     registerInGame(game);
     registerParolePageBackKey(game);
     registerMainMenu(game);
+    loadPlayerPages(game);
 }
 
 void attachBackKey(Game& game) {

@@ -37,6 +37,10 @@ struct PageCarry {
     OneList<int> deadList;        // the final page's victims, copied at the opening
     int VictimNum = 0;            // victim pages
     platform::NodeWatch myChar;   // the prisoner selection page's figure
+    OneList<int> myFriendArray;   // the character page's friends and enemies, fixed at the opening
+    OneList<int> myEnemyArray;
+    int friendNum = 1;            // their pages
+    int enemyNum = 1;
 };
 
 // One full-screen page on its paper.

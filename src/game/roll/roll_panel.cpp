@@ -8,6 +8,7 @@
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/interface/multi_line_text.h"
+#include "game/pages/prisoner_info_page.h"
 #include "game/rules/checks.h"
 #include "game/rules/roll_bonus.h"
 #include "game/rules/roll_target.h"
@@ -84,11 +85,15 @@ Roller twoSidedRoller(const Game& game, const RollSituation& situation) {
     return {nullptr, false};
 }
 
-bool onPanelTouch(Game& game, const platform::TouchEvent& event) {
+// Opens the page of the figure whose roll the panel shows (a boxer, the
+// table's prisoner or the opponent), not always the selected one.
+bool onPanelTouch(Game& game, const platform::TouchEvent& event, const std::weak_ptr<CharFigure>& roller) {
     if (event.phase == platform::TouchPhase::ended && game.sceneGrp.currentSelectedChar && !anyBlocker(game) &&
         !game.btmNavGrp.buttonGrp.empty()) {
+        const auto figure = roller.lock();
+        if (!figure || figure->isRemoved()) return true;
         playSound(game, "mouseUp");
-        game.hooks.createPrisonerInfoPage(game);
+        createPrisonerInfoPage(game, *figure);
     }
     return true;
 }
@@ -101,7 +106,9 @@ void addPortrait(Game& game, RollDiceGrp& panel, const Roller& roller) {
     photo->y = kPortraitY;
     photo->xScale = photo->yScale = kPortraitScale;
     if (roller.tapOpensPage)
-        panel.addTouchListener([&game](platform::TouchEvent& event) { return onPanelTouch(game, event); });
+        panel.addTouchListener([&game, figure = std::weak_ptr<CharFigure>(roller.figure)](platform::TouchEvent& event) {
+            return onPanelTouch(game, event, figure);
+        });
 }
 
 void tintDescription(platform::Group& text, const PanelDescription& description) {

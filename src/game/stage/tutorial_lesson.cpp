@@ -8,11 +8,11 @@
 #include "game/game.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
+#include "game/pages/top_bar_areas.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/tutorial_parts.h"
-#include "platform/image.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -20,9 +20,6 @@ namespace game {
 namespace {
 
 constexpr const char* kLesson = "tutorial7";
-constexpr double kTopNavHelpWidth = 320;
-constexpr double kTopNavHelpHeight = 150;
-constexpr double kTopNavHelpBelow = 25;
 
 bool tapEnded(const platform::TouchEvent* event) { return !event || event->phase == platform::TouchPhase::ended; }
 
@@ -37,23 +34,6 @@ void showRowWithBack(Game& game, const ButtonRow& row) {
 }
 
 void notice(Game& game, const char* key) { showActionNotice(game, game.texts.text("notice", key)); }
-
-// The top bar's help picture over an invisible blocker; a tap takes both away.
-void tutorial_topNav_f(Game& game) {
-    if (anyBlocker(game)) return;
-    playSound(game, "mouseUp");
-    auto blocker = createInVisBlocker(game);
-    auto help = std::make_shared<platform::Image>(game.texts.picture("tutorial_topNav.png"), kTopNavHelpWidth, kTopNavHelpHeight);
-    help->x = kContentWidth / 2;
-    help->y = (game.topNavGrp.group ? game.topNavGrp.group->y : 0) + kTopNavHelpBelow;
-    game.runtime.stage().insert(help);
-    blocker->addTouchListener([&game, weakHelp = std::weak_ptr(help)](platform::TouchEvent& event) {
-        if (event.phase != platform::TouchPhase::ended) return true;
-        if (const auto shown = weakHelp.lock()) shown->removeSelf();
-        destroyInVisBlocker(game);
-        return true;
-    });
-}
 
 void lessonStep(Game& game, const platform::TouchEvent* event);
 
@@ -146,7 +126,7 @@ void lessonStep(Game& game, const platform::TouchEvent* event) {
     case 4:
         playerSays(game, lessonLine(game, 5));
         notice(game, "viewInfo");
-        tutorial_topNav_f(game);
+        tutorial_topNav_f(game, nullptr);
         break;
     case 5:
         playerSays(game, lessonLine(game, 6));

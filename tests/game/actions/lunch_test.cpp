@@ -135,6 +135,52 @@ TEST_F(LunchTest, ALostFightOverAGangsTableTakesTheLunchOnce) {
     EXPECT_EQ(data().myTime, 13);
 }
 
+TEST_F(LunchTest, EatingWhatIsHeldGivesItsEnergyAndLeavesTheRightRow) {
+    struct Case {
+        const char* name;
+        int food;
+        int dessert;
+        int energy;
+        std::vector<std::string> rowAfter;
+    };
+    const Case cases[] = {
+        {"both at once", 1, 1, 35, {"leave"}},
+        {"food only", 1, 0, 28, {"leave"}},
+        {"dessert only", 0, 1, 7, {"leave"}},
+        {"one of two desserts", 0, 2, 7, {"eat"}},
+    };
+    enterLunch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        addInventory(game, "food", -count("food"));
+        addInventory(game, "desert", -count("desert"));
+        addInventory(game, "food", c.food);
+        addInventory(game, "desert", c.dessert);
+        data().stats[2] = 50;
+        scene.skillButtonArrays = {"eat"};
+        game.hooks.showActionButtons(game, nullptr);
+        ASSERT_TRUE(press("eat"));
+        EXPECT_EQ(data().stats[2], 50 + c.energy);
+        closePanel();
+        EXPECT_EQ(scene.skillButtonArrays.vector(), c.rowAfter);
+    }
+}
+
+TEST_F(LunchTest, SelectTableLightsOnlySidesWithAFreeSeatAndASecondPressPutsThemOut) {
+    enterLunch();
+    for (CharFigurePtr& seat : scene.sortCharArray[0])
+        if (!seat) seat = std::make_shared<CharFigure>();  // the first row is full
+    ASSERT_TRUE(press("selectTable"));
+    EXPECT_FALSE(scene.kitchenSets[0].tableGlowArray[0]->isVisible);
+    EXPECT_FALSE(scene.kitchenSets[0].tableGlowArray[1]->isVisible);
+    EXPECT_TRUE(scene.kitchenSets[1].tableGlowArray[0]->isVisible || scene.kitchenSets[1].tableGlowArray[1]->isVisible);
+    EXPECT_FALSE(scene.allCharClickable);
+    ASSERT_TRUE(press("selectTable"));
+    for (const KitchenSet& set : scene.kitchenSets)
+        for (const auto& glow : set.tableGlowArray) EXPECT_FALSE(glow->isVisible);
+    EXPECT_TRUE(scene.allCharClickable);
+}
+
 TEST_F(LunchTest, BackingDownCostsTheLunchAndAnHour) {
     enterLunch();
     scene.currentEvent = "gangTable";

@@ -117,6 +117,36 @@ TEST_F(ShowersTest, AWonShowerAndAShowerGelEachRaiseTheNextTarget) {
     EXPECT_FALSE(checkInventory(game, "showerGel", 1, true));
 }
 
+TEST_F(ShowersTest, ALameJokeDrivesAShowerMateOutCrying) {
+    enterShowers();
+    const CharFigurePtr mate = scene.showerSlotArray[2];
+    ASSERT_TRUE(harness.tapReachable(mate));
+    harness.ms(300);
+    ASSERT_TRUE(press("jokes"));  // without the joke item: the banner, no joke
+    EXPECT_FALSE(scene.conversationArray);
+    addInventory(game, "jokes", 1);
+    ASSERT_TRUE(press("jokes"));
+    const int relation = data().relationPrisoner[mate->charNum];
+    for (int step = 0; step < 4 && !game.outComeGrp.group; ++step) ASSERT_TRUE(press("continue"));
+    ASSERT_TRUE(game.outComeGrp.group);
+    EXPECT_EQ(data().relationPrisoner[mate->charNum], std::max(-100, relation - 35));
+    EXPECT_EQ(data().myRecord.jokeShower, 1);
+    closePanel();
+    EXPECT_EQ(mate->walkFinishAction, "killMe");
+    EXPECT_FALSE(scene.showerSlotArray[2]);
+}
+
+TEST_F(ShowersTest, TheFirstShowerEverPlaysTheHelpOnce) {
+    data().tutorialShower.reset();
+    enter("bg_toilet", 19);
+    ASSERT_TRUE(waitFor([this] { return data().tutorialShower.has_value(); }));
+    EXPECT_EQ(bubbleLine(game), game.texts.text("tutorialShower", 1));
+    EXPECT_EQ(barCommands(game), std::vector<std::string>{"continue"});
+    EXPECT_EQ(data().tutorialShower, 1);
+    ASSERT_TRUE(scene.conversationArray);
+    EXPECT_EQ(scene.conversationArray->size(), 4u);
+}
+
 TEST_F(ShowersTest, LeavingAtShowerTimeWalksOutAndTheHourPasses) {
     enterShowers();
     ASSERT_TRUE(press("shower"));

@@ -158,6 +158,26 @@ TEST_F(Stealing, CaughtAtTheLaundryAcceptingSolitaryTakesTwoPresses) {
     EXPECT_EQ(data().myRecord.solitary, 1);
 }
 
+TEST_F(Stealing, CaughtAtAPlaceThatIsNotHisJobClosesThatPlaceNotHis) {
+    data().job = "kitchen";
+    atWorkPlace("bg_laundry", "laundry");
+    stealAndLose();
+    ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed"));
+    EXPECT_EQ(data().weeklyReset.stealFailed, OneList<std::string>{"laundry"});
+    // Later that day, in the yard: the laundry refuses him, the kitchen does not.
+    createLocation(game, "bg_outdoor1");
+    harness.ms(1500);
+    showActionButtons(game, ButtonRow{"goWork2", "goWork3"});
+    ASSERT_TRUE(tapButtonOnceShown(harness, "goWork2"));
+    harness.ms(500);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("myDialogue", "noBack"));
+    EXPECT_EQ(game.sceneGrp.whichScene, "bg_outdoor1");
+    showActionButtons(game, ButtonRow{"goWork2", "goWork3"});
+    ASSERT_TRUE(tapButtonOnceShown(harness, "goWork3"));
+    harness.ms(1500);
+    EXPECT_EQ(game.sceneGrp.whichScene, "bg_kitchen");
+}
+
 TEST_F(Stealing, CaughtInTheSickBayBlocksNoJob) {
     atWorkPlace("bg_sickBay", "sickBay");
     stealAndLose();

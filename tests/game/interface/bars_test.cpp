@@ -162,7 +162,7 @@ TEST(TopBar, GangSignIsTheLeaderBadgeOrTheGangLogo) {
         }
         EXPECT_EQ(game.topNavGrp.money_t->text, "$42");
     }
-    EXPECT_EQ(game.topNavGrp.group->numChildren(), 10u);  // background, 3 bars, 3 labels, 3 texts
+    EXPECT_EQ(game.topNavGrp.group->numChildren(), 12u);  // background, 3 bars, 3 labels, 3 texts, 2 touch areas
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/interface/outcome_panel.h"
 #include "game/interface/title_badge.h"
 #include "game/pages/credits_page.h"
+#include "game/pages/item_page.h"
 #include "game/pages/language_page.h"
 #include "game/pages/menu_page.h"
 #include "game/rules/setup_character.h"
@@ -68,7 +69,7 @@ TEST(BackKeyInAGame, ClosesWhatLiesOnTopAndWaitsForTheSlideToEnd) {
     ASSERT_NE(game.skillPageGrp, nullptr);
     EXPECT_EQ(game.menuPage, nullptr);
 
-    createTitleDescription(game, "titles_goodBoy", "text");
+    createItemPage(game, "coin");
     settle(harness);
     harness.back();  // the popup over the page goes first
     settle(harness);

@@ -10,6 +10,7 @@
 #include "game/roll/roll_panel.h"
 #include "platform/text.h"
 #include "roll_fixture.h"
+#include "support/page_support.h"
 
 namespace game::test {
 namespace {
@@ -85,6 +86,20 @@ TEST_F(RollPanel, TwoSidedPanelsBlinkTheTurnLineAndShowTheTotalOnTheOpponentsTur
     panel->removeSelf();  // taken down by something else: its blink step ends too
     frames(2);
     EXPECT_EQ(runtime.frameListeners().count(), listeners - 1);
+}
+
+TEST_F(RollPanel, ATapOnTheOpponentsPanelOpensThePageOfWhoeverRolls) {
+    selectInmate(20);
+    game.sceneGrp.boxer1 = createChar(game, CharWho::inmate(30), {.x = 150, .y = 300});
+    game.sceneGrp.boxer2 = createChar(game, CharWho::inmate(31), {.x = 200, .y = 300});
+    game.sceneGrp.currentEvent = "watchBoxing";
+    createRollDiceGrp(game, "spin", "bully");
+    harness.ms(1000);
+    ASSERT_FALSE(game.btmNavGrp.buttonGrp.empty());
+    ASSERT_TRUE(harness.tapReachable(game.rollDiceGrp));
+    harness.ms(700);
+    ASSERT_NE(game.skillPageGrp, nullptr);
+    EXPECT_TRUE(pageShows(game, game.roster.prisoner(30).charStats.name)) << "the first boxer, not the selected inmate";
 }
 
 TEST_F(RollPanel, ThePlayersTurnTargetsTheOpponentsTotal) {

@@ -1,0 +1,31 @@
+#include "game/pages/popup_tutorials.h"
+
+#include "game/actions/fight_tutorial.h"
+#include "game/game.h"
+#include "game/roll/coach_mark.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kFightStepWaiting = 2;
+
+}  // namespace
+
+void popupClosedTutorials(Game& game, int trainingStepWaiting) {
+    auto& training = game.data.tutorialRoll;
+    if (game.hooks.tutorialGrpShown(game) && training == trainingStepWaiting) {
+        training = trainingStepWaiting + 1;
+        game.hooks.createTutorialRoll_f(game);
+        return;
+    }
+    if (!game.tutorialGrp2) return;
+    if (game.data.tutorialRoll2 == kFightStepWaiting) {
+        fightTutorialPopupClosed(game);
+        return;
+    }
+    removeTutorialGrp2(game);
+    if (game.data.tutorialRoll2) ++*game.data.tutorialRoll2;
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// The information page of another character: portrait, name and stats, gang
+// sign and role, the player's relation with him, an inmate's job, his skills
+// (glowing where the player has or studies them) and an inmate's first trait.
+namespace game {
+
+class Game;
+class CharFigure;
+
+void createPrisonerInfoPage(Game& game, const CharFigure& figure);
+
+// Fills hooks.createPrisonerInfoPage: the page of the selected character.
+void setPrisonerInfoHooks(Game& game);
+
+}  // namespace game
