@@ -4,6 +4,7 @@
 // game consistent.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/core/one_list.h"
@@ -19,6 +20,15 @@ using ButtonRow = OneList<std::string>;
 
 // Which check failed, for the not-enough banner.
 enum class NotEnoughKind { money, energy, items, skill, intelligence, pets };
+
+// Where the escape team walks in: the player's spot (none: the scene's edge),
+// entering from the left (oppDir), and what runs when the player has arrived.
+struct EscaptistOptions {
+    std::optional<double> x;
+    std::optional<double> y;
+    bool oppDir = false;
+    std::function<void(Game&)> delayTalk;
+};
 
 struct Hooks {
     // Shows the not-enough banner of a failed check; set by the bottom bar when it is built.
@@ -152,6 +162,12 @@ struct Hooks {
     // delta, showing it on the top relation panel when asked; answers the bar's
     // marker x. Set by the relations.
     std::function<double(Game&, int delta, bool showBar)> changeRelation = [](Game&, int, bool) { return -88.0; };
+    // The escape team's walk into an escape scene, and its walk out to the
+    // escape map's next step; set by the escape team. Until then nobody walks.
+    std::function<void(Game&, const EscaptistOptions&)> createEscaptist = [](Game&, const EscaptistOptions&) {};
+    std::function<void(Game&)> escaptistLeave = [](Game&) {};
+    // Opens the escape map; set by the escape map.
+    std::function<void(Game&)> createEscapeMap = [](Game&) {};
     // Carries out the mad doctor's booked operation (data.madDoctor.currentOperation):
     // the execution room built off schedule, the operation and the wake-up in the
     // sick bay; true when it took over. Set by the execution room.

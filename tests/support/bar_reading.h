@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "game/interface/command_button.h"
+#include "support/game_harness.h"
 #include "platform/text.h"
 
 namespace game::test {
@@ -14,6 +15,18 @@ inline std::vector<std::string> barCommands(const Game& game) {
     std::vector<std::string> shown;
     for (const auto& button : game.btmNavGrp.buttonGrp) shown.push_back(button->whichButton);
     return shown;
+}
+
+// Taps the bar's own button of the command, not an icon of the same id above
+// it (an items panel shows one); false when the bar has none.
+inline bool tapBarButton(GameHarness& harness, const Game& game, const std::string& command) {
+    for (const auto& button : game.btmNavGrp.buttonGrp) {
+        if (button->whichButton != command) continue;
+        const auto at = button->localToContent(0, 0);
+        harness.tap(at.x, at.y);
+        return true;
+    }
+    return false;
 }
 
 inline std::string barNotice(const Game& game) {

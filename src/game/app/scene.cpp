@@ -34,6 +34,7 @@
 #include "game/stage/main_menu.h"
 #include "game/stage/schedule.h"
 #include "game/stage/screen_effect.h"
+#include "game/stage/locations/execution_room.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -88,6 +89,7 @@ void loadGameScene(Game& game) {
     setClockHooks(game);
     setRelationHooks(game);
     setChangeSceneHooks(game);
+    setExecutionRoomHooks(game);
     setHeadPhotoHooks(game);
     loadEscape(game);
     setRandomEventHooks(game);

@@ -13,6 +13,7 @@
 #include "game/pages/job_boards.h"
 #include "game/pages/list_page.h"
 #include "game/pages/menu_page.h"
+#include "game/pages/parole_page.h"
 #include "game/pages/player_pages.h"
 #include "game/pages/shop_lists.h"
 #include "platform/runtime.h"
@@ -126,6 +127,7 @@ void loadPages(Game& game) {
     registerJobBoards(game);
     game.hooks.createListGrp = [](Game& g, const std::string& list, int gang) { createListGrp(g, list, gang); };
     registerInGame(game);
+    registerParolePageBackKey(game);
     registerMainMenu(game);
     loadPlayerPages(game);
 }

@@ -155,6 +155,7 @@ struct BackKeyChains {
 struct PagesState {
     std::shared_ptr<PageGroup> skillPageGrp;
     std::shared_ptr<PageGroup> skillPageGrp2;  // the outgoing page while a turn runs
+    std::shared_ptr<PageGroup> parolePageGrp;  // the parole hearing's result page while it is open
     std::shared_ptr<MenuPopup> menuPage;
     platform::AlertHandle alertPop;  // the open alert the back key may cancel, or none
     BackKeyChains backKeys;

@@ -8,12 +8,11 @@
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
-#include "game/pages/ending.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
 #include "game/rules/titles.h"
-#include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/freedom_ending.h"
 #include "game/stage/location.h"
 
 namespace game {
@@ -22,8 +21,6 @@ namespace {
 
 constexpr int kCountdownDays = 14;
 constexpr double kRichMoney = 200;
-constexpr double kEscapeFundMoney = 1350;
-constexpr int kLovelyWife = 100;
 constexpr int kLeaderRank = 1;
 constexpr int kCaptainRank = 2;
 constexpr int kGangCount = 5;
@@ -88,23 +85,7 @@ void newNickName(Game& game, const std::string& title) {
     addOutCome(game, "nothing", 0, true, pressContinue);
 }
 
-void releaseEnding(Game& game) {
-    const GameData& data = game.data;
-    std::vector<std::string> titles = {"titles_released", "titles_survivor"};
-    if (data.money >= kEscapeFundMoney) titles.emplace_back("titles_escapeFund");
-    if (const auto wife = data.outsider.find("wife"); wife != data.outsider.end() && wife->second >= kLovelyWife)
-        titles.emplace_back("titles_lovelyWife");
-    if (data.myRecord.joinedGang <= 0) titles.emplace_back("titles_goodBoy");
-    changeMusic(game, "music_ending");
-    game.hooks.startScreenEffect(game, "heart");
-    endGame(game, {.headline = "freedom",
-                   .text = game.texts.text("endGame", "released"),
-                   .textColour = "blue",
-                   .change = {"happiness", 100},
-                   .endResult = "t_final_released",
-                   .returnResult = "t_final_returnRelease",
-                   .titles = std::move(titles)});
-}
+void releaseEnding(Game& game) { walkOutFree(game, kReleased); }
 
 bool hasSkill(const Game& game, const char* skill) { return contains(game.data.charInfos.skills, skill); }
 

@@ -132,6 +132,11 @@ struct SceneGrp {
     // The countdown texts of the solitary and sick-bay scenes, when shown.
     std::shared_ptr<platform::Text> solitaryText, sickBayText;
     std::string dogAction;
+    // The parole hearing: the running total, the scores of the steps so far
+    // (by step number) and the step that runs.
+    int parolePoints = 0;
+    OneList<int> parolePointArray;
+    int paroleFcount = 0;
 
     // Shower, lunch hall, boxing night.
     bool showerTime = false;

@@ -27,14 +27,8 @@ protected:
     std::string line(const std::string& list, int entry) const { return game.texts.text(list, entry); }
     // Taps the bar's own button (the panel above shows an icon of the same id).
     void pressOnBar(const std::string& command) {
-        for (const auto& button : game.btmNavGrp.buttonGrp) {
-            if (button->whichButton != command) continue;
-            const auto at = button->localToContent(0, 0);
-            harness.tap(at.x, at.y);
-            harness.ms(600);
-            return;
-        }
-        ADD_FAILURE() << command << " not on the bar";
+        if (!tapBarButton(harness, game, command)) ADD_FAILURE() << command << " not on the bar";
+        harness.ms(600);
     }
 };
 

@@ -35,12 +35,13 @@ TEST_F(ArrivalRules, TheDeadTheAwayAndThePlaceholdersLeaveButNotEverywhere) {
     build("bg_outdoor5");
     EXPECT_TRUE(scene.guardChar && !scene.guardChar->isRemoved());
 
-    // The sick bay's beds keep today's injured.
+    // The sick bay's beds keep today's injured (its builder lays them there); one in solitary goes.
     createLocation(game, "bg_sickBay");
-    createChar(game, CharWho::inmate(members[3]), {.x = 100, .y = 300});
     createChar(game, CharWho::inmate(members[2]), {.x = 150, .y = 300});
     arrivalRules(game);
-    EXPECT_EQ(inmateNumbers(inmates()), (std::vector<int>{members[3]}));
+    const std::vector<int> inSickBay = inmateNumbers(inmates());
+    EXPECT_TRUE(contains(inSickBay, members[3]));
+    EXPECT_FALSE(contains(inSickBay, members[2]));
     // The own cell keeps everyone.
     createLocation(game, "cell3");
     createChar(game, CharWho::inmate(members[1]), {.x = 100, .y = 300});

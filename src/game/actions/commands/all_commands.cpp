@@ -21,6 +21,8 @@
 #include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/moves.h"
 #include "game/actions/commands/night.h"
+#include "game/actions/commands/sick_bay.h"
+#include "game/actions/commands/solitary.h"
 #include "game/actions/commands/persuasion.h"
 #include "game/actions/commands/social.h"
 #include "game/actions/commands/staff_services.h"
@@ -29,8 +31,8 @@
 #include "game/actions/commands/stealing.h"
 #include "game/actions/commands/phone.h"
 #include "game/actions/commands/tutorial_offer.h"
-#include "game/actions/commands/ways_out.h"
 #include "game/actions/commands/work_shift.h"
+#include "game/actions/commands/ways_out.h"
 #include "game/game.h"
 
 namespace game {
@@ -54,11 +56,14 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerGangCommands,
     registerMainMenuCommands,
     registerNightCommands,
+    registerSickBayCommands,
+    registerSolitaryCommands,
     registerQuestCommands,
     registerShopFoodCommands,
     registerStealingCommands,
     registerPhoneCommands,
     registerTutorialOfferCommands,
+    registerWorkShiftCommands,
     registerStaffServiceCommands,
     registerMadDoctorCommands,
     registerMoveCommands,
@@ -66,7 +71,6 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerPersuasionCommands,
     registerSocialCommands,
     registerWaysOutCommands,
-    registerWorkShiftCommands,
 };
 
 }  // namespace

@@ -10,6 +10,10 @@ void registerShowers(LocationTable& table);
 void registerWorkPlaces(LocationTable& table);
 void registerOwnCell(LocationTable& table);
 void registerMainMenu(LocationTable& table);
+void registerSolitary(LocationTable& table);
+void registerSickBay(LocationTable& table);
+void registerExecutionRoom(LocationTable& table);
+void registerWardenOffice(LocationTable& table);
 void registerRoofTop(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
@@ -20,6 +24,10 @@ void registerAllLocations(LocationTable& table) {
     registerWorkPlaces(table);
     registerOwnCell(table);
     registerMainMenu(table);
+    registerSolitary(table);
+    registerSickBay(table);
+    registerExecutionRoom(table);
+    registerWardenOffice(table);
     registerRoofTop(table);
 }
 

@@ -1,10 +1,8 @@
 // The laundry and the guards' break room, entered only for a work shift (or
-// in an escape), and the warden's office (until its own builder: the warden).
+// in an escape).
 #include "game/game.h"
-#include "game/rules/roster.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
-#include "game/stage/locations/simple_place.h"
 #include "game/stage/locations/work_shift.h"
 
 namespace game {
@@ -45,9 +43,6 @@ void buildWorkPlace(Game& game, const WorkPlace& place) {
 void registerWorkPlaces(LocationTable& table) {
     for (const WorkPlace& place : kWorkPlaces)
         table.add(place.id, [&place](Game& game) { buildWorkPlace(game, place); });
-    table.add("bg_wardenOffice", [](Game& game) {
-        buildSimplePlace(game, {.locationName = "wardenOffice", .staff = {{staff::kWarden, 200, 20}}, .playerX = 100});
-    });
 }
 
 }  // namespace game
