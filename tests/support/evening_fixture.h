@@ -10,14 +10,15 @@
 #include "game/core/deck.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
-#include "support/new_game_fixture.h"
+#include "support/yard_fixture.h"
 
 namespace game::test {
 
-class EveningTest : public NewGameTest {
+// The yard fixture's bar play (press, outcome panels, gang members) at any
+// place and hour.
+class EveningTest : public YardTest {
 protected:
     EveningTest() {
-        data().weeklyReset.randomEventLocation = "ended";
         data().stats = {50, 80, 80};
         data().money = 1000;
     }
@@ -27,16 +28,6 @@ protected:
         data().location = {.scene = id, .area = 1};
         createLocation(game, id);
         harness.ms(900);
-    }
-    void press(const std::string& command) {
-        ASSERT_TRUE(harness.tapButton(command)) << command << " not on the bar: " << testing::PrintToString(bar());
-        harness.ms(700);
-    }
-    bool panelOpen() const { return game.outComeGrp.group != nullptr; }
-    void closePanel() {
-        harness.ms(1500);
-        harness.tap(10, 470);
-        harness.ms(1000);
     }
     std::vector<std::string> bar() const { return barCommands(game); }
 
@@ -53,14 +44,6 @@ protected:
         deck.reorder(cards);
     }
 
-    // Members of a gang from the roster, other than the player.
-    OneList<int> gangMembers(const std::string& gang, int count) {
-        OneList<int> members;
-        for (int n = 1; n <= game.roster.allPrisoners.size() && members.size() < count; ++n)
-            if (game.roster.prisoner(n).charInfos.gang == gang && n != data().charInfos.head) members.push_back(n);
-        return members;
-    }
-
     double stat(int need) { return data().stats[need]; }
     int itemCount(const std::string& item) {
         for (const InventoryRow& row : data().inventory)
@@ -68,7 +51,6 @@ protected:
         return 0;
     }
 
-    SceneGrp& scene = game.sceneGrp;
 };
 
 }  // namespace game::test
