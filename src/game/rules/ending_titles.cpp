@@ -90,10 +90,10 @@ const std::vector<PlanTitleRule>& planTitleRules() {
 void addPlanTitles(std::vector<std::string>& titles, const GameData& data) {
     int tunnels = 0;
     int locks = 0;
-    for (int index = 2; index <= static_cast<int>(data.escapePlans.size()); ++index) {
+    for (int index = 2; index <= data.escapePlans.size(); ++index) {
         const EscapePlanStep& step = data.escapePlans[index];
         if (!step.requirements) continue;
-        for (int position = 1; position <= static_cast<int>(step.requirements->size()); ++position) {
+        for (int position = 1; position <= step.requirements->size(); ++position) {
             const PlannedRequirement planned{data, step, position, (*step.requirements)[position]};
             for (const PlanTitleRule& rule : planTitleRules()) {
                 if (rule.id != planned.requirement.id || !rule.applies(planned)) continue;
@@ -119,7 +119,7 @@ std::vector<std::string> freedomTitles(const GameData& data, const std::string& 
 
 std::vector<std::string> escapeSuccessTitles(const GameData& data, int leftBehind) {
     std::vector<std::string> titles = {"titles_escaped"};
-    const int escaped = std::max(0, static_cast<int>(data.escapeTeam.size()) - leftBehind);
+    const int escaped = std::max(0, data.escapeTeam.size() - leftBehind);
     addIf(titles, leftBehind > 0, "titles_betrayer");
     if (escaped < static_cast<int>(kTeamSizeTitles.size())) titles.emplace_back(kTeamSizeTitles[escaped]);
     addIf(titles, hasEscapeFund(data), "titles_escapeFund");
