@@ -191,3 +191,23 @@ TEST_F(EscapeTeamWalk, ABusSceneRidesOffAndOpensTheMapAfter2300Ms) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class EscapeTeamInScene : public EscapeTest {};
+
+// The step advance builds the scene, whose builder brings the party in.
+TEST_F(EscapeTeamInScene, AStepsSceneBringsThePartyInAndSendsItToTheMap) {
+    startEscapeAt({planStep("PRIVATE CELL"), planStep("SICK BAY"), planStep("MAIN GATE", "stealth")}, 2, 2);
+    ASSERT_EQ(scene.whichScene, "bg_sickBay");
+    ASSERT_TRUE(waitWalkIn());
+    EXPECT_EQ(teamFigures().size(), 2u);
+    EXPECT_TRUE(barShows("escape"));
+    game.hooks.escaptistLeave(game);
+    EXPECT_TRUE(waitFor([this] { return mapOpen(); }, 6000));
+    EXPECT_EQ(endingBegun(), "");
+}
+
+}  // namespace
+}  // namespace game::test
