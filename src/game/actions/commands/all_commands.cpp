@@ -5,6 +5,7 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/conversation.h"
+#include "game/actions/commands/escape_wall.h"
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/leaving.h"
 #include "game/actions/commands/gang_rank.h"
@@ -44,6 +45,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerLeavingCommands,
     registerBoxingCommands,
     registerConversationCommands,
+    registerEscapeWallCommands,
     registerFightCommands,
     registerIdleCommands,
     registerMainMenuCommands,

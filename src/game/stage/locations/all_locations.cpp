@@ -15,6 +15,10 @@ void registerSickBay(LocationTable& table);
 void registerExecutionRoom(LocationTable& table);
 void registerWardenOffice(LocationTable& table);
 void registerRoofTop(LocationTable& table);
+void registerHighFence(LocationTable& table);
+void registerDogPen(LocationTable& table);
+void registerMovingBus(LocationTable& table);
+void registerFreedom(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -29,6 +33,10 @@ void registerAllLocations(LocationTable& table) {
     registerExecutionRoom(table);
     registerWardenOffice(table);
     registerRoofTop(table);
+    registerHighFence(table);
+    registerDogPen(table);
+    registerMovingBus(table);
+    registerFreedom(table);
 }
 
 }  // namespace game
