@@ -31,6 +31,7 @@ public:
         : renderer_(renderer),
           textures_(textures),
           scale_(area.scale),
+          mirrorsTextures_(isSoftware(renderer)),
           toPixels_(Transform::scaling(area.scale, area.scale) * Transform::translation(-area.originX, -area.originY)) {}
 
     void drawRect(const Transform& toContent, const Bounds& box, double cornerRadius, Color color) override {
@@ -65,12 +66,16 @@ public:
         // A placeholder is made at the display size, so scaling the node only stretches it.
         const int pixelWidth = static_cast<int>(std::lround(box.width() * scale_));
         const int pixelHeight = static_cast<int>(std::lround(box.height() * scale_));
-        quad(toPixels_ * toContent, box, sdlColor(tint), textures_.image(name, scale_, pixelWidth, pixelHeight));
+        const Transform t = toPixels_ * toContent;
+        const SDL_RendererFlip flip = textureFlip(t);
+        quad(t, box, sdlColor(tint), textures_.image(name, scale_, pixelWidth, pixelHeight, flip), flip);
     }
 
     void drawText(const Transform& toContent, const Bounds& box, const Text& text, Color color) override {
         if (clippedOut()) return;
-        if (SDL_Texture* texture = textures_.text(text, scale_)) quad(toPixels_ * toContent, box, sdlColor(color), texture);
+        const Transform t = toPixels_ * toContent;
+        const SDL_RendererFlip flip = textureFlip(t);
+        if (SDL_Texture* texture = textures_.text(text, scale_, flip)) quad(t, box, sdlColor(color), texture, flip);
     }
 
     void drawLine(const Transform& toContent, const std::vector<Point>& points, double width, Color color) override {
@@ -120,17 +125,35 @@ private:
         else SDL_RenderSetClipRect(renderer_, &clips_.back());
     }
 
-    void quad(const Transform& t, const Bounds& box, SDL_Color color, SDL_Texture* texture) {
-        const SDL_Vertex vertices[] = {vertex(t.apply({box.xMin, box.yMin}), color, 0, 0),
-                                       vertex(t.apply({box.xMax, box.yMin}), color, 1, 0),
-                                       vertex(t.apply({box.xMax, box.yMax}), color, 1, 1),
-                                       vertex(t.apply({box.xMin, box.yMax}), color, 0, 1)};
+    static bool isSoftware(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
+
+    // The software renderer copies a box that keeps its sides fast, but draws
+    // a mirrored one texel by texel as two triangles: on it, a mirrored box
+    // draws its texture mirrored instead, over the box as it lies on screen.
+    SDL_RendererFlip textureFlip(const Transform& t) const {
+        if (!mirrorsTextures_ || !t.isAxisAligned()) return SDL_FLIP_NONE;
+        return static_cast<SDL_RendererFlip>((t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0));
+    }
+
+    void quad(const Transform& t, const Bounds& box, SDL_Color color, SDL_Texture* texture,
+              SDL_RendererFlip flip = SDL_FLIP_NONE) {
+        const bool onScreen = flip != SDL_FLIP_NONE;
+        const Bounds b = onScreen ? transformedBounds(t, box) : box;
+        const Transform at = onScreen ? Transform{} : t;
+        const SDL_Vertex vertices[] = {vertex(at.apply({b.xMin, b.yMin}), color, 0, 0),
+                                       vertex(at.apply({b.xMax, b.yMin}), color, 1, 0),
+                                       vertex(at.apply({b.xMax, b.yMax}), color, 1, 1),
+                                       vertex(at.apply({b.xMin, b.yMax}), color, 0, 1)};
         SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
     }
 
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
     double scale_;
+    bool mirrorsTextures_;
     Transform toPixels_;
     std::vector<SDL_Rect> clips_;
 };

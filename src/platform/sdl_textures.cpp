@@ -66,6 +66,25 @@ SurfacePtr renderText(const Text& node, double scale) {
     return surface;
 }
 
+// Mirrors the pixels in place; loaders and our own surfaces keep whole bytes a pixel.
+void mirror(SDL_Surface* surface, SDL_RendererFlip flip) {
+    if (flip == SDL_FLIP_NONE || SDL_LockSurface(surface) != 0) return;
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    const int bytes = surface->format->BytesPerPixel;
+    const auto at = [&](int x, int y) { return pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch + x * bytes; };
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w / 2; ++x) std::swap_ranges(at(x, y), at(x + 1, y), at(surface->w - 1 - x, y));
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < surface->h / 2; ++y) std::swap_ranges(at(0, y), at(surface->w, y), at(0, surface->h - 1 - y));
+    SDL_UnlockSurface(surface);
+}
+
+// What starts the key of a generated texture.
+std::string keyStart(const char* kind, SDL_RendererFlip flip) {
+    return std::string(kind) + (flip == SDL_FLIP_NONE ? "" : " mirrored " + std::to_string(flip)) + "\n";
+}
+
 }  // namespace
 
 SDL_Texture* SdlTextures::findGenerated(const std::string& key) {
@@ -75,8 +94,9 @@ SDL_Texture* SdlTextures::findGenerated(const std::string& key) {
     return it->second.texture.get();
 }
 
-SDL_Texture* SdlTextures::keep(const std::string& key, SurfacePtr surface) {
+SDL_Texture* SdlTextures::keep(const std::string& key, SurfacePtr surface, SDL_RendererFlip flip) {
     if (!surface) return nullptr;
+    mirror(surface.get(), flip);
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -86,7 +106,8 @@ SDL_Texture* SdlTextures::keep(const std::string& key, SurfacePtr surface) {
     return raw;
 }
 
-SDL_Texture* SdlTextures::image(const std::string& name, double contentScale, int pixelWidth, int pixelHeight) {
+SDL_Texture* SdlTextures::image(const std::string& name, double contentScale, int pixelWidth, int pixelHeight,
+                                SDL_RendererFlip flip) {
     const bool doubled = contentScale >= kDoubleResolutionScale;
     auto file = files_.find({name, doubled});
     if (file == files_.end()) {
@@ -95,18 +116,22 @@ SDL_Texture* SdlTextures::image(const std::string& name, double contentScale, in
         file = files_.emplace(std::make_pair(name, doubled), found ? found->string() : std::string()).first;
     }
     if (!file->second.empty())
-        if (SDL_Texture* texture = picture(file->second)) return texture;
+        if (SDL_Texture* texture = picture(file->second, flip)) return texture;
     pixelWidth = std::clamp(pixelWidth, 1, kLargestGenerated);
     pixelHeight = std::clamp(pixelHeight, 1, kLargestGenerated);
-    const std::string key = "placeholder\n" + name + "\n" + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight);
+    const std::string key = keyStart("placeholder", flip) + name + "\n" + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight);
     if (SDL_Texture* texture = findGenerated(key)) return texture;
-    return keep(key, renderPlaceholder(name, pixelWidth, pixelHeight, contentScale));
+    return keep(key, renderPlaceholder(name, pixelWidth, pixelHeight, contentScale), flip);
 }
 
-SDL_Texture* SdlTextures::picture(const std::string& file) {
-    auto loaded = pictures_.find(file);
+SDL_Texture* SdlTextures::picture(const std::string& file, SDL_RendererFlip flip) {
+    auto loaded = pictures_.find({file, flip});
     if (loaded == pictures_.end()) {
-        TexturePtr texture(IMG_LoadTexture(renderer_, file.c_str()));
+        TexturePtr texture;
+        if (SurfacePtr surface{IMG_Load(file.c_str())}) {
+            mirror(surface.get(), flip);
+            texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        }
         std::size_t bytes = 0;
         if (!texture) {
             logVerbose("cannot load picture " + file + ": " + IMG_GetError());
@@ -119,7 +144,7 @@ SDL_Texture* SdlTextures::picture(const std::string& file) {
             bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
         }
         pictureBytes_ += bytes;
-        loaded = pictures_.emplace(file, Loaded{std::move(texture), bytes, frame_}).first;
+        loaded = pictures_.emplace(std::make_pair(file, flip), Loaded{std::move(texture), bytes, frame_}).first;
     }
     loaded->second.lastUsed = frame_;
     return loaded->second.texture.get();
@@ -138,14 +163,14 @@ void SdlTextures::keepWithinBudget() {
     }
 }
 
-SDL_Texture* SdlTextures::text(const Text& node, double contentScale) {
+SDL_Texture* SdlTextures::text(const Text& node, double contentScale, SDL_RendererFlip flip) {
     const TextLayout& layout = node.layout();
     if (layout.lines.empty() || layout.width <= 0) return nullptr;
-    std::string key = "text\n" + node.font + "\n" + std::to_string(node.size * contentScale) + "\n" +
+    std::string key = keyStart("text", flip) + node.font + "\n" + std::to_string(node.size * contentScale) + "\n" +
                       std::to_string(layout.width * contentScale) + "\n" + std::to_string(static_cast<int>(node.align));
     for (const std::string& line : layout.lines) key += "\n" + line;
     if (SDL_Texture* texture = findGenerated(key)) return texture;
-    return keep(key, renderText(node, contentScale));
+    return keep(key, renderText(node, contentScale), flip);
 }
 
 void SdlTextures::endFrame() {

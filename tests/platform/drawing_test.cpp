@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/image.h"
 #include "platform/fonts.h"
 #include "platform/line.h"
+#include "platform/picture.h"
 #include "platform/placeholder.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"
@@ -112,6 +114,43 @@ TEST(DrawingTest, TestSceneShowsPlaceholdersTextAndMirroredRotatedNodes) {
     expectColor(picture->pixel(150, 410), {0.9, 0.2, 0.2, 1});
     expectColor(picture->pixel(165, 410), {0.2, 0.25, 0.3, 1});
     expectColor(picture->pixel(50, 445), {0.2, 0.25, 0.3, 1});
+}
+
+// Every texel its own colour, so a shifted or stretched copy shows.
+Color gridTexel(int x, int y) { return {x * 25 / 255.0, y * 40 / 255.0, 0.5, 1}; }
+
+TEST(DrawingTest, MirroredPicturesShowEveryTexelAtItsMirroredPlace) {
+    const fs::path dir = scratchDir("mirrored");
+    Picture grid{10, 6, {}};
+    for (int y = 0; y < grid.height; ++y)
+        for (int x = 0; x < grid.width; ++x) {
+            const Color c = gridTexel(x, y);
+            for (const double v : {c.r, c.g, c.b, c.a}) grid.rgba.push_back(static_cast<std::uint8_t>(std::lround(v * 255)));
+        }
+    ASSERT_TRUE(savePng(grid, dir / "images" / "grid.png"));
+    auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
+    struct Case {
+        double xScale, yScale, x, y;  // the centre; a half unit puts the box between pixels
+    };
+    const Case cases[] = {{1, 1, 20, 20}, {-1, 1, 40, 20}, {1, -1, 60, 20}, {-1, -1, 80, 20}, {-1, 1, 100.5, 20.5}};
+    for (const Case& c : cases) {
+        auto image = addImage(rt->stage(), "grid.png", 10, 6, c.x, c.y);
+        image->xScale = c.xScale;
+        image->yScale = c.yScale;
+    }
+    const auto picture = rt->captureFrame();
+    ASSERT_TRUE(picture);
+    for (const Case& c : cases) {
+        const int left = static_cast<int>(c.x - 5);
+        const int top = static_cast<int>(c.y - 3);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 10; ++x) {
+                SCOPED_TRACE(testing::Message() << "scale " << c.xScale << " " << c.yScale << " at " << c.x << " texel " << x
+                                                << " " << y);
+                expectColor(picture->pixel(left + x, top + y), gridTexel(c.xScale < 0 ? 9 - x : x, c.yScale < 0 ? 5 - y : y),
+                            0.5 / 255);
+            }
+    }
 }
 
 TEST(DrawingTest, TextIsDrawnInItsColourInsideItsBox) {
