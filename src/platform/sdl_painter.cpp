@@ -40,7 +40,7 @@ public:
         const SDL_Color c = sdlColor(color);
         const double radius = std::min({cornerRadius, box.width() / 2, box.height() / 2});
         if (radius <= 0) {
-            quad(t, box, c, nullptr);
+            quad(t, box, c, {});
             return;
         }
         // A fan around the centre through the four rounded corners.
@@ -75,7 +75,8 @@ public:
         if (clippedOut()) return;
         const Transform t = toPixels_ * toContent;
         const SDL_RendererFlip flip = textureFlip(t);
-        if (SDL_Texture* texture = textures_.text(text, scale_, flip)) quad(t, box, sdlColor(color), texture, flip);
+        if (const KeptTexture texture = textures_.text(text, scale_, flip); texture.texture)
+            quad(t, box, sdlColor(color), texture, flip);
     }
 
     void drawLine(const Transform& toContent, const std::vector<Point>& points, double width, Color color) override {
@@ -138,8 +139,12 @@ private:
         return static_cast<SDL_RendererFlip>((t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0));
     }
 
-    void quad(const Transform& t, const Bounds& box, SDL_Color color, SDL_Texture* texture,
+    // An opaque texture drawn at full alpha is copied: what is below cannot show.
+    void quad(const Transform& t, const Bounds& box, SDL_Color color, KeptTexture texture,
               SDL_RendererFlip flip = SDL_FLIP_NONE) {
+        if (texture.texture)
+            SDL_SetTextureBlendMode(texture.texture, texture.opaque && color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE
+                                                                                                 : SDL_BLENDMODE_BLEND);
         const bool onScreen = flip != SDL_FLIP_NONE;
         const Bounds b = onScreen ? transformedBounds(t, box) : box;
         const Transform at = onScreen ? Transform{} : t;
@@ -147,7 +152,7 @@ private:
                                        vertex(at.apply({b.xMax, b.yMin}), color, 1, 0),
                                        vertex(at.apply({b.xMax, b.yMax}), color, 1, 1),
                                        vertex(at.apply({b.xMin, b.yMax}), color, 0, 1)};
-        SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
+        SDL_RenderGeometry(renderer_, texture.texture, vertices, 4, kQuadIndices, 6);
     }
 
     SDL_Renderer* renderer_;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,41 @@ TEST(DrawingTest, MirroredPicturesShowEveryTexelAtItsMirroredPlace) {
                 expectColor(picture->pixel(left + x, top + y), gridTexel(c.xScale < 0 ? 9 - x : x, c.yScale < 0 ? 5 - y : y),
                             0.5 / 255);
             }
+    }
+}
+
+// Opaque pictures are copied rather than blended: what lies below still shows
+// through a clear texel, and through any picture drawn faded.
+TEST(DrawingTest, WhatLiesBelowShowsThroughClearTexelsAndFadedPictures) {
+    const fs::path dir = scratchDir("opaque");
+    const auto square = [&](const std::string& name, std::array<std::uint8_t, 4> rgba, bool clearCorner) {
+        Picture picture{4, 4, {}};
+        for (int i = 0; i < 16; ++i) picture.rgba.insert(picture.rgba.end(), rgba.begin(), rgba.end());
+        if (clearCorner) picture.rgba[3] = 0;
+        ASSERT_TRUE(savePng(picture, dir / "images" / name));
+    };
+    square("holed.png", {255, 0, 0, 255}, true);
+    square("solid.png", {0, 0, 255, 255}, false);
+    auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
+    addRect(rt->stage(), 0, 0, 320, 480, {1, 1, 1, 1});
+    struct Case {
+        std::string name;
+        double alpha;
+        int x, y;  // the pixel looked at, the picture's top left at (x - x % 10, y)
+        Color expected;
+    };
+    const Color card = placeholderColor("missing.png");
+    const Case cases[] = {{"holed.png", 1, 10, 10, {1, 1, 1, 1}},
+                          {"holed.png", 1, 21, 11, {1, 0, 0, 1}},
+                          {"solid.png", 0.5, 31, 11, {0.5, 0.5, 1, 1}},
+                          {"missing.png", 0.5, 41, 11, {(card.r + 1) / 2, (card.g + 1) / 2, (card.b + 1) / 2, 1}}};
+    for (const Case& c : cases)
+        addImage(rt->stage(), c.name, 4, 4, c.x - c.x % 10 + 2, c.y - c.y % 10 + 2)->alpha = c.alpha;
+    const auto picture = rt->captureFrame();
+    ASSERT_TRUE(picture);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " at alpha " + std::to_string(c.alpha));
+        expectColor(picture->pixel(c.x, c.y), c.expected);
     }
 }
 
