@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -180,8 +181,19 @@ void drawFrame(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea&
 std::optional<Picture> readFrame(SDL_Renderer* renderer, const ContentArea& area) {
     Picture picture{area.pixelWidth, area.pixelHeight,
                     std::vector<std::uint8_t>(static_cast<std::size_t>(area.pixelWidth) * area.pixelHeight * 4)};
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), area.pixelWidth * 4) != 0)
+    // Read as ARGB words, the software target's own layout (SDL converts to
+    // other layouts pixel by pixel, slowly), then turned into RGBA bytes here.
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.rgba.data(), area.pixelWidth * 4) != 0)
         return std::nullopt;
+    for (std::uint8_t* p = picture.rgba.data(); p != picture.rgba.data() + picture.rgba.size(); p += 4) {
+        Uint32 word = 0;
+        std::memcpy(&word, p, 4);
+        if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN)
+            word = (word & 0xff00ff00u) | ((word >> 16) & 0xffu) | ((word & 0xffu) << 16);
+        else
+            word = (word << 8) | (word >> 24);
+        std::memcpy(p, &word, 4);
+    }
     return picture;
 }
 
