@@ -155,6 +155,7 @@ protected:
 
 TEST_F(EscapeFreedom, EveryoneAboardTheFirstPressAsksTheSecondEndsFree) {
     boardingScene(2);
+    createChar(game, CharWho::staff(2), {.x = 40, .y = 380});  // staff standing by is nobody left behind
     for (const CharFigurePtr& member : teamFigures()) board(member);
     EXPECT_EQ(barNotice(game), "Get in the car");
     board(scene_.mainChar);
