@@ -276,7 +276,6 @@ void playerThreatensWardenLeaves(Game& game) {
 
 void wardenGoesToSeeTheCrack(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    closeDialogue(game);
     if (scene.wardenChar) charLeave(game, *scene.wardenChar);
     scene.skillButtonArrays = {"escape"};
     showLocationRow(game);

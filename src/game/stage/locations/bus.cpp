@@ -42,7 +42,7 @@ const BusMission* busMission(const Game& game) {
 void keepBusInFront(Game& game) {
     const SceneGrp& scene = game.sceneGrp;
     if (!scene.myBus) return;
-    const std::weak_ptr<platform::Image> bus = scene.myBus;
+    const std::weak_ptr<platform::Node> bus = scene.myBus;
     game.runtime.timers().after(
         kToFrontEveryMs,
         [&game, bus] {
