@@ -11,6 +11,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/shell/storage.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/game_start.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
@@ -199,6 +200,33 @@ TEST(EscapeStartSaveFailure, ThePlayerIsToldAndTheEscapeGoesOnWithContinue) {
     g.harness.ms(1000);
     EXPECT_TRUE(g.game.escapeMapScroll);
     EXPECT_TRUE(g.game.table.escapingNow);
+}
+
+TEST_F(EscapeStart, InSolitaryTheTunnelToTheStoreRoomLeadsBackToTheMap) {
+    plan({{"SOLITARY CONFINEMENT", 1}, {"STORE ROOM", 1}});
+    data().digTunnel["solitaryToStoreRoom"] = 40;
+    data().solitaryTime = 24;
+    game.table.escapingNow = true;
+    game.table.escapeProgress = 2;
+    enter("bg_solitary");
+    ASSERT_EQ(barCommands(game), Row{"tunnel"});
+    press("tunnel");
+    press("continue");
+    harness.ms(1000);
+    EXPECT_TRUE(game.escapeMapScroll);
+    EXPECT_TRUE(game.btmNavGrp.t_clickToContinue);
+}
+
+TEST_F(EscapeStart, EscapeClosesTheBubbleAndTheBarThenTheTeamWalksOn) {
+    int walks = 0;
+    game.hooks.escaptistLeave = [&walks](Game&) { ++walks; };
+    enterCell("cell3");
+    sayLine(game, "Now.", *game.sceneGrp.mainChar, {.buttons = ButtonRow{"escape"}});
+    harness.ms(800);
+    press("escape");
+    EXPECT_EQ(walks, 1);
+    EXPECT_FALSE(game.speech.dialogueGrp);
+    EXPECT_EQ(barCommands(game), Row{});
 }
 
 TEST_F(EscapeStart, TheHelpPageOpensFromTheMapAndATapAnywhereClosesIt) {

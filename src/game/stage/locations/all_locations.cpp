@@ -15,6 +15,9 @@ void registerSickBay(LocationTable& table);
 void registerExecutionRoom(LocationTable& table);
 void registerWardenOffice(LocationTable& table);
 void registerRoofTop(LocationTable& table);
+void registerBus(LocationTable& table);
+void registerMainGate(LocationTable& table);
+void registerSecurityRoom(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -29,6 +32,9 @@ void registerAllLocations(LocationTable& table) {
     registerExecutionRoom(table);
     registerWardenOffice(table);
     registerRoofTop(table);
+    registerBus(table);
+    registerMainGate(table);
+    registerSecurityRoom(table);
 }
 
 }  // namespace game
