@@ -5,6 +5,7 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/conversation.h"
+#include "game/actions/commands/escape_inside.h"
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/leaving.h"
 #include "game/actions/commands/gang_rank.h"
@@ -71,6 +72,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerPersuasionCommands,
     registerSocialCommands,
     registerWaysOutCommands,
+    registerEscapeInsideCommands,
 };
 
 }  // namespace
