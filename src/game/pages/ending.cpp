@@ -33,6 +33,7 @@ void titleLoop(Game& game, std::shared_ptr<const Ending> ending) {
     createOutCome(game, "newNickName");
     addOutComeTitle(game, game.data.newTitles[1]);
     addOutCome(game, "nothing", 0, true, [ending](Game& game) { titleLoop(game, ending); });
+    game.hooks.startScreenEffect(game, "heart");
 }
 
 }  // namespace
