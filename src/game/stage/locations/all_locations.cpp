@@ -19,6 +19,13 @@ void registerHighFence(LocationTable& table);
 void registerDogPen(LocationTable& table);
 void registerMovingBus(LocationTable& table);
 void registerFreedom(LocationTable& table);
+void registerBus(LocationTable& table);
+void registerMainGate(LocationTable& table);
+void registerSecurityRoom(LocationTable& table);
+void registerKitchenDoor(LocationTable& table);
+void registerExecutionRoomDoor(LocationTable& table);
+void registerToiletRoof(LocationTable& table);
+void registerStoreRoom(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -37,6 +44,13 @@ void registerAllLocations(LocationTable& table) {
     registerDogPen(table);
     registerMovingBus(table);
     registerFreedom(table);
+    registerBus(table);
+    registerMainGate(table);
+    registerSecurityRoom(table);
+    registerKitchenDoor(table);
+    registerExecutionRoomDoor(table);
+    registerToiletRoof(table);
+    registerStoreRoom(table);
 }
 
 }  // namespace game
