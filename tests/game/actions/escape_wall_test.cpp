@@ -22,7 +22,9 @@ public:
         startEscapeAt({planStep("4 MEN CELL"), planStep(label, requirement), next}, 2, teamSize);
     }
 
+    // Taps the figure once the roll panel has gone, as a player waits for it.
     bool select(const CharFigurePtr& figure) {
+        waitFor([this] { return game.rollDiceGrp == nullptr; }, 3000);
         if (!figure || !harness.tapReachable(figure)) return false;
         harness.frames(2);
         return scene.currentSelectedChar == figure || figure->isPlayer;
@@ -49,12 +51,16 @@ public:
     }
 
     // A guard killed through the bar: the guard's roll, then the player's.
-    std::string playKill(const CharFigurePtr& guard) {
-        if (!select(guard) || !press("kill")) return "";
-        if (!press("spin")) return "";
-        if (!waitFor([this] { return barShows("kill") || barShows("killSuccess") || barShows("killFailed"); }, 12000))
-            return "";
-        return barShows("kill") ? playRoll("kill") : "";
+    std::string playKill(const CharFigurePtr& guard, bool win) {
+        if (!select(guard) || !press("kill") || !waitFor([this] { return barShows("spin"); }, 3000)) return "";
+        fixReels(!win);
+        if (!press("spin") || !press("fightOn")) return "";
+        if (!waitFor([this] { return barShows("selectWeapon") && barShows("kill"); }, 3000)) return "";
+        fixReels(win);
+        if (!press("kill")) return "";
+        const std::string result = win ? "killSuccess" : "killFailed";
+        if (!waitFor([this, &result] { return barShows(result); }, 12000) || !press(result)) return "";
+        return result;
     }
 
     // The map of the next step, or the ending that began ("escapeDied", ...).
@@ -203,7 +209,7 @@ const WallCase kWallCases[] = {
     {"FreedomGuardKilled", "FREEDOM!!!", "kill", true,
      [](WallEscape& t) {
          t.continueThrough();
-         ASSERT_EQ(t.playKill(t.guard()), "killSuccess");
+         ASSERT_EQ(t.playKill(t.guard(), true), "killSuccess");
          t.continueThrough(1);
          ASSERT_TRUE(t.boardAll("bus"));
          ASSERT_TRUE(t.leaveForFreedom());
@@ -212,7 +218,7 @@ const WallCase kWallCases[] = {
     {"FreedomGuardWins", "FREEDOM!!!", "kill", false,
      [](WallEscape& t) {
          t.continueThrough();
-         ASSERT_EQ(t.playKill(t.guard()), "killFailed");
+         ASSERT_EQ(t.playKill(t.guard(), false), "killFailed");
          t.continueThrough();
      },
      "escapeDied"},
