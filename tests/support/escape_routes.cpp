@@ -13,6 +13,7 @@
 #include "game/stage/char_figure.h"
 #include "game/stage/schedule.h"
 #include "support/bar_reading.h"
+#include "support/escape_map_fixture.h"
 #include "support/new_game_fixture.h"
 #include "support/page_support.h"
 
@@ -256,15 +257,7 @@ bool EscapePlayer::escapeOnMap() {
     for (const auto& marker : game.escapeMapGrp->dotArray)
         if (marker->pulsing && marker->isVisible) next = marker;
     if (!next) return false;
-    for (int attempt = 0; attempt < 8 && !game.missionGrp; ++attempt) {
-        if (harness_.tapReachable(next)) {
-            harness_.ms(700);
-            break;
-        }
-        const bool right = next->contentBounds().xMin > kContentWidth / 2;
-        harness_.runtime().drag(right ? 250 : 70, 400, right ? 70 : 250, 400);
-        harness_.ms(1500);
-    }
+    tapMapPin(harness_, next);
     if (!game.missionGrp) return false;
     for (const auto& row : game.missionGrp->taskArray)
         if (row->button && row->button->isVisible && harness_.tapReachable(row->button)) {
