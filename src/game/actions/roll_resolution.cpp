@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/actions/action_bar.h"
+#include "game/actions/commands/tunnel_digging.h"
 #include "game/actions/fight_outcome_scene.h"
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
@@ -155,12 +156,7 @@ void resolveDigPanel(Game& game, const std::shared_ptr<RollDiceGrp>& panel) {
             panel->count = 0;
             panel->count2 = 1;
             if (!dig.complete) {
-                showActionButtons(game, ButtonRow{"back", "digTunnel", "petCreeper"});
-                auto& buttons = game.btmNavGrp.buttonGrp;
-                if (!game.sceneGrp.checkChangeScene && buttons.size() >= 2) {
-                    buttons[0]->whichButton = "digTunnel";
-                    buttons[1]->whichButton = "digTunnel2";
-                }
+                showDigRow(game);
                 return;
             }
             writeStatus(*panel, game.texts.text("rollDice", "complete"), "blue");
@@ -171,9 +167,7 @@ void resolveDigPanel(Game& game, const std::shared_ptr<RollDiceGrp>& panel) {
                     blinkStatus(game, panel, true, [&game, panel, tunnel, dig] {
                         panel->rollFinished = true;
                         showOutcomePlan(game, *dig.panel, [tunnel](Game& game) {
-                            SceneGrp& scene = game.sceneGrp;
-                            if (tunnel == "cell1ToStoreRoom" && scene.whichScene == "cell1")
-                                scene.skillButtonArrays = {"trainSkills", "diy", "sleep", "storeRoom", "crafting"};
+                            openTunnelPassage(game, tunnel);
                             showActionButtons(game, ButtonRow{"back"});
                         });
                     });

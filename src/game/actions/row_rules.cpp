@@ -13,6 +13,7 @@
 #include "game/interface/icon_buttons.h"
 #include "game/stage/figure_speaker.h"
 #include "game/rules/checks.h"
+#include "game/rules/escape_plan.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/quest_targets.h"
 #include "game/stage/location.h"
@@ -35,12 +36,7 @@ struct RowRequest {
 bool escapeNowOffered(const Game& game) {
     const auto& plans = game.data.escapePlans;
     if (!game.data.canEscape || game.table.escapingNow || !plans.has(2) || plans[2].label.empty()) return false;
-    const std::string& here = game.sceneGrp.locationFullName;
-    const EscapePlanStep& second = plans[2];
-    const bool tunnelFromHere = second.requirements && second.requirements->has(1) &&
-                                (*second.requirements)[1].id == "digTunnel" && plans[1].label == here;
-    const bool breakFromHere = second.label == here && (here == "SICK BAY" || here == "SOLITARY CONFINEMENT");
-    return tunnelFromHere || breakFromHere;
+    return escapeStartsAt(game.data, game.sceneGrp.locationFullName, false);
 }
 
 void startCallQueue(Game& game, std::function<void(Game&)> call) {

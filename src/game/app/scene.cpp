@@ -4,6 +4,8 @@
 
 #include "game/actions/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
+#include "game/actions/commands/escape_start.h"
+#include "game/actions/commands/tunnel_digging.h"
 #include "game/actions/random_event.h"
 #include "game/actions/roll_resolution.h"
 #include "game/actions/roll_tutorial.h"
@@ -93,6 +95,8 @@ void loadGameScene(Game& game) {
     setHeadPhotoHooks(game);
     loadEscape(game);
     setRandomEventHooks(game);
+    setTunnelDiggingHooks(game);
+    setEscapeStartHooks(game);
     game.currentLocationArray = areaScenes("bg_outdoor");
     startGame(game, true, {}, true);
     attachBackKey(game);

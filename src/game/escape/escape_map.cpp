@@ -322,6 +322,7 @@ void closeEscapeMap(Game& game, std::function<void(Game&)> then) {
 
 void loadEscape(Game& game) {
     game.hooks.escapeMapOpen = [](Game& g) { return g.escapeMapScroll != nullptr; };
+    game.hooks.createEscapeMap = [](Game& g) { createEscapeMap(g); };
     registerMissionPopupBackKey(game);
 }
 

@@ -47,9 +47,11 @@ void disarm(PageGroup& page) {
 
 void buildPage(Game& game, const PageScreen& screen, PageGroup& page, int number) {
     page.currentNum = number;
-    auto paper = page.insert(std::make_shared<platform::Image>(screen.paper, kContentWidth, game.layout.layoutHeight));
-    paper->x = kContentWidth / 2;
-    paper->y = kContentHeight / 2;
+    if (!screen.paper.empty()) {
+        auto paper = page.insert(std::make_shared<platform::Image>(screen.paper, kContentWidth, game.layout.layoutHeight));
+        paper->x = kContentWidth / 2;
+        paper->y = kContentHeight / 2;
+    }
     const int last = screen.lastPage ? screen.lastPage(game, page) : 1;
     if (screen.counter) {
         auto counter = page.insert(std::make_shared<platform::Text>(
@@ -58,8 +60,9 @@ void buildPage(Game& game, const PageScreen& screen, PageGroup& page, int number
         counter->y = pageBottom(game) - 30;
     }
     const CloseOperation close = screen.close ? screen.close : closeSkillPage_f;
-    page.b_no = addControl(page, "b_no.png", kContentWidth - 35, pageTop(game) + 35,
-                           [&game, close](const platform::TouchEvent* event) { return close(game, event); });
+    if (screen.closeButton)
+        page.b_no = addControl(page, "b_no.png", kContentWidth - 35, pageTop(game) + 35,
+                               [&game, close](const platform::TouchEvent* event) { return close(game, event); });
     if (screen.arrows) {
         auto turn = [&game, builder = screen.builder](int step) {
             return [&game, builder, step](const platform::TouchEvent* event) {
@@ -86,7 +89,12 @@ void openPage(Game& game, const PageScreen& screen, int number, PageCarry carry)
     backdrop->fill = {0, 0, 0, screen.backdropAlpha};
     backdrop->alpha = 0;
     backdrop->isHitTestable = true;
-    backdrop->addTouchListener(swallowTouch);
+    if (screen.backdropCloses) {
+        const CloseOperation close = screen.close ? screen.close : closeSkillPage_f;
+        backdrop->addTouchListener([&game, close](platform::TouchEvent& event) { return close(game, &event); });
+    } else {
+        backdrop->addTouchListener(swallowTouch);
+    }
 
     auto page = stage.insert(std::make_shared<PageGroup>());
     page->blocker = backdrop;

@@ -22,10 +22,14 @@ using PageBuilder = std::function<void(Game&, std::optional<int>, std::string_vi
 struct PageScreen {
     double backdropAlpha = 100.0 / 255;
     double slideFromY = 650;
-    std::string paper = "paper_big6.png";
+    std::string paper = "paper_big6.png";  // "": the content draws its own
     bool counter = false;
     bool arrows = false;
     CloseOperation close = nullptr;  // none: closeSkillPage_f
+    // Without a close button the back key does nothing; backdropCloses makes
+    // a tap on the backdrop the page's close instead.
+    bool closeButton = true;
+    bool backdropCloses = false;
     // The screen's last page number (paged screens).
     std::function<int(Game&, const PageGroup&)> lastPage;
     // Draws the content of page.currentNum.

@@ -381,6 +381,32 @@ bool planReady(Game& game) {
     return std::ranges::any_of(kFreedomLabels, [&](std::string_view label) { return checkIfThere(game.data, label); });
 }
 
+namespace {
+
+bool secondStepByTunnel(const GameData& data) {
+    const auto& plans = data.escapePlans;
+    if (!plans.has(2)) return false;
+    const auto& requirements = plans[2].requirements;
+    return requirements && requirements->has(1) && (*requirements)[1].id == "digTunnel";
+}
+
+}  // namespace
+
+bool escapeStartsAt(const GameData& data, std::string_view here, bool fromAnywhere) {
+    const auto& plans = data.escapePlans;
+    if (!plans.has(2)) return false;
+    const std::string& second = plans[2].label;
+    const bool tunnelFromHere = secondStepByTunnel(data) && plans[1].label == here;
+    const bool breakFromHere = second == here && (here == "SICK BAY" || here == "SOLITARY CONFINEMENT");
+    return tunnelFromHere || breakFromHere || (fromAnywhere && second == "WARDEN'S OFFICE");
+}
+
+std::string escapeStartNode(const GameData& data) {
+    const auto& plans = data.escapePlans;
+    if (!plans.has(2)) return "";
+    return secondStepByTunnel(data) ? plans[1].label : plans[2].label;
+}
+
 std::string previousNode(const GameData& data, std::string_view label) {
     const auto& plans = data.escapePlans;
     if (plans.empty()) return "";

@@ -59,6 +59,15 @@ std::vector<std::string> successorsOf(const GameData& data);
 // Every step met and a freedom node in the plan.
 bool planReady(Game& game);
 
+// Whether the plan's escape may start where the player stands (`here`: the
+// scene's route label, "" elsewhere): at the start when step 2 is reached
+// through a tunnel, or at the sick bay or solitary confinement when step 2 is
+// that place; with fromAnywhere also anywhere when step 2 is the warden's office.
+bool escapeStartsAt(const GameData& data, std::string_view here, bool fromAnywhere);
+// The node where the plan's escape must start: the start's when step 2 is
+// reached through a tunnel, else step 2's; "" without a step 2.
+std::string escapeStartNode(const GameData& data);
+
 // One mission of a node: the requirements as stored in the plan (a tunnel
 // mission: the single row ["digTunnel", tunnel id]) and its description.
 struct Mission {

@@ -293,9 +293,13 @@ DigResult resolveDig(Game& game, const std::string& tunnel, double total) {
     dig.complete = info && tunnelOpen(*info, dig.progress);
     if (!dig.complete) return dig;
     dig.panel = OutcomePlan{"digTunnel", {}};
-    dig.panel->cards.push_back(OutcomeText{game.texts.text("tunnelDone", tunnelEntry(tunnel)), "blue"});
+    dig.panel->cards.push_back(OutcomeText{tunnelDoneText(game, tunnel), "blue"});
     dig.panel->cards.push_back(StatChange{"happiness", 15});
     return dig;
+}
+
+std::string tunnelDoneText(const Game& game, std::string_view tunnel) {
+    return game.texts.text("tunnelDone", tunnelEntry(tunnel));
 }
 
 bool jobBarFull(const Game& game, int whichQuest) {

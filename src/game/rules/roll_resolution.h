@@ -5,6 +5,7 @@
 // for the dispatcher. Fights are settled by fight_outcome.h.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/core/one_list.h"
 #include "game/rules/outcome_plan.h"
@@ -82,6 +83,8 @@ struct DigResult {
     std::optional<OutcomePlan> panel;  // a completed tunnel's outcome
 };
 DigResult resolveDig(Game& game, const std::string& tunnel, double total);
+// The line that says the tunnel is finished.
+std::string tunnelDoneText(const Game& game, std::string_view tunnel);
 
 // Whether the gang job at `whichQuest` has its second row's goal reached.
 bool jobBarFull(const Game& game, int whichQuest);

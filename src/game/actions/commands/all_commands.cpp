@@ -5,6 +5,7 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/conversation.h"
+#include "game/actions/commands/escape_start.h"
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/leaving.h"
 #include "game/actions/commands/gang_rank.h"
@@ -30,6 +31,7 @@
 #include "game/actions/commands/shop_food.h"
 #include "game/actions/commands/stealing.h"
 #include "game/actions/commands/phone.h"
+#include "game/actions/commands/tunnel_digging.h"
 #include "game/actions/commands/tutorial_offer.h"
 #include "game/actions/commands/work_shift.h"
 #include "game/actions/commands/ways_out.h"
@@ -71,6 +73,8 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerPersuasionCommands,
     registerSocialCommands,
     registerWaysOutCommands,
+    registerTunnelDiggingCommands,
+    registerEscapeStartCommands,
 };
 
 }  // namespace

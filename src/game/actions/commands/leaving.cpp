@@ -1,5 +1,7 @@
 #include "game/actions/commands/leaving.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +19,12 @@ namespace game {
 namespace {
 
 // The tunnels that can be dug from a place: the ends named on the choice
-// panel (`locationName` keys) and the destination button of each.
+// panel (`locationName` keys), the destination button and the tunnel of each.
 struct TunnelChoice {
     std::string_view nearEnd;
     std::string_view farEnd;
     std::string_view destination;
+    std::string_view tunnel;
 };
 
 struct TunnelPlace {
@@ -30,16 +33,22 @@ struct TunnelPlace {
 };
 
 const std::vector<TunnelPlace> kTunnelPlaces = {
-    {"bg_toilet", {{"toilet", "storeRoom", "storeRoom"}, {"toilet", "breakroom", "breakroom"}}},
-    {"bg_solitary", {{"solitary", "storeRoom", "storeRoom"}}},
-    {"bg_breakroom", {{"breakroom", "toilet", "toilet"}, {"breakroom", "guardTower", "guardTower"}}},
-    {"bg_kitchen", {{"kitchen", "storeRoom", "storeRoom"}, {"kitchen", "bus", "bus"}}},
+    {"bg_toilet",
+     {{"toilet", "storeRoom", "storeRoom", "toiletToStoreRoom"}, {"toilet", "breakroom", "breakroom", "toiletToBreakroom"}}},
+    {"bg_solitary", {{"solitary", "storeRoom", "storeRoom", "solitaryToStoreRoom"}}},
+    {"bg_breakroom",
+     {{"breakroom", "toilet", "toilet", "toiletToBreakroom"},
+      {"breakroom", "guardTower", "guardTower", "breakroomToGuardTower"}}},
+    {"bg_kitchen",
+     {{"kitchen", "storeRoom", "storeRoom", "kitchenToStoreRoom"}, {"kitchen", "bus", "bus", "kitchenToBus"}}},
     {"bg_storeRoom",
-     {{"storeRoom2", "toilet", "toilet"}, {"storeRoom2", "solitary", "solitary"}, {"storeRoom2", "kitchen", "kitchen"}}},
-    {"cell1", {{"cell1", "storeRoom", "storeRoom"}}},
-    {"cell2", {{"cell2", "toiletTop", "toiletRoof"}}},
-    {"cell3", {{"cell3", "roofTop", "roofTop"}}},
-    {"bg_sickBay", {{"sickBay", "executionRoom", "executionRoom"}}},
+     {{"storeRoom2", "toilet", "toilet", "toiletToStoreRoom"},
+      {"storeRoom2", "solitary", "solitary", "solitaryToStoreRoom"},
+      {"storeRoom2", "kitchen", "kitchen", "kitchenToStoreRoom"}}},
+    {"cell1", {{"cell1", "storeRoom", "storeRoom", "cell1ToStoreRoom"}}},
+    {"cell2", {{"cell2", "toiletTop", "toiletRoof", "cell2ToToiletRoof"}}},
+    {"cell3", {{"cell3", "roofTop", "roofTop", "cell3ToRoofTop"}}},
+    {"bg_sickBay", {{"sickBay", "executionRoom", "executionRoom", "executionRoomToSickBay"}}},
 };
 
 constexpr std::string_view kDestinations[] = {"storeRoom", "breakroom", "toilet",    "kitchen",  "bus",
@@ -109,6 +118,14 @@ void chooseTunnel(Game& game, Press&) {
 bool afterTunnelChoice(const Game& game, const Press&) { return game.sceneGrp.prevButton == "digTunnel"; }
 
 }  // namespace
+
+std::optional<std::string> tunnelDugFrom(std::string_view scene, std::string_view destination) {
+    const TunnelPlace* place = tunnelPlace(scene);
+    if (!place) return std::nullopt;
+    for (const TunnelChoice& tunnel : place->tunnels)
+        if (tunnel.destination == destination) return std::string(tunnel.tunnel);
+    return std::nullopt;
+}
 
 void registerLeavingCommands(CommandTable& table) {
     table.addGeneric("deselect", deselect);

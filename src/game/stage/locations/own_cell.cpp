@@ -13,6 +13,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
+#include "game/stage/locations/own_cell.h"
 #include "game/stage/locations/pet_gifts.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
@@ -167,13 +168,17 @@ void drawFrontLayers(Game& game, const std::string& cell) {
                                  contentCentreY() + kCoverBelowBorder));
 }
 
-ButtonRow cellRow(const Game& game, const std::string& cell) {
+}  // namespace
+
+ButtonRow ownCellRow(const Game& game, const std::string& cell) {
     if (cell != "cell1") return kCellRow;
     const auto dug = game.data.digTunnel.find(kFourMenTunnel);
     const Tunnel* tunnel = findIn(game.table.tunnelInfo, kFourMenTunnel);
     const bool open = tunnel && dug != game.data.digTunnel.end() && tunnelOpen(*tunnel, dug->second);
     return open ? kCellRowTunnelDug : kCellRow;
 }
+
+namespace {
 
 bool isKelvarAtHome(const Game& game) {
     return game.data.charInfos.head == kSpecialPrisoner && game.sceneGrp.whichScene == "cell3";
@@ -228,7 +233,7 @@ void buildOwnCell(Game& game, const OwnCell& cell) {
     makeGhosts(game);
     drawPets(game, cell.id, PetLayer::frontOfFigures);
     drawFrontLayers(game, cell.id);
-    scene.skillButtonArrays = cellRow(game, cell.id);
+    scene.skillButtonArrays = ownCellRow(game, cell.id);
     scene.charSkillArray = ButtonRow(kCellMateRow);
     scene.allCharClickable = true;
     greet(game);
