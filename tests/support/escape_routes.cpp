@@ -226,6 +226,7 @@ bool EscapePlayer::pressNext(EscapeRun& run, const std::vector<bool>& rollWins) 
         }
         if (!harness_.tapButton(command)) continue;
         if (rolls) ++run.rolls;
+        lastPress_ = command;
         triedFigures_.clear();
         return true;
     }
@@ -243,6 +244,7 @@ bool EscapePlayer::selectFigureWithAction() {
     for (const CharFigurePtr& figure : figures) {
         triedFigures_.push_back(figure.get());
         if (harness_.tapReachable(figure)) {
+            lastPress_ = "a tap on figure " + std::to_string(figure->charNum);
             harness_.ms(700);
             return true;
         }
@@ -302,17 +304,15 @@ EscapeRun EscapePlayer::play(const std::vector<bool>& rollWins, bool throughMap)
             run.end = EscapeEnd::map;
             return run;
         }
-        if (pressNext(run, rollWins) || (idle >= kSelectAfterMs && selectFigureWithAction())) {
-            idle = 0;
-            harness_.ms(300);
-            continue;
-        }
-        harness_.ms(kStepMs);
+        if (pressNext(run, rollWins) || (idle >= kSelectAfterMs && selectFigureWithAction())) harness_.ms(300);
+        else harness_.ms(kStepMs);
+        // A press that changes nothing on screen is no progress either.
         const std::string now = screenState();
         idle = now == last ? idle + kStepMs : 0;
         last = now;
         if (idle >= kStallMs) {
-            run.report = "nothing to do for " + std::to_string(static_cast<int>(kStallMs / 1000)) + " s: " + now;
+            run.report = "nothing changed for " + std::to_string(static_cast<int>(kStallMs / 1000)) + " s (last press " +
+                         lastPress_ + "): " + now;
             return run;
         }
     }

@@ -2,6 +2,7 @@
 // Every plan the escape map lets a player make, and a player who plays the
 // escape scenes of a plan with scripted rolls until the escape map opens, an
 // ending begins, or nothing is left to do (a stall).
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,14 @@
 namespace game::test {
 
 using EscapeRoute = std::vector<EscapePlanStep>;
+
+// Route nodes whose escape scenes have not landed yet: the tests that need
+// them are skipped until they do.
+inline const std::set<std::string> kEscapeScenesNotYetBuilt = {
+    "SOLITARY CONFINEMENT", "TOILET",          "TOILET ROOF",   "STORE ROOM", "KITCHEN DOOR", "KITCHEN",
+    "LAUNDRY ROOM",         "GUARD'S BREAK ROOM", "SICK BAY",   "EXECUTION ROOM", "BUS",      "COURT YARD",
+    "MAIN GATE",            "WARDEN'S OFFICE", "SECURITY ROOM", "ROOF TOP",   "MOVING BUS",   "HIGH FENCE",
+    "DOGS",                 "FREEDOM!!!"};
 
 // Every ready plan from each cell's start to a freedom node, one per choice
 // of node and mission, as the map stores it.
@@ -68,6 +77,7 @@ private:
 
     GameHarness& harness_;
     std::vector<const void*> triedFigures_;
+    std::string lastPress_ = "none";
 };
 
 }  // namespace game::test

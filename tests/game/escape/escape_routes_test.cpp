@@ -5,7 +5,6 @@
 // the map or in an ending that reaches the final page.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "game/rules/escape_plan.h"
@@ -15,13 +14,6 @@
 
 namespace game::test {
 namespace {
-
-// Scenes whose escape variants have not landed yet: their cases are skipped.
-const std::set<std::string> kScenesNotYetBuilt = {
-    "SOLITARY CONFINEMENT", "TOILET",       "TOILET ROOF",  "STORE ROOM",     "KITCHEN DOOR", "KITCHEN",
-    "LAUNDRY ROOM",         "GUARD'S BREAK ROOM", "SICK BAY", "EXECUTION ROOM", "BUS",       "COURT YARD",
-    "MAIN GATE",            "WARDEN'S OFFICE", "SECURITY ROOM", "ROOF TOP",    "MOVING BUS",   "HIGH FENCE",
-    "DOGS",                 "FREEDOM!!!"};
 
 const std::vector<EscapeSceneCase>& sceneCases() {
     static const std::vector<EscapeSceneCase> cases = [] {
@@ -45,7 +37,7 @@ class EscapeRouteScenes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EscapeRouteScenes, EveryRollWonOrLostEndsOnTheMapOrInAnEnding) {
     const std::string& label = GetParam();
-    if (kScenesNotYetBuilt.contains(label)) GTEST_SKIP() << label << ": its escape scene has not landed";
+    if (kEscapeScenesNotYetBuilt.contains(label)) GTEST_SKIP() << label << ": its escape scene has not landed";
     int played = 0;
     for (const EscapeSceneCase& c : sceneCases()) {
         if (c.label != label) continue;
@@ -104,7 +96,7 @@ TEST(EscapeRoutes, PlansThatPassEverySceneEndFree) {
     int walked = 0;
     for (const EscapeRoute& route : routesCoveringEveryScene(probe.game())) {
         bool built = true;
-        for (std::size_t index = 1; index < route.size(); ++index) built = built && !kScenesNotYetBuilt.contains(route[index].label);
+        for (std::size_t index = 1; index < route.size(); ++index) built = built && !kEscapeScenesNotYetBuilt.contains(route[index].label);
         if (!built) continue;
         std::string name;
         for (const EscapePlanStep& step : route) name += step.label + " > ";
