@@ -28,6 +28,11 @@ struct EscaptistOptions {
     std::optional<double> y;
     bool oppDir = false;
     std::function<void(Game&)> delayTalk;
+    std::optional<double> moveY;  // the walk's length (horizontal), 180 when none
+    bool noMove = false;          // everybody stands at the walk's end at once
+    bool wearRainCoat = false;    // the party wears rain coats (also while changeCloth is "rainCoat")
+    // Scenery kept in front of the walkers (a hanging rope).
+    std::shared_ptr<platform::Node> toFront, toFront2;
 };
 
 struct Hooks {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "game/actions/action_bar.h"
+#include "game/escape/escape_team.h"
 #include "game/escape/mission_popup.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
@@ -323,6 +324,7 @@ void closeEscapeMap(Game& game, std::function<void(Game&)> then) {
 void loadEscape(Game& game) {
     game.hooks.escapeMapOpen = [](Game& g) { return g.escapeMapScroll != nullptr; };
     game.hooks.createEscapeMap = [](Game& g) { createEscapeMap(g); };
+    setEscapeTeamHooks(game);
     registerMissionPopupBackKey(game);
 }
 

@@ -175,7 +175,9 @@ PanelRow panelRow(Game& game, const RollDiceGrp& panel) {
         const bool answersEvent = scene.currentEvent == action;
         if ((action == "kill" || action == "assassinate") && !answersEvent) {
             scene.selectedWeapon.reset();
-            if (hasKillSkill(game) || scene.currentEvent) return {{"selectWeapon", action}, {}};
+            // An escape needs no weapon: the kill can go on without one.
+            if (hasKillSkill(game) || scene.currentEvent || game.table.escapingNow)
+                return {{"selectWeapon", action}, {}};
             return {{"selectWeapon"}, {}};
         }
         return {{action}, {}};

@@ -175,6 +175,7 @@ struct SceneGrp {
     bool oppDir = false;
     int spawnCount = 0;
     bool escapeSolo = false;
+    platform::NodePtr myBus, rope;  // the scene's vehicle and rope pictures
 
     // Fights, confrontations and work.
     std::optional<std::string> selectedWeapon;

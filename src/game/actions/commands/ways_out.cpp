@@ -253,7 +253,7 @@ void chooseNoWeapon(Game& game, Press&) {
     showBonus(game, base ? *base : BonusList{});
     game.sceneGrp.selectedWeapon.reset();
     const bool mayGoOn = checkSkill(game, "killer", true) || checkSkill(game, "shaolinKungfu", true) ||
-                         game.sceneGrp.currentEvent.has_value();
+                         game.sceneGrp.currentEvent.has_value() || game.table.escapingNow;
     ButtonRow row{"selectWeapon"};
     if (mayGoOn) row.push_back(rolledAction(game));
     showActionButtons(game, row);
