@@ -15,6 +15,10 @@ void registerSickBay(LocationTable& table);
 void registerExecutionRoom(LocationTable& table);
 void registerWardenOffice(LocationTable& table);
 void registerRoofTop(LocationTable& table);
+void registerKitchenDoor(LocationTable& table);
+void registerExecutionRoomDoor(LocationTable& table);
+void registerToiletRoof(LocationTable& table);
+void registerStoreRoom(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -29,6 +33,10 @@ void registerAllLocations(LocationTable& table) {
     registerExecutionRoom(table);
     registerWardenOffice(table);
     registerRoofTop(table);
+    registerKitchenDoor(table);
+    registerExecutionRoomDoor(table);
+    registerToiletRoof(table);
+    registerStoreRoom(table);
 }
 
 }  // namespace game
