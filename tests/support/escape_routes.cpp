@@ -1,6 +1,7 @@
 #include "support/escape_routes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include "game/core/contains.h"
 #include "game/escape/state.h"
 #include "game/interface/command_button.h"
+#include "game/roll/spin_box.h"
 #include "game/rules/escape_plan.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/schedule.h"
@@ -25,8 +27,8 @@ constexpr double kStepMs = 100;
 constexpr double kStallMs = 15000;       // nothing changed on screen for this long
 constexpr double kMostMs = 120000;       // a run that never ends
 constexpr double kSelectAfterMs = 1500;  // an empty bar this long: look for a figure to tap
-constexpr int kSureWin = 60;             // every reel shows 60
-constexpr int kSureLoss = -60;           // every reel far below any target
+constexpr int kSureWin = 30;  // a stat above 10 rolls exactly its value
+constexpr int kSureLoss = 1;
 
 bool isCell(const std::string& label) {
     return label == "PRIVATE CELL" || label == "2 MEN CELL" || label == "4 MEN CELL";
@@ -59,9 +61,14 @@ std::string caseKey(const EscapeRoute& route, std::size_t index) {
 // top have none (those scenes end the game themselves).
 bool hasScene(const EscapePlanStep& step) { return !escapeNodeScene(step.label).empty(); }
 
-void setStats(Game& game, int value) {
+// The roll about to start is won (every stat 30, the reels stopping at their
+// highest number) or lost (every stat 1, the reels at their lowest).
+void scriptRoll(Game& game, bool win) {
     CharStats& stats = game.data.charStats;
-    stats.str = stats.agi = stats.intel = stats.cha = stats.luck = value;
+    stats.str = stats.agi = stats.intel = stats.cha = stats.luck = win ? kSureWin : kSureLoss;
+    if (!game.spinBoxGrp) return;
+    for (const auto& strip : game.spinBoxGrp->numberGrpArray)
+        strip->cheatNum = win ? strip->currentMax : strip->currentMin;
 }
 
 bool excludedCommand(const std::string& command) {
@@ -165,6 +172,10 @@ std::vector<EscapeRoute> routesCoveringEveryScene(Game& game) {
     }
 }
 
+bool escapeSceneSkipped(const std::string& label) {
+    return kEscapeScenesNotYetBuilt.contains(label) && !std::getenv("QUARNEL_ESCAPE_WALK_ALL");
+}
+
 const char* endName(EscapeEnd end) {
     switch (end) {
     case EscapeEnd::map: return "map";
@@ -182,6 +193,7 @@ void EscapePlayer::start(const EscapeRoute& route, int step, const std::vector<i
     startNewGame(game, kPlainPrisoner);
     GameData& data = game.data;
     data.weeklyReset.randomEventLocation = "ended";
+    data.tutorialItem = data.tutorialRoll = data.tutorialRoll2 = 100;  // the coach marks were seen
     data.myCellType = cellOfStart().at(route.front().label);
     data.escapePlans = OneList<EscapePlanStep>(route);
     data.escapeTeam = OneList<int>(team);
@@ -204,6 +216,13 @@ std::string EscapePlayer::screenState() const {
     return state.str();
 }
 
+// The bar's own button, not an icon of the same id on a panel above it.
+bool EscapePlayer::tapOnBar(const std::string& command) {
+    for (const auto& button : harness_.game().btmNavGrp.buttonGrp)
+        if (button->whichButton == command && harness_.tapReachable(button)) return true;
+    return false;
+}
+
 bool EscapePlayer::pressNext(EscapeRun& run, const std::vector<bool>& rollWins) {
     Game& game = harness_.game();
     std::vector<std::string> commands = barCommands(game);
@@ -222,9 +241,9 @@ bool EscapePlayer::pressNext(EscapeRun& run, const std::vector<bool>& rollWins) 
         const bool rolls = game.rollDiceGrp && game.rollDiceGrp->currentAction == command && command != "spin";
         if (rolls) {
             const bool win = run.rolls >= static_cast<int>(rollWins.size()) || rollWins[run.rolls];
-            setStats(game, win ? kSureWin : kSureLoss);
+            scriptRoll(game, win);
         }
-        if (!harness_.tapButton(command)) continue;
+        if (!tapOnBar(command)) continue;
         if (rolls) ++run.rolls;
         lastPress_ = command;
         triedFigures_.clear();

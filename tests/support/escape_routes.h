@@ -20,6 +20,9 @@ inline const std::set<std::string> kEscapeScenesNotYetBuilt = {
     "LAUNDRY ROOM",         "GUARD'S BREAK ROOM", "SICK BAY",   "EXECUTION ROOM", "BUS",      "COURT YARD",
     "MAIN GATE",            "WARDEN'S OFFICE", "SECURITY ROOM", "ROOF TOP",   "MOVING BUS",   "HIGH FENCE",
     "DOGS",                 "FREEDOM!!!"};
+// Whether the tests skip the node's scene; with QUARNEL_ESCAPE_WALK_ALL set in
+// the environment none is skipped (to try a scene before it leaves the list).
+bool escapeSceneSkipped(const std::string& label);
 
 // Every ready plan from each cell's start to a freedom node, one per choice
 // of node and mission, as the map stores it.
@@ -69,6 +72,7 @@ public:
     EscapeRun play(const std::vector<bool>& rollWins, bool throughMap = false);
 
 private:
+    bool tapOnBar(const std::string& command);
     bool pressNext(EscapeRun& run, const std::vector<bool>& rollWins);
     bool selectFigureWithAction();
     bool escapeOnMap();

@@ -40,10 +40,11 @@ class EscapeJourney : public ::testing::TestWithParam<Journey> {};
 TEST_P(EscapeJourney, PlannedOnTheMapAndPlayedToItsEnd) {
     const Journey& journey = GetParam();
     for (const char* label : {"SICK BAY", "HIGH FENCE", "DOGS"})
-        if (kEscapeScenesNotYetBuilt.contains(label)) GTEST_SKIP() << label << ": its escape scene has not landed";
+        if (escapeSceneSkipped(label)) GTEST_SKIP() << label << ": its escape scene has not landed";
     EscapeMapGame g({.seed = 7});
     Game& game = g.game;
     g.data().weeklyReset.randomEventLocation = "ended";
+    g.data().tutorialItem = g.data().tutorialRoll = g.data().tutorialRoll2 = 100;  // the coach marks were seen
     g.data().escapeTeam = OneList<int>(std::vector<int>{3, 4});
 
     g.openMapAsPlayer();

@@ -37,7 +37,7 @@ class EscapeRouteScenes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EscapeRouteScenes, EveryRollWonOrLostEndsOnTheMapOrInAnEnding) {
     const std::string& label = GetParam();
-    if (kEscapeScenesNotYetBuilt.contains(label)) GTEST_SKIP() << label << ": its escape scene has not landed";
+    if (escapeSceneSkipped(label)) GTEST_SKIP() << label << ": its escape scene has not landed";
     int played = 0;
     for (const EscapeSceneCase& c : sceneCases()) {
         if (c.label != label) continue;
@@ -96,7 +96,7 @@ TEST(EscapeRoutes, PlansThatPassEverySceneEndFree) {
     int walked = 0;
     for (const EscapeRoute& route : routesCoveringEveryScene(probe.game())) {
         bool built = true;
-        for (std::size_t index = 1; index < route.size(); ++index) built = built && !kEscapeScenesNotYetBuilt.contains(route[index].label);
+        for (std::size_t index = 1; index < route.size(); ++index) built = built && !escapeSceneSkipped(route[index].label);
         if (!built) continue;
         std::string name;
         for (const EscapePlanStep& step : route) name += step.label + " > ";
