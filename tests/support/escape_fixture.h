@@ -5,14 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/actions/command_table.h"
 #include "game/game.h"
+#include "game/roll/spin_box.h"
 #include "game/rules/game_data_escape_plan.h"
 #include "game/stage/schedule.h"
 #include "platform/text.h"
+#include "platform/runtime.h"
 #include "support/crowd_fixture.h"
+#include "support/quiet_stage.h"
 
 namespace game::test {
 
@@ -51,11 +57,42 @@ protected:
         harness.ms(kSceneFadeMs + 100);
     }
 
-    // Reels sure to beat every escape target, or sure to fall short of it
-    // even with the bonuses (a stat above 10 rolls exactly its value).
+    // Rolls sure to beat every escape target (and a guard's kill roll), or
+    // sure to fall short even with the bonuses: every stat 30 (a stat above 10
+    // rolls exactly its value) or 1, and playRoll stops the reels at their
+    // highest or lowest number.
     void sureRoll(bool win) {
-        for (const char* stat : {"str", "agi", "int", "cha", "luck"}) data().charStats.stat(stat) = win ? 30 : -10;
+        for (const char* stat : {"str", "agi", "int", "cha", "luck"}) data().charStats.stat(stat) = win ? 30 : 1;
+        sureWin_ = win;
     }
+    // The open panel's reels stop at their highest (or lowest) number.
+    void fixReels(bool high) {
+        if (!game.spinBoxGrp) return;
+        for (const auto& strip : game.spinBoxGrp->numberGrpArray)
+            strip->cheatNum = high ? strip->currentMax : strip->currentMin;
+    }
+
+    // A bare escape scene with the plan and a team of `teamSize` but no place's
+    // own figures or lines, for tests of the walks and answers themselves.
+    // Its presses reach the branch that `onPress` adds.
+    void enterBareEscapeScene(int teamSize, std::vector<std::string> row = {"escape"}) {
+        clearFirstScreen(game);
+        data().escapePlans = {planStep("PRIVATE CELL"), planStep("KITCHEN"), planStep("LAUNDRY ROOM")};
+        data().escapeTeam = OneList<int>(teamOf(teamSize));
+        game.table.escapingNow = true;
+        game.table.escapeProgress = 2;
+        scene.layer = game.runtime.stage().insert(std::make_shared<platform::Group>());
+        scene.whichScene = kBareEscapeScene;
+        scene.locationName = kBareEscapeScene;
+        scene.skillButtonArrays = ButtonRow(std::move(row));
+    }
+    // The bare scene's branch takes `command`.
+    void onPress(const std::string& command, CommandHandler handler) {
+        auto table = std::make_shared<CommandTable>(*game.commandTable);
+        table->addLocation(locationBranch(game), command, std::move(handler));
+        game.commandTable = std::move(table);
+    }
+    static constexpr const char* kBareEscapeScene = "bg_escapeTest";  // a scene without a branch of its own
 
     std::vector<CharFigurePtr> teamFigures() const {
         std::vector<CharFigurePtr> team;
@@ -86,6 +123,7 @@ protected:
     std::string playRoll(const std::string& action) {
         if (!press(action)) return "";
         if (!waitFor([this] { return game.rollDiceGrp != nullptr; }, 2000)) return "";
+        if (sureWin_) fixReels(*sureWin_);
         if (!press(action)) return "";
         const std::string won = action + "Success";
         const std::string lost = action + "Failed";
@@ -108,6 +146,8 @@ protected:
     }
 
 private:
+    std::optional<bool> sureWin_;
+
     static std::string textsOf(const platform::Node& node) {
         if (const auto* text = dynamic_cast<const platform::Text*>(&node)) return text->text;
         std::string joined;

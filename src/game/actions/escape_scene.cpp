@@ -59,10 +59,12 @@ std::vector<CharFigurePtr> escapeParty(const Game& game) {
     return party;
 }
 
-// The first figure in list order that can still be tapped: one left behind.
+// The first member in list order who can still be tapped: one left behind
+// (staff, dogs and the felled never count).
 CharFigurePtr firstLeftBehind(const Game& game) {
     for (const CharFigurePtr& figure : game.sceneGrp.allCharArray)
-        if (figure && !figure->cannotClick && !figure->isRemoved()) return figure;
+        if (figure && figure->escapeTeam && !figure->isGuard && !figure->cannotClick && !figure->isRemoved())
+            return figure;
     return nullptr;
 }
 

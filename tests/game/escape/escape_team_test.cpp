@@ -9,7 +9,6 @@
 #include "game/stage/create_char.h"
 #include "platform/runtime.h"
 #include "support/escape_fixture.h"
-#include "support/quiet_stage.h"
 
 namespace game::test {
 namespace {
@@ -18,17 +17,7 @@ namespace {
 // no place's own figures or lines take part.
 class EscapeTeamWalk : public EscapeTest {
 protected:
-    void bareScene(int teamSize, std::vector<std::string> row = {"escape"}) {
-        clearFirstScreen(game);
-        data().escapePlans = {planStep("PRIVATE CELL"), planStep("KITCHEN"), planStep("LAUNDRY")};
-        data().escapeTeam = OneList<int>(teamOf(teamSize));
-        game.table.escapingNow = true;
-        game.table.escapeProgress = 2;
-        scene.layer = game.runtime.stage().insert(std::make_shared<platform::Group>());
-        scene.whichScene = "bg_kitchen";
-        scene.locationName = "kitchen";
-        scene.skillButtonArrays = ButtonRow(row);
-    }
+    void bareScene(int teamSize) { enterBareEscapeScene(teamSize); }
 
     CharFigurePtr member(int index) const {
         for (const CharFigurePtr& figure : teamFigures())

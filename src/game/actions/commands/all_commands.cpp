@@ -5,8 +5,8 @@
 #include "game/actions/command_table.h"
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/conversation.h"
-#include "game/actions/commands/escape_start.h"
 #include "game/actions/commands/escape_inside.h"
+#include "game/actions/commands/escape_start.h"
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/leaving.h"
 #include "game/actions/commands/gang_rank.h"
@@ -74,9 +74,9 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerPersuasionCommands,
     registerSocialCommands,
     registerWaysOutCommands,
+    registerEscapeInsideCommands,
     registerTunnelDiggingCommands,
     registerEscapeStartCommands,
-    registerEscapeInsideCommands,
 };
 
 }  // namespace

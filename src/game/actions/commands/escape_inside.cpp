@@ -141,7 +141,7 @@ CommandHandler caught(const CaughtScene& how) {
 // Everyone changes into a guard's uniform where he stands.
 void remakeInUniform(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.closeDialogue(game);
+    closeDialogue(game);
     for (const CharFigurePtr& figure : scene.allCharArray) {
         cancelCharTransitions(game, *figure);
         figure->removeSelf();
@@ -167,12 +167,12 @@ void guardCloth(Game& game, Press&) {
 // The break room's cleaner opens its window; the map takes over at once.
 void breakroomWindow(Game& game, Press&) {
     say(game, jobHolder(game, "breakroom"), escapeLine(game, "window"), "blue");
-    game.hooks.clearActionButtons(game);
+    clearActionButtons(game);
     game.hooks.createEscapeMap(game);
 }
 
 void rope(Game& game, Press&) {
-    game.hooks.closeDialogue(game);
+    closeDialogue(game);
     pressEscapeRoll(game, "rope", true);
 }
 
@@ -203,7 +203,7 @@ void fallOffTheTop(Game& game, CharFigure&) {
 
 void climb(Game& game, bool success) {
     closeRollDiceGrp(game, {.noRestore = true});
-    game.hooks.clearActionButtons(game);
+    clearActionButtons(game);
     if (!success && player(game)) {
         player(game)->died = true;
         player(game)->cannotClick = true;
@@ -267,7 +267,7 @@ void doctorUnlocks(Game& game, Press&) {
                 ConversationEntry::line(handcuffs(game, 3), doctor(game)),
                 playerSays(handcuffs(game, 4), "red"),
                 ConversationEntry::function([](Game& g) {
-                    g.hooks.clearActionButtons(g);
+                    clearActionButtons(g);
                     g.hooks.escaptistLeave(g);
                     say(g, doctor(g), handcuffs(g, 5), "blue");
                 })});
@@ -306,7 +306,7 @@ void bledOut(Game& game, Press&) {
     }
     escapeTalk(game, player(game), handcuffs(game, 15), "red",
                {ConversationEntry::function([](Game& g) {
-                    g.hooks.clearActionButtons(g);
+                    clearActionButtons(g);
                     const CharFigurePtr& me = player(g);
                     if (!me) return;
                     me->destinationArray = {{kBleedToX, me->y}};
@@ -317,7 +317,7 @@ void bledOut(Game& game, Press&) {
                     }, 1, g.sceneGrp.layer);
                 }),
                 ConversationEntry::function([](Game& g) {
-                    g.hooks.clearActionButtons(g);
+                    clearActionButtons(g);
                     playerFallen(g, kBledOutMs);
                 })},
                true);
