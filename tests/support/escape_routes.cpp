@@ -11,6 +11,7 @@
 #include "game/escape/state.h"
 #include "game/interface/command_button.h"
 #include "game/roll/spin_box.h"
+#include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/schedule.h"
@@ -27,8 +28,9 @@ constexpr double kStepMs = 100;
 constexpr double kStallMs = 15000;       // nothing changed on screen for this long
 constexpr double kMostMs = 120000;       // a run that never ends
 constexpr double kSelectAfterMs = 1500;  // an empty bar this long: look for a figure to tap
-constexpr int kSureWin = 30;  // a stat above 10 rolls exactly its value
+constexpr int kSureWin = 50;  // a stat above 10 rolls exactly its value: one reel beats 45
 constexpr int kSureLoss = 1;
+constexpr int kGuardFriend = 5;  // the guard whose friendship a plan may need
 
 bool isCell(const std::string& label) {
     return label == "PRIVATE CELL" || label == "2 MEN CELL" || label == "4 MEN CELL";
@@ -61,12 +63,12 @@ std::string caseKey(const EscapeRoute& route, std::size_t index) {
 // top have none (those scenes end the game themselves).
 bool hasScene(const EscapePlanStep& step) { return !escapeNodeScene(step.label).empty(); }
 
-// The roll about to start is won (every stat 30, the reels stopping at their
+// The next roll is won (every stat 50, the reels stopping at their
 // highest number) or lost (every stat 1, the reels at their lowest).
-void scriptRoll(Game& game, bool win) {
+void scriptRoll(Game& game, bool win, bool rollStarts) {
     CharStats& stats = game.data.charStats;
     stats.str = stats.agi = stats.intel = stats.cha = stats.luck = win ? kSureWin : kSureLoss;
-    if (!game.spinBoxGrp) return;
+    if (!rollStarts || !game.spinBoxGrp) return;
     for (const auto& strip : game.spinBoxGrp->numberGrpArray)
         strip->cheatNum = win ? strip->currentMax : strip->currentMin;
 }
@@ -187,6 +189,26 @@ const char* endName(EscapeEnd end) {
     return "";
 }
 
+namespace {
+
+// What the plan asks for, held as the map demands before "escapeNow": its
+// items (per person for the whole party) and the guard's friendship. Skills,
+// traits and jobs come from the team; tunnels are not needed in the scenes.
+void holdWhatThePlanNeeds(Game& game) {
+    for (const EscapePlanStep& step : game.data.escapePlans) {
+        if (!step.requirements) continue;
+        for (const EscapeRequirement& requirement : *step.requirements) {
+            const RequirementStatus status = requirementStatus(game, requirement);
+            if (status.met()) continue;
+            if (requirement.id == "guardFriend") game.data.relationGuards[kGuardFriend] = status.need;
+            else if (!game.table.allItems.categoryOf(requirement.id).empty())
+                addInventory(game, requirement.id, status.need - status.held);
+        }
+    }
+}
+
+}  // namespace
+
 void EscapePlayer::start(const EscapeRoute& route, int step, const std::vector<int>& team) {
     Game& game = harness_.game();
     game.hooks.tutorialArrival = [](Game&) {};
@@ -197,6 +219,7 @@ void EscapePlayer::start(const EscapeRoute& route, int step, const std::vector<i
     data.myCellType = cellOfStart().at(route.front().label);
     data.escapePlans = OneList<EscapePlanStep>(route);
     data.escapeTeam = OneList<int>(team);
+    holdWhatThePlanNeeds(game);
     game.table.escapingNow = true;
     game.table.escapeProgress = step - 1;
     escaptistLeave2(game);
@@ -238,21 +261,20 @@ bool EscapePlayer::pressNext(EscapeRun& run, const std::vector<bool>& rollWins) 
     std::erase_if(commands, excludedCommand);
     std::ranges::stable_sort(commands, {}, rank);
     for (const std::string& command : commands) {
+        // The stats before any press: a roll panel plans its reels as it opens.
         const bool rolls = game.rollDiceGrp && game.rollDiceGrp->currentAction == command && command != "spin";
-        if (rolls) {
-            const bool win = run.rolls >= static_cast<int>(rollWins.size()) || rollWins[run.rolls];
-            scriptRoll(game, win);
-        }
+        scriptRoll(game, run.rolls >= static_cast<int>(rollWins.size()) || rollWins[run.rolls], rolls);
         if (!tapOnBar(command)) continue;
         if (rolls) ++run.rolls;
         lastPress_ = command;
+        run.presses.push_back(command);
         triedFigures_.clear();
         return true;
     }
     return false;
 }
 
-bool EscapePlayer::selectFigureWithAction() {
+bool EscapePlayer::selectFigureWithAction(EscapeRun& run) {
     Game& game = harness_.game();
     std::vector<CharFigurePtr> figures;
     for (const CharFigurePtr& figure : game.sceneGrp.allCharArray)
@@ -264,6 +286,7 @@ bool EscapePlayer::selectFigureWithAction() {
         triedFigures_.push_back(figure.get());
         if (harness_.tapReachable(figure)) {
             lastPress_ = "a tap on figure " + std::to_string(figure->charNum);
+            run.presses.push_back("figure " + std::to_string(figure->charNum));
             harness_.ms(700);
             return true;
         }
@@ -323,7 +346,7 @@ EscapeRun EscapePlayer::play(const std::vector<bool>& rollWins, bool throughMap)
             run.end = EscapeEnd::map;
             return run;
         }
-        if (pressNext(run, rollWins) || (idle >= kSelectAfterMs && selectFigureWithAction())) harness_.ms(300);
+        if (pressNext(run, rollWins) || (idle >= kSelectAfterMs && selectFigureWithAction(run))) harness_.ms(300);
         else harness_.ms(kStepMs);
         // A press that changes nothing on screen is no progress either.
         const std::string now = screenState();

@@ -16,10 +16,8 @@ using EscapeRoute = std::vector<EscapePlanStep>;
 // Route nodes whose escape scenes have not landed yet: the tests that need
 // them are skipped until they do.
 inline const std::set<std::string> kEscapeScenesNotYetBuilt = {
-    "SOLITARY CONFINEMENT", "TOILET",          "TOILET ROOF",   "STORE ROOM", "KITCHEN DOOR", "KITCHEN",
-    "LAUNDRY ROOM",         "GUARD'S BREAK ROOM", "SICK BAY",   "EXECUTION ROOM", "BUS",      "COURT YARD",
-    "MAIN GATE",            "WARDEN'S OFFICE", "SECURITY ROOM", "ROOF TOP",   "MOVING BUS",   "HIGH FENCE",
-    "DOGS",                 "FREEDOM!!!"};
+    "BUS", "COURT YARD", "MAIN GATE", "WARDEN'S OFFICE", "SECURITY ROOM",
+    "ROOF TOP", "MOVING BUS", "HIGH FENCE", "DOGS", "FREEDOM!!!"};
 // Whether the tests skip the node's scene; with QUARNEL_ESCAPE_WALK_ALL set in
 // the environment none is skipped (to try a scene before it leaves the list).
 bool escapeSceneSkipped(const std::string& label);
@@ -49,6 +47,7 @@ struct EscapeRun {
     EscapeEnd end = EscapeEnd::stall;
     int rolls = 0;                    // rolls made (the player's own)
     std::vector<std::string> scenes;  // the scenes played, in order
+    std::vector<std::string> presses; // the commands pressed and figures tapped, in order
     std::string report;               // on a stall: where and what the screen offered
     bool finalPage = false;           // an ending reached the final page
     std::string endResult;            // the hall-of-fame record's ending
@@ -74,7 +73,7 @@ public:
 private:
     bool tapOnBar(const std::string& command);
     bool pressNext(EscapeRun& run, const std::vector<bool>& rollWins);
-    bool selectFigureWithAction();
+    bool selectFigureWithAction(EscapeRun& run);
     bool escapeOnMap();
     void finishEnding(EscapeRun& run);
     std::string screenState() const;

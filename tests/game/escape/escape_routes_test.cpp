@@ -27,8 +27,10 @@ const std::vector<EscapeSceneCase>& sceneCases() {
 std::string describe(const EscapeRun& run) {
     std::string scenes;
     for (const std::string& scene : run.scenes) scenes += scene + " ";
+    std::string presses;
+    for (const std::string& press : run.presses) presses += press + " ";
     return std::string(endName(run.end)) + " after " + std::to_string(run.rolls) + " rolls, scenes " + scenes +
-           run.report;
+           "presses " + presses + run.report;
 }
 
 bool isEnding(EscapeEnd end) { return end == EscapeEnd::escaped || end == EscapeEnd::captured || end == EscapeEnd::died; }
