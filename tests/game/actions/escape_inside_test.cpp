@@ -3,11 +3,15 @@
 // the ending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/stage/schedule.h"
+#include "game/rules/checks.h"
+#include "support/bar_reading.h"
 #include "support/escape_fixture.h"
 
 namespace game::test {
@@ -76,6 +80,8 @@ protected:
         EXPECT_EQ(outcome(), p.end);
     }
 };
+
+void PrintTo(const Play& play, std::ostream* out) { *out << play.name; }
 
 EscapePlanStep step(const std::string& label, const std::string& mission = "") { return planStep(label, mission); }
 
@@ -172,6 +178,179 @@ std::string caseName(const ::testing::TestParamInfo<Play>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InsideTheWalls, EveryWayThrough, ::testing::ValuesIn(plays()), caseName);
+
+
+// ---- What the player sees on the way ---------------------------------------------
+
+TEST_F(EscapeInside, TheKitchenHandWhoOpensTheDoorIsThePlayerOrTheFirstMemberWhoWorksThere) {
+    const Plan plan = {kTwoMen, step("TOILET ROOF", "digTunnel"), step("KITCHEN DOOR", "rope"), step("KITCHEN", "kitchen")};
+    for (const bool playersJob : {true, false}) {
+        SCOPED_TRACE(playersJob);
+        data().job = playersJob ? "kitchen" : "laundry";
+        startEscapeAt(plan, 3, 3);
+        ASSERT_TRUE(waitWalkIn());
+        EXPECT_EQ(bubbleLine(game), game.texts.text("escapeD", "kitchenDoor"));
+        const std::vector<CharFigurePtr> team = teamFigures();
+        for (const CharFigurePtr& member : team) member->job = "toilet";
+        team[1]->job = team[2]->job = "kitchen";
+        ASSERT_TRUE(press("door"));
+        harness.ms(100);
+        EXPECT_EQ(bubbleLine(game), game.texts.text("escapeD", playersJob ? "door1" : "door2"));
+        EXPECT_EQ(bubbleSpeaker(game), playersJob ? scene.mainChar : team[1]);
+        ASSERT_TRUE(press("continue"));
+        harness.ms(100);
+        EXPECT_EQ(barCommands(game), (std::vector<std::string>{"escapeDoor"}));
+        for (const CharFigurePtr& figure : scene.allCharArray) EXPECT_TRUE(figure->dialogueFace) << figure->charNum;
+    }
+}
+
+TEST_F(EscapeInside, APickWithoutLongNailsShowsTheLackButStillRolls) {
+    startEscapeAt({kTwoMen, step("TOILET ROOF", "digTunnel"), step("KITCHEN DOOR", "rope"), step("KITCHEN", "lockPick")},
+                  3);
+    ASSERT_TRUE(waitWalkIn());
+    ASSERT_TRUE(press("lockPick"));
+    ASSERT_TRUE(waitFor([this] { return game.rollDiceGrp != nullptr; }, 2000));
+    EXPECT_TRUE(game.itemRequiredGrp);
+    EXPECT_TRUE(waitFor([this] { return bubbleLine(game).empty(); }, 1000));  // the arrival line closed
+    ASSERT_TRUE(press("lockPick"));
+    EXPECT_TRUE(waitFor([this] { return barShows("lockPickSuccess") || barShows("lockPickFailed"); }, 12000));
+}
+
+TEST_F(EscapeInside, TheLaundryDressesTheWholePartyAsGuardsWhereTheyStand) {
+    startEscapeAt({kFourMen, step("KITCHEN", "keyKitchen"), step("LAUNDRY ROOM", "keyLaundry"), step("BUS", "donuts")},
+                  3, 2);
+    ASSERT_TRUE(waitWalkIn());
+    const std::vector<CharFigurePtr> before = scene.allCharArray;
+    ASSERT_EQ(before.size(), 3u);
+    ASSERT_TRUE(press("guardCloth"));
+    harness.ms(100);
+    EXPECT_EQ(game.table.changeCloth, "guard");
+    EXPECT_EQ(bubbleLine(game), game.texts.text("escapeD", "stealCloth"));
+    ASSERT_TRUE(press("continue"));
+    harness.ms(100);
+    ASSERT_EQ(scene.allCharArray.size(), 3u);
+    for (const CharFigurePtr& figure : scene.allCharArray) {
+        EXPECT_EQ(std::count(before.begin(), before.end(), figure), 0);
+        EXPECT_EQ(figure->body->name, "prisonChar_bodyg.png");
+        EXPECT_DOUBLE_EQ(figure->y, scene.bgY + 5);
+        EXPECT_FALSE(figure->action == CharAction::walking);
+    }
+    EXPECT_DOUBLE_EQ(scene.mainChar->x, 160);
+    for (const CharFigurePtr& member : teamFigures()) EXPECT_GT(member->x, 160);
+    for (const auto& old : before) EXPECT_TRUE(old->isRemoved());
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"escape"}));
+}
+
+TEST_F(EscapeInside, OffTheRopeThePlayerFallsOntoTheRoofWhileTheTeamClimbsAway) {
+    startEscapeAt({kTwoMen, step("TOILET ROOF", "digTunnel"), step("ROOF TOP", "rope")}, 2, 2);
+    ASSERT_TRUE(waitWalkIn());
+    EXPECT_EQ(game.table.changeCloth, "rainCoat");
+    sureRoll(false);
+    ASSERT_EQ(playRoll("rope"), "ropeFailed");
+    // Up the rope, then a second's fall back onto the roof, where he lies.
+    ASSERT_TRUE(waitFor([this] { return scene.mainChar->y < 0; }, 8000));
+    ASSERT_TRUE(waitFor([this] { return scene.mainChar->action == CharAction::down; }, 1500));
+    EXPECT_DOUBLE_EQ(scene.mainChar->y, scene.bgY - 31);
+    EXPECT_GE(scene.mainChar->x, 210);
+    EXPECT_TRUE(scene.mainChar->died);
+    harness.ms(4500);
+    EXPECT_EQ(endingBegun(), "");
+    harness.ms(800);
+    EXPECT_EQ(endingBegun(), "escapeDied");
+    for (const CharFigurePtr& member : teamFigures()) {
+        EXPECT_DOUBLE_EQ(member->x, 130);
+        EXPECT_DOUBLE_EQ(member->y, -20);
+    }
+    EXPECT_FALSE(mapOpen());
+}
+
+TEST_F(EscapeInside, TheKnifeSlipsThePlayerStaggersAndFallsAfterHisLastWords) {
+    startEscapeAt({kFourMen, step("SICK BAY", "pillSick"), step("HIGH FENCE", "knife")}, 2, 2);
+    harness.ms(1000);
+    EXPECT_TRUE(teamFigures().empty());  // nobody comes for a handcuffed patient
+    EXPECT_TRUE(scene.mainChar->lieDown);
+    sureRoll(false);
+    ASSERT_EQ(playRoll("knife"), "knifeFailed");
+    harness.ms(100);
+    EXPECT_FALSE(scene.mainChar->lieDown);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("escapeD", "handcuffs", 15));
+    ASSERT_TRUE(press("continue"));
+    ASSERT_TRUE(waitFor([this] { return barShows("continue"); }, 6000));
+    EXPECT_DOUBLE_EQ(scene.mainChar->x, 250);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("escapeD", "handcuffs", 16));
+    ASSERT_TRUE(press("continue"));
+    harness.ms(4500);
+    EXPECT_EQ(endingBegun(), "");
+    harness.ms(1000);
+    EXPECT_EQ(endingBegun(), "escapeDied");
+}
+
+TEST_F(EscapeInside, AtTheBreakRoomWindowTheMapOpensAndThePartyStaysPut) {
+    startEscapeAt({kTwoMen, step("TOILET ROOF", "digTunnel"), step("GUARD'S BREAK ROOM", "breakroom")}, 2, 2);
+    ASSERT_TRUE(waitWalkIn());
+    EXPECT_EQ(game.table.changeCloth, "");
+    std::vector<double> spots;
+    for (const CharFigurePtr& figure : scene.allCharArray) spots.push_back(figure->x);
+    ASSERT_TRUE(press("breakroom"));
+    harness.ms(100);
+    EXPECT_TRUE(mapOpen());
+    EXPECT_TRUE(barCommands(game).empty());
+    EXPECT_TRUE(waitFor([this] { return bubbleLine(game).empty(); }, 1000));
+    harness.ms(2000);
+    for (std::size_t k = 0; k < spots.size(); ++k) EXPECT_DOUBLE_EQ(scene.allCharArray[k]->x, spots[k]);
+}
+
+TEST_F(EscapeInside, AStepNoCaseMatchesLeavesTheSceneWithoutAnAction) {
+    struct Case {
+        const char* name;
+        Plan plan;
+        std::size_t figures;
+    };
+    const Case cases[] = {
+        {"toilet roof: nobody placed", {kTwoMen, step("TOILET ROOF", "digTunnel"), step("KITCHEN DOOR", "rope")}, 0},
+        {"kitchen door: the party, no command",
+         {kTwoMen, step("TOILET ROOF"), step("KITCHEN DOOR", "rope"), step("KITCHEN", "bribe")}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startEscapeAt(c.plan, c.plan.size() == 3 ? 2 : 3);
+        harness.ms(3000);
+        EXPECT_FALSE(scene.escapeAction);
+        EXPECT_EQ(scene.allCharArray.size(), c.figures);
+    }
+}
+
+TEST_F(EscapeInside, SolitaryOffersTheGuardsShowerOrTheTunnelByTheNextStep) {
+    startEscapeAt({kFourMen, step("SOLITARY CONFINEMENT", "kill"), step("TOILET", "jokes")}, 2);
+    EXPECT_EQ(scene.escapeAction, "toilet");
+    ASSERT_TRUE(press("continue"));
+    harness.ms(700);
+    EXPECT_TRUE(barCommands(game).empty());
+    EXPECT_EQ(barNotice(game), game.texts.text("escapeD", "solitary", 2));
+    EXPECT_EQ(scene.guardChar->charSkillArray, (std::optional<std::vector<std::string>>{{"deselect", "shower"}}));
+    EXPECT_EQ(scene.mainCharSkillArray, (ButtonRow{"deselect"}));
+    // The guard's friend tells him a joke for the shower, and the way leads on to the map.
+    data().relationGuards[scene.guardChar->charNum] = 100;
+    addInventory(game, "jokes", 1);
+    ASSERT_TRUE(harness.tapReachable(scene.guardChar));
+    ASSERT_TRUE(press("shower"));
+    ASSERT_TRUE(press("continue"));
+    ASSERT_TRUE(press("jokes"));
+    while (!mapOpen() && press("continue")) harness.ms(200);
+    EXPECT_TRUE(mapOpen());
+
+    startEscapeAt({kFourMen, step("SOLITARY CONFINEMENT", "kill"), step("STORE ROOM", "digTunnel")}, 2);
+    ASSERT_TRUE(press("continue"));
+    EXPECT_EQ(bubbleLine(game), game.texts.text("escapeD", "solitary", 3));
+    ASSERT_TRUE(press("continue"));
+    ASSERT_TRUE(press("tunnel"));
+    harness.ms(100);
+    EXPECT_TRUE(scene.oppDir);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("escapeD", "solitary", 4));
+    ASSERT_TRUE(press("continue"));
+    harness.ms(100);
+    EXPECT_TRUE(mapOpen());  // no walk-off: the tunnel starts in the cell
+}
 
 }  // namespace
 }  // namespace game::test
