@@ -4,6 +4,7 @@
 
 #include "game/actions/command_table.h"
 #include "game/actions/commands/boxing.h"
+#include "game/actions/commands/escape_gates.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/escape_inside.h"
 #include "game/actions/commands/escape_start.h"
@@ -75,6 +76,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerSocialCommands,
     registerWaysOutCommands,
     registerEscapeInsideCommands,
+    registerEscapeGateCommands,
     registerTunnelDiggingCommands,
     registerEscapeStartCommands,
 };
