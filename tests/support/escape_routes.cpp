@@ -14,6 +14,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/stage/char_figure.h"
+#include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "support/bar_reading.h"
 #include "support/escape_map_fixture.h"
@@ -63,19 +64,23 @@ std::string caseKey(const EscapeRoute& route, std::size_t index) {
 // top have none (those scenes end the game themselves).
 bool hasScene(const EscapePlanStep& step) { return !escapeNodeScene(step.label).empty(); }
 
+// The reels of the open panel stop at their highest or lowest number.
+void stopReels(Game& game, bool high) {
+    if (!game.spinBoxGrp) return;
+    for (const auto& strip : game.spinBoxGrp->numberGrpArray)
+        strip->cheatNum = high ? strip->currentMax : strip->currentMin;
+}
+
 // The next roll is won (every stat 50, the reels stopping at their
 // highest number) or lost (every stat 1, the reels at their lowest).
 void scriptRoll(Game& game, bool win, bool rollStarts) {
     CharStats& stats = game.data.charStats;
     stats.str = stats.agi = stats.intel = stats.cha = stats.luck = win ? kSureWin : kSureLoss;
-    if (!rollStarts || !game.spinBoxGrp) return;
-    for (const auto& strip : game.spinBoxGrp->numberGrpArray)
-        strip->cheatNum = win ? strip->currentMax : strip->currentMin;
+    if (rollStarts) stopReels(game, win);
 }
 
 bool excludedCommand(const std::string& command) {
-    static const std::set<std::string> excluded = {"back", "deselect", "inventory", "myJobs", "escapePlan",
-                                                   "selectWeapon"};
+    static const std::set<std::string> excluded = {"back", "deselect", "inventory", "myJobs", "escapePlan"};
     return excluded.contains(command);
 }
 
@@ -222,7 +227,9 @@ void EscapePlayer::start(const EscapeRoute& route, int step, const std::vector<i
     holdWhatThePlanNeeds(game);
     game.table.escapingNow = true;
     game.table.escapeProgress = step - 1;
+    game.hooks.clearActionButtons(game);  // the main menu's row goes at once
     escaptistLeave2(game);
+    harness_.ms(kSceneFadeMs + 100);
 }
 
 std::string EscapePlayer::screenState() const {
@@ -252,10 +259,11 @@ bool EscapePlayer::pressNext(EscapeRun& run, const std::vector<bool>& rollWins) 
     const auto rank = [&](const std::string& command) {
         if (endsWith(command, "Success") || endsWith(command, "Failed")) return 0;
         if (command == "continue") return 1;
-        if (command == "fightOn" || command == "spin") return 2;
+        if (command == "fightOn" || command == "spin" || command == "goBack") return 2;
         if (game.rollDiceGrp && game.rollDiceGrp->currentAction == command) return 3;
         if (command == "freedom") return 4;
         if (command == "escapeDoor" || command == "escape") return 5;
+        if (command == "selectWeapon") return 7;  // the hostage taking's weapon list, closed by "goBack"
         return 6;
     };
     std::erase_if(commands, excludedCommand);
@@ -263,7 +271,9 @@ bool EscapePlayer::pressNext(EscapeRun& run, const std::vector<bool>& rollWins) 
     for (const std::string& command : commands) {
         // The stats before any press: a roll panel plans its reels as it opens.
         const bool rolls = game.rollDiceGrp && game.rollDiceGrp->currentAction == command && command != "spin";
-        scriptRoll(game, run.rolls >= static_cast<int>(rollWins.size()) || rollWins[run.rolls], rolls);
+        const bool win = run.rolls >= static_cast<int>(rollWins.size()) || rollWins[run.rolls];
+        scriptRoll(game, win, rolls);
+        if (command == "spin") stopReels(game, !win);  // the opponent's roll of a kill
         if (!tapOnBar(command)) continue;
         if (rolls) ++run.rolls;
         lastPress_ = command;
@@ -325,7 +335,7 @@ void EscapePlayer::finishEnding(EscapeRun& run) {
     if (run.end == EscapeEnd::stall) run.report = "an outcome panel that is no ending: " + shown;
 }
 
-EscapeRun EscapePlayer::play(const std::vector<bool>& rollWins, bool throughMap) {
+EscapeRun EscapePlayer::play(const std::vector<bool>& rollWins, int mapPasses) {
     Game& game = harness_.game();
     EscapeRun run;
     std::string last = screenState();
@@ -339,7 +349,9 @@ EscapeRun EscapePlayer::play(const std::vector<bool>& rollWins, bool throughMap)
             return run;
         }
         if (game.escapeMapScroll) {
-            if ((throughMap || scene == "bg_executionRoomDoor") && escapeOnMap()) {
+            const bool fromTheDoor = scene == "bg_executionRoomDoor";
+            if ((fromTheDoor || mapPasses > 0) && escapeOnMap()) {
+                if (!fromTheDoor) --mapPasses;
                 idle = 0;
                 continue;
             }

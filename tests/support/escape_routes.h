@@ -15,9 +15,8 @@ using EscapeRoute = std::vector<EscapePlanStep>;
 
 // Route nodes whose escape scenes have not landed yet: the tests that need
 // them are skipped until they do.
-inline const std::set<std::string> kEscapeScenesNotYetBuilt = {
-    "BUS", "COURT YARD", "MAIN GATE", "WARDEN'S OFFICE", "SECURITY ROOM",
-    "ROOF TOP", "MOVING BUS", "HIGH FENCE", "DOGS", "FREEDOM!!!"};
+inline const std::set<std::string> kEscapeScenesNotYetBuilt = {"ROOF TOP", "MOVING BUS", "HIGH FENCE", "DOGS",
+                                                               "FREEDOM!!!"};
 // Whether the tests skip the node's scene; with QUARNEL_ESCAPE_WALK_ALL set in
 // the environment none is skipped (to try a scene before it leaves the list).
 bool escapeSceneSkipped(const std::string& label);
@@ -64,11 +63,12 @@ public:
     // team, escaping, the scene of `step` built as the map's escape button builds it.
     void start(const EscapeRoute& route, int step, const std::vector<int>& team = kRouteTeam);
     // Plays on: rolls are won or lost in the order given (won once the list
-    // is used up). On the escape map it presses the next step's escape while
-    // `throughMap` holds (and always from the execution room's door, whose
-    // room follows before the next step); an ending is tapped through to the
-    // final page.
-    EscapeRun play(const std::vector<bool>& rollWins, bool throughMap = false);
+    // is used up). On the escape map it presses the next step's escape up to
+    // `mapPasses` times (kEveryStep: always; the execution room's door, whose
+    // room follows before the next step, passes on without counting); an
+    // ending is tapped through to the final page.
+    static constexpr int kEveryStep = 1000;
+    EscapeRun play(const std::vector<bool>& rollWins, int mapPasses = 0);
 
 private:
     bool tapOnBar(const std::string& command);

@@ -79,7 +79,7 @@ TEST_P(EscapeJourney, PlannedOnTheMapAndPlayedToItsEnd) {
     EXPECT_FALSE(savedGame.empty());
 
     EscapePlayer player(g.harness);
-    const EscapeRun run = player.play(journey.rolls, true);
+    const EscapeRun run = player.play(journey.rolls, EscapePlayer::kEveryStep);
     EXPECT_EQ(run.end, journey.end) << endName(run.end) << ": " << run.report;
     EXPECT_TRUE(run.finalPage);
     const auto history = platform::decodeJson<HistoryData>(g.harness.document(kHistoryFile));

@@ -91,27 +91,28 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EscapeRouteScenes, ::testing::ValuesIn(sceneLab
                          });
 
 // Whole plans, scene after scene through the escape map, every roll won:
-// the routes that together pass every scene case end free.
+// the routes that together pass every scene case end free, or on the map
+// before the first scene that has not landed yet.
 TEST(EscapeRoutes, PlansThatPassEverySceneEndFree) {
     GameHarness probe;
     setupCharacter(probe.game(), kPlainPrisoner);
-    int walked = 0;
     for (const EscapeRoute& route : routesCoveringEveryScene(probe.game())) {
-        bool built = true;
-        for (std::size_t index = 1; index < route.size(); ++index) built = built && !escapeSceneSkipped(route[index].label);
-        if (!built) continue;
         std::string name;
         for (const EscapePlanStep& step : route) name += step.label + " > ";
         SCOPED_TRACE(name);
+        std::size_t built = 1;  // the steps from the second whose scenes stand
+        while (built < route.size() && !escapeSceneSkipped(route[built].label)) ++built;
+        if (built == 1) continue;
         GameHarness harness;
         EscapePlayer player(harness);
         player.start(route, 2);
-        const EscapeRun run = player.play({}, true);
-        ++walked;
-        EXPECT_EQ(run.end, EscapeEnd::escaped) << describe(run);
-        EXPECT_TRUE(run.finalPage);
+        const bool whole = built == route.size();
+        const EscapeRun run = player.play({}, whole ? EscapePlayer::kEveryStep : static_cast<int>(built) - 2);
+        EXPECT_EQ(run.end, whole ? EscapeEnd::escaped : EscapeEnd::map) << describe(run);
+        if (whole) {
+            EXPECT_TRUE(run.finalPage);
+        }
     }
-    if (walked == 0) GTEST_SKIP() << "no route's scenes have all landed";
 }
 
 }  // namespace
