@@ -350,6 +350,14 @@ TEST_F(EscapeInside, SolitaryOffersTheGuardsShowerOrTheTunnelByTheNextStep) {
     ASSERT_TRUE(press("continue"));
     harness.ms(100);
     EXPECT_TRUE(mapOpen());  // no walk-off: the tunnel starts in the cell
+
+    // Any other next step keeps the cell's own buttons; only the player's shrink.
+    startEscapeAt({kFourMen, step("SOLITARY CONFINEMENT", "kill"), step("KITCHEN", "keyKitchen")}, 2);
+    ASSERT_TRUE(press("continue"));
+    EXPECT_TRUE(waitFor([this] { return barShows("sleep"); }, 2000));
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"sleep", "goCrazy", "digTunnel"}));
+    EXPECT_EQ(scene.mainCharSkillArray, (ButtonRow{"deselect"}));
+    EXPECT_FALSE(scene.escapeAction);
 }
 
 }  // namespace
