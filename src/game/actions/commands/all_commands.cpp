@@ -4,6 +4,7 @@
 
 #include "game/actions/command_table.h"
 #include "game/actions/commands/boxing.h"
+#include "game/actions/commands/escape_gates.h"
 #include "game/actions/commands/conversation.h"
 #include "game/actions/commands/escape_inside.h"
 #include "game/actions/commands/escape_start.h"
@@ -74,6 +75,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerPersuasionCommands,
     registerSocialCommands,
     registerWaysOutCommands,
+    registerEscapeGateCommands,
     registerEscapeInsideCommands,
     registerTunnelDiggingCommands,
     registerEscapeStartCommands,

@@ -107,13 +107,9 @@ void buildEscapeMode(Game& game) {
     } else if (action == "architect") {
         opening = officeLine(game, 8);
     }
-    game.hooks.createEscaptist(game, {.delayTalk = [opening, colour](Game& g) {
-                                          SceneGrp& s = g.sceneGrp;
-                                          s.allCharClickable = true;
-                                          if (s.wardenChar && !opening.empty())
-                                              sayLine(g, opening, *s.wardenChar, {.colour = colour, .keepClickable = true});
-                                          showLocationRow(g);
-                                      }});
+    game.hooks.createEscaptist(game, {});
+    // The warden speaks while the party walks in.
+    if (warden && !opening.empty()) sayLine(game, opening, *warden, {.colour = colour});
 }
 
 void buildWardenOffice(Game& game) {

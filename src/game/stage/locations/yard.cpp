@@ -3,6 +3,8 @@
 #include <array>
 
 #include "game/game.h"
+#include "game/stage/escape_step.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/location_table.h"
 #include "game/stage/locations/area_people.h"
 #include "game/stage/locations/takeover_chatter.h"
@@ -89,6 +91,79 @@ ButtonRow gangAreaRow(Game& game, const YardArea& area) {
     return row;
 }
 
+// The court yard at night, a step of an escape: the step's mission, its
+// escape action and button, the disguise and the guard's line (entry of escapeD.bus).
+struct CourtYardMission {
+    const char* mission;
+    const char* button;
+    const char* cloth;  // "" keeps the clothes
+    int line;
+    const char* colour;
+};
+constexpr std::array<CourtYardMission, 3> kCourtYardMissions = {{
+    {"digTunnel", "stealth", "", 4, ""},
+    {"druggedCoffee", "druggedCoffee", "", 1, "blue"},
+    {"idCard", "idCard", "guard", 2, "red"},
+}};
+
+const CourtYardMission* courtYardMission(const Game& game) {
+    const std::string mission = escapeStepRequirement(game, 0, 1);
+    for (const CourtYardMission& entry : kCourtYardMissions)
+        if (mission == entry.mission) return &entry;
+    return nullptr;
+}
+
+platform::NodePtr busStopFront(const Game& game) {
+    const platform::Group& layer = *game.sceneGrp.layer;
+    for (std::size_t i = 0; i < layer.numChildren(); ++i)
+        if (const auto picture = std::dynamic_pointer_cast<platform::Image>(layer.child(i));
+            picture && picture->name == "bg_outdoor6_2.png")
+            return picture;
+    return nullptr;
+}
+
+// The guard says the mission's line when the party has walked in from the left.
+void walkInFromTheLeft(Game& game, const CourtYardMission& mission, EscaptistOptions options) {
+    options.oppDir = true;
+    options.delayTalk = [&mission](Game& g) {
+        if (g.sceneGrp.guardChar)
+            sayLine(g, g.texts.text("escapeD", "bus", mission.line), *g.sceneGrp.guardChar, {.colour = mission.colour});
+    };
+    game.hooks.createEscaptist(game, options);
+}
+
+void buildCourtYardEscape(Game& game, double roadY) {
+    SceneGrp& scene = game.sceneGrp;
+    const CourtYardMission* mission = courtYardMission(game);
+    scene.allCharClickable = false;
+    scene.eventLock = true;
+    scene.mainChar = nullptr;
+    scene.oppDir = true;
+    if (!mission) return;
+    const std::string action = mission->mission;
+    scene.escapeAction = action;
+    scene.skillButtonArrays = {mission->button};
+    if (*mission->cloth != '\0') game.table.changeCloth = mission->cloth;
+    if (action == "druggedCoffee") {
+        // Nobody comes in before the roll: the row shows at the end of the build.
+        if (scene.guardChar)
+            sayLine(game, game.texts.text("escapeD", "bus", mission->line), *scene.guardChar, {.colour = mission->colour});
+        return;
+    }
+    scene.barSettled = true;
+    if (action == "idCard") {
+        walkInFromTheLeft(game, *mission, {});
+        return;
+    }
+    // Out of the tunnel behind the bus stop.
+    walkInFromTheLeft(game, *mission, {.x = -30, .y = scene.bgY - 80, .toFront = busStopFront(game)});
+    if (scene.guardChar) {
+        scene.guardChar->toFront();
+        scene.guardChar->x = 160;
+        scene.guardChar->y = roadY - 20;
+    }
+}
+
 void buildYardArea(Game& game, int number) {
     const YardArea& area = yardAreas()[static_cast<std::size_t>(number - 1)];
     SceneGrp& scene = game.sceneGrp;
@@ -108,7 +183,10 @@ void buildYardArea(Game& game, int number) {
     placeAreaPeople(game, area.plan, !escaping);
     if (number == 6 || escaping) scene.b_walk_right->removeSelf();
     scene.skillButtonArrays = gangArea ? gangAreaRow(game, area) : area.ownRow;
-    if (escaping) return;
+    if (escaping) {
+        if (number == 6) buildCourtYardEscape(game, roadY);
+        return;
+    }
     addJobButtons(game, scene.skillButtonArrays);
     placeAreaPlayer(game, roadY);
     std::optional<int>& tutorial = game.data.tutorial;

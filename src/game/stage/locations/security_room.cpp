@@ -1,0 +1,70 @@
+// The security room: a step of an escape past the two guards at the monitors.
+#include <array>
+
+#include "game/game.h"
+#include "game/stage/escape_step.h"
+#include "game/stage/figure_kit.h"
+#include "game/stage/location_helpers.h"
+#include "game/stage/location_table.h"
+
+namespace game {
+
+namespace {
+
+// The step's mission: its action, button, disguise and the first guard's line (entry of securityRoom).
+struct RoomMission {
+    const char* mission;
+    const char* button;
+    const char* cloth;  // "" keeps the clothes
+    int line;
+};
+constexpr std::array<RoomMission, 3> kMissions = {{
+    {"dress", "disguise", "girl", 1},
+    {"shirt", "disguise", "lawyer", 3},
+    {"stealth", "stealth", "", 2},
+}};
+
+const RoomMission* roomMission(const Game& game) {
+    const std::string mission = escapeStepRequirement(game, 0, 1);
+    for (const RoomMission& entry : kMissions)
+        if (mission == entry.mission) return &entry;
+    return nullptr;
+}
+
+CharFigurePtr placeMonitorGuard(Game& game, int slot, double x, double dy, double wanderTo) {
+    const CharFigurePtr guard =
+        createChar(game, CharWho::staff(slot), {.x = x, .y = game.sceneGrp.bgY + dy, .wanderFrom = x, .wanderTo = wanderTo});
+    if (guard) guard->charSkillArray = std::vector<std::string>{"deselect"};
+    return guard;
+}
+
+void buildSecurityRoom(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    setLocationName(game, "securityRoom");
+    putBackground(game);
+    scene.layer->insert(makePicture("road3.png", 320, 100, 160, 400 + (game.layout.layoutHeight - kContentHeight) / 2));
+    scene.guardChar = placeMonitorGuard(game, 1, 50, -20, 110);
+    auto desk = makePicture("securityRoom_table.png", 150, 70, -5, scene.bgY);
+    desk->anchorX = 0;
+    scene.layer->insert(desk);
+    scene.guardChar2 = placeMonitorGuard(game, 3, 260, -5, 210);
+
+    const RoomMission* mission = roomMission(game);
+    if (mission) {
+        scene.escapeAction = mission->mission;
+        scene.skillButtonArrays = {mission->button};
+        if (*mission->cloth != '\0') game.table.changeCloth = mission->cloth;
+    }
+    scene.allCharClickable = false;
+    scene.eventLock = true;
+    scene.barSettled = true;
+    game.hooks.createEscaptist(game, {});
+    if (mission && scene.guardChar)
+        sayLine(game, game.texts.text("escapeD", "securityRoom", mission->line), *scene.guardChar);
+}
+
+}  // namespace
+
+void registerSecurityRoom(LocationTable& table) { table.add("bg_securityRoom", buildSecurityRoom); }
+
+}  // namespace game
