@@ -60,6 +60,16 @@ void writeLabel(SDL_Surface* surface, const std::string& label, Color background
     }
 }
 
+// Glyph edges blended onto the card leave its alpha a shade under full
+// there: the card stays opaque, so it can be copied without blending.
+void makeOpaque(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) row[x] |= surface->format->Amask;
+    }
+}
+
 }  // namespace
 
 Color placeholderColor(std::string_view name) {
@@ -95,6 +105,7 @@ SurfacePtr renderPlaceholder(std::string_view name, int pixelWidth, int pixelHei
         SDL_FillRect(surface.get(), &inside, mapColor(surface.get(), background));
     }
     writeLabel(surface.get(), placeholderLabel(name), background, contentScale);
+    makeOpaque(surface.get());
     return surface;
 }
 

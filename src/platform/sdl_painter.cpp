@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
         : renderer_(renderer),
           textures_(textures),
           scale_(area.scale),
+          mirrorsTextures_(isSoftware(renderer)),
           toPixels_(Transform::scaling(area.scale, area.scale) * Transform::translation(-area.originX, -area.originY)) {}
 
     void drawRect(const Transform& toContent, const Bounds& box, double cornerRadius, Color color) override {
@@ -39,7 +41,7 @@ public:
         const SDL_Color c = sdlColor(color);
         const double radius = std::min({cornerRadius, box.width() / 2, box.height() / 2});
         if (radius <= 0) {
-            quad(t, box, c, nullptr);
+            quad(t, box, c, {});
             return;
         }
         // A fan around the centre through the four rounded corners.
@@ -65,12 +67,17 @@ public:
         // A placeholder is made at the display size, so scaling the node only stretches it.
         const int pixelWidth = static_cast<int>(std::lround(box.width() * scale_));
         const int pixelHeight = static_cast<int>(std::lround(box.height() * scale_));
-        quad(toPixels_ * toContent, box, sdlColor(tint), textures_.image(name, scale_, pixelWidth, pixelHeight));
+        const Transform t = toPixels_ * toContent;
+        const SDL_RendererFlip flip = textureFlip(t);
+        quad(t, box, sdlColor(tint), textures_.image(name, scale_, pixelWidth, pixelHeight, flip), flip);
     }
 
     void drawText(const Transform& toContent, const Bounds& box, const Text& text, Color color) override {
         if (clippedOut()) return;
-        if (SDL_Texture* texture = textures_.text(text, scale_)) quad(toPixels_ * toContent, box, sdlColor(color), texture);
+        const Transform t = toPixels_ * toContent;
+        const SDL_RendererFlip flip = textureFlip(t);
+        if (const KeptTexture texture = textures_.text(text, scale_, flip); texture.texture)
+            quad(t, box, sdlColor(color), texture, flip);
     }
 
     void drawLine(const Transform& toContent, const std::vector<Point>& points, double width, Color color) override {
@@ -120,17 +127,39 @@ private:
         else SDL_RenderSetClipRect(renderer_, &clips_.back());
     }
 
-    void quad(const Transform& t, const Bounds& box, SDL_Color color, SDL_Texture* texture) {
-        const SDL_Vertex vertices[] = {vertex(t.apply({box.xMin, box.yMin}), color, 0, 0),
-                                       vertex(t.apply({box.xMax, box.yMin}), color, 1, 0),
-                                       vertex(t.apply({box.xMax, box.yMax}), color, 1, 1),
-                                       vertex(t.apply({box.xMin, box.yMax}), color, 0, 1)};
-        SDL_RenderGeometry(renderer_, texture, vertices, 4, kQuadIndices, 6);
+    static bool isSoftware(SDL_Renderer* renderer) {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
+
+    // The software renderer copies a box that keeps its sides fast, but draws
+    // a mirrored one texel by texel as two triangles: on it, a mirrored box
+    // draws its texture mirrored instead, over the box as it lies on screen.
+    SDL_RendererFlip textureFlip(const Transform& t) const {
+        if (!mirrorsTextures_ || !t.isAxisAligned()) return SDL_FLIP_NONE;
+        return static_cast<SDL_RendererFlip>((t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0));
+    }
+
+    // An opaque texture drawn at full alpha is copied: what is below cannot show.
+    void quad(const Transform& t, const Bounds& box, SDL_Color color, KeptTexture texture,
+              SDL_RendererFlip flip = SDL_FLIP_NONE) {
+        if (texture.texture)
+            SDL_SetTextureBlendMode(texture.texture, texture.opaque && color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE
+                                                                                                 : SDL_BLENDMODE_BLEND);
+        const bool onScreen = flip != SDL_FLIP_NONE;
+        const Bounds b = onScreen ? transformedBounds(t, box) : box;
+        const Transform at = onScreen ? Transform{} : t;
+        const SDL_Vertex vertices[] = {vertex(at.apply({b.xMin, b.yMin}), color, 0, 0),
+                                       vertex(at.apply({b.xMax, b.yMin}), color, 1, 0),
+                                       vertex(at.apply({b.xMax, b.yMax}), color, 1, 1),
+                                       vertex(at.apply({b.xMin, b.yMax}), color, 0, 1)};
+        SDL_RenderGeometry(renderer_, texture.texture, vertices, 4, kQuadIndices, 6);
     }
 
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
     double scale_;
+    bool mirrorsTextures_;
     Transform toPixels_;
     std::vector<SDL_Rect> clips_;
 };
@@ -152,8 +181,19 @@ void drawFrame(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea&
 std::optional<Picture> readFrame(SDL_Renderer* renderer, const ContentArea& area) {
     Picture picture{area.pixelWidth, area.pixelHeight,
                     std::vector<std::uint8_t>(static_cast<std::size_t>(area.pixelWidth) * area.pixelHeight * 4)};
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), area.pixelWidth * 4) != 0)
+    // Read as ARGB words, the software target's own layout (SDL converts to
+    // other layouts pixel by pixel, slowly), then turned into RGBA bytes here.
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.rgba.data(), area.pixelWidth * 4) != 0)
         return std::nullopt;
+    for (std::uint8_t* p = picture.rgba.data(); p != picture.rgba.data() + picture.rgba.size(); p += 4) {
+        Uint32 word = 0;
+        std::memcpy(&word, p, 4);
+        if constexpr (SDL_BYTEORDER == SDL_LIL_ENDIAN)
+            word = (word & 0xff00ff00u) | ((word >> 16) & 0xffu) | ((word & 0xffu) << 16);
+        else
+            word = (word << 8) | (word >> 24);
+        std::memcpy(p, &word, 4);
+    }
     return picture;
 }
 

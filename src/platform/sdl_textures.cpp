@@ -66,27 +66,68 @@ SurfacePtr renderText(const Text& node, double scale) {
     return surface;
 }
 
+// Mirrors the pixels in place; loaders and our own surfaces keep whole bytes a pixel.
+void mirror(SDL_Surface* surface, SDL_RendererFlip flip) {
+    if (flip == SDL_FLIP_NONE || SDL_LockSurface(surface) != 0) return;
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    const int bytes = surface->format->BytesPerPixel;
+    const auto at = [&](int x, int y) { return pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch + x * bytes; };
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w / 2; ++x) std::swap_ranges(at(x, y), at(x + 1, y), at(surface->w - 1 - x, y));
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < surface->h / 2; ++y) std::swap_ranges(at(0, y), at(surface->w, y), at(0, surface->h - 1 - y));
+    SDL_UnlockSurface(surface);
+}
+
+// Whether no pixel lets what is below show through. Alpha formats other
+// than 32-bit ones are taken as see-through.
+bool isOpaque(SDL_Surface* surface) {
+    if (SDL_HasColorKey(surface)) return false;
+    const SDL_PixelFormat* format = surface->format;
+    if (format->palette)
+        return std::all_of(format->palette->colors, format->palette->colors + format->palette->ncolors,
+                           [](const SDL_Color& c) { return c.a == SDL_ALPHA_OPAQUE; });
+    if (!format->Amask) return true;
+    if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        opaque = std::all_of(row, row + surface->w, [&](Uint32 p) { return (p & format->Amask) == format->Amask; });
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+// What starts the key of a generated texture.
+std::string keyStart(const char* kind, SDL_RendererFlip flip) {
+    return std::string(kind) + (flip == SDL_FLIP_NONE ? "" : " mirrored " + std::to_string(flip)) + "\n";
+}
+
 }  // namespace
 
-SDL_Texture* SdlTextures::findGenerated(const std::string& key) {
+KeptTexture SdlTextures::findGenerated(const std::string& key) {
     const auto it = generated_.find(key);
-    if (it == generated_.end()) return nullptr;
+    if (it == generated_.end()) return {};
     it->second.lastUsed = frame_;
-    return it->second.texture.get();
+    return {it->second.texture.get(), it->second.opaque};
 }
 
-SDL_Texture* SdlTextures::keep(const std::string& key, SurfacePtr surface) {
-    if (!surface) return nullptr;
+KeptTexture SdlTextures::keep(const std::string& key, SurfacePtr surface, SDL_RendererFlip flip) {
+    if (!surface) return {};
+    mirror(surface.get(), flip);
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) return nullptr;
+    if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_Texture* raw = texture.get();
-    generated_[key] = {std::move(texture), frame_};
-    return raw;
+    const KeptTexture kept{texture.get(), isOpaque(surface.get())};
+    generated_[key] = {std::move(texture), kept.opaque, frame_};
+    return kept;
 }
 
-SDL_Texture* SdlTextures::image(const std::string& name, double contentScale, int pixelWidth, int pixelHeight) {
+KeptTexture SdlTextures::image(const std::string& name, double contentScale, int pixelWidth, int pixelHeight,
+                               SDL_RendererFlip flip) {
     const bool doubled = contentScale >= kDoubleResolutionScale;
     auto file = files_.find({name, doubled});
     if (file == files_.end()) {
@@ -95,18 +136,25 @@ SDL_Texture* SdlTextures::image(const std::string& name, double contentScale, in
         file = files_.emplace(std::make_pair(name, doubled), found ? found->string() : std::string()).first;
     }
     if (!file->second.empty())
-        if (SDL_Texture* texture = picture(file->second)) return texture;
+        if (const KeptTexture kept = picture(file->second, flip); kept.texture) return kept;
     pixelWidth = std::clamp(pixelWidth, 1, kLargestGenerated);
     pixelHeight = std::clamp(pixelHeight, 1, kLargestGenerated);
-    const std::string key = "placeholder\n" + name + "\n" + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight);
-    if (SDL_Texture* texture = findGenerated(key)) return texture;
-    return keep(key, renderPlaceholder(name, pixelWidth, pixelHeight, contentScale));
+    const std::string key =
+        keyStart("placeholder", flip) + name + "\n" + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight);
+    if (const KeptTexture kept = findGenerated(key); kept.texture) return kept;
+    return keep(key, renderPlaceholder(name, pixelWidth, pixelHeight, contentScale), flip);
 }
 
-SDL_Texture* SdlTextures::picture(const std::string& file) {
-    auto loaded = pictures_.find(file);
+KeptTexture SdlTextures::picture(const std::string& file, SDL_RendererFlip flip) {
+    auto loaded = pictures_.find({file, flip});
     if (loaded == pictures_.end()) {
-        TexturePtr texture(IMG_LoadTexture(renderer_, file.c_str()));
+        TexturePtr texture;
+        bool opaque = false;
+        if (SurfacePtr surface{IMG_Load(file.c_str())}) {
+            mirror(surface.get(), flip);
+            opaque = isOpaque(surface.get());
+            texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        }
         std::size_t bytes = 0;
         if (!texture) {
             logVerbose("cannot load picture " + file + ": " + IMG_GetError());
@@ -119,10 +167,10 @@ SDL_Texture* SdlTextures::picture(const std::string& file) {
             bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
         }
         pictureBytes_ += bytes;
-        loaded = pictures_.emplace(file, Loaded{std::move(texture), bytes, frame_}).first;
+        loaded = pictures_.emplace(std::make_pair(file, flip), Loaded{std::move(texture), opaque, bytes, frame_}).first;
     }
     loaded->second.lastUsed = frame_;
-    return loaded->second.texture.get();
+    return {loaded->second.texture.get(), loaded->second.opaque};
 }
 
 void SdlTextures::keepWithinBudget() {
@@ -138,14 +186,14 @@ void SdlTextures::keepWithinBudget() {
     }
 }
 
-SDL_Texture* SdlTextures::text(const Text& node, double contentScale) {
+KeptTexture SdlTextures::text(const Text& node, double contentScale, SDL_RendererFlip flip) {
     const TextLayout& layout = node.layout();
-    if (layout.lines.empty() || layout.width <= 0) return nullptr;
-    std::string key = "text\n" + node.font + "\n" + std::to_string(node.size * contentScale) + "\n" +
+    if (layout.lines.empty() || layout.width <= 0) return {};
+    std::string key = keyStart("text", flip) + node.font + "\n" + std::to_string(node.size * contentScale) + "\n" +
                       std::to_string(layout.width * contentScale) + "\n" + std::to_string(static_cast<int>(node.align));
     for (const std::string& line : layout.lines) key += "\n" + line;
-    if (SDL_Texture* texture = findGenerated(key)) return texture;
-    return keep(key, renderText(node, contentScale));
+    if (const KeptTexture kept = findGenerated(key); kept.texture) return kept;
+    return keep(key, renderText(node, contentScale), flip);
 }
 
 void SdlTextures::endFrame() {

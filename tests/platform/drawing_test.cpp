@@ -2,12 +2,15 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/image.h"
 #include "platform/fonts.h"
 #include "platform/line.h"
+#include "platform/picture.h"
 #include "platform/placeholder.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"
@@ -112,6 +115,78 @@ TEST(DrawingTest, TestSceneShowsPlaceholdersTextAndMirroredRotatedNodes) {
     expectColor(picture->pixel(150, 410), {0.9, 0.2, 0.2, 1});
     expectColor(picture->pixel(165, 410), {0.2, 0.25, 0.3, 1});
     expectColor(picture->pixel(50, 445), {0.2, 0.25, 0.3, 1});
+}
+
+// Every texel its own colour, so a shifted or stretched copy shows.
+Color gridTexel(int x, int y) { return {x * 25 / 255.0, y * 40 / 255.0, 0.5, 1}; }
+
+TEST(DrawingTest, MirroredPicturesShowEveryTexelAtItsMirroredPlace) {
+    const fs::path dir = scratchDir("mirrored");
+    Picture grid{10, 6, {}};
+    for (int y = 0; y < grid.height; ++y)
+        for (int x = 0; x < grid.width; ++x) {
+            const Color c = gridTexel(x, y);
+            for (const double v : {c.r, c.g, c.b, c.a}) grid.rgba.push_back(static_cast<std::uint8_t>(std::lround(v * 255)));
+        }
+    ASSERT_TRUE(savePng(grid, dir / "images" / "grid.png"));
+    auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
+    struct Case {
+        double xScale, yScale, x, y;  // the centre; a half unit puts the box between pixels
+    };
+    const Case cases[] = {{1, 1, 20, 20}, {-1, 1, 40, 20}, {1, -1, 60, 20}, {-1, -1, 80, 20}, {-1, 1, 100.5, 20.5}};
+    for (const Case& c : cases) {
+        auto image = addImage(rt->stage(), "grid.png", 10, 6, c.x, c.y);
+        image->xScale = c.xScale;
+        image->yScale = c.yScale;
+    }
+    const auto picture = rt->captureFrame();
+    ASSERT_TRUE(picture);
+    for (const Case& c : cases) {
+        const int left = static_cast<int>(c.x - 5);
+        const int top = static_cast<int>(c.y - 3);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 10; ++x) {
+                SCOPED_TRACE(testing::Message() << "scale " << c.xScale << " " << c.yScale << " at " << c.x << " texel " << x
+                                                << " " << y);
+                expectColor(picture->pixel(left + x, top + y), gridTexel(c.xScale < 0 ? 9 - x : x, c.yScale < 0 ? 5 - y : y),
+                            0.5 / 255);
+            }
+    }
+}
+
+// Opaque pictures are copied rather than blended: what lies below still shows
+// through a clear texel, and through any picture drawn faded.
+TEST(DrawingTest, WhatLiesBelowShowsThroughClearTexelsAndFadedPictures) {
+    const fs::path dir = scratchDir("opaque");
+    const auto square = [&](const std::string& name, std::array<std::uint8_t, 4> rgba, bool clearCorner) {
+        Picture picture{4, 4, {}};
+        for (int i = 0; i < 16; ++i) picture.rgba.insert(picture.rgba.end(), rgba.begin(), rgba.end());
+        if (clearCorner) picture.rgba[3] = 0;
+        ASSERT_TRUE(savePng(picture, dir / "images" / name));
+    };
+    square("holed.png", {255, 0, 0, 255}, true);
+    square("solid.png", {0, 0, 255, 255}, false);
+    auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
+    addRect(rt->stage(), 0, 0, 320, 480, {1, 1, 1, 1});
+    struct Case {
+        std::string name;
+        double alpha;
+        int x, y;  // the pixel looked at, the picture's top left at (x - x % 10, y)
+        Color expected;
+    };
+    const Color card = placeholderColor("missing.png");
+    const Case cases[] = {{"holed.png", 1, 10, 10, {1, 1, 1, 1}},
+                          {"holed.png", 1, 21, 11, {1, 0, 0, 1}},
+                          {"solid.png", 0.5, 31, 11, {0.5, 0.5, 1, 1}},
+                          {"missing.png", 0.5, 41, 11, {(card.r + 1) / 2, (card.g + 1) / 2, (card.b + 1) / 2, 1}}};
+    for (const Case& c : cases)
+        addImage(rt->stage(), c.name, 4, 4, c.x - c.x % 10 + 2, c.y - c.y % 10 + 2)->alpha = c.alpha;
+    const auto picture = rt->captureFrame();
+    ASSERT_TRUE(picture);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " at alpha " + std::to_string(c.alpha));
+        expectColor(picture->pixel(c.x, c.y), c.expected);
+    }
 }
 
 TEST(DrawingTest, TextIsDrawnInItsColourInsideItsBox) {

@@ -33,7 +33,7 @@ TEST(PictureCacheTest, DrawingManyPicturesInTurnStaysWithinTheBudget) {
     SdlTextures textures(renderer.get(), dir, budget);
 
     const auto draw = [&](int i) {
-        SDL_Texture* texture = textures.image("room_" + std::to_string(i) + ".png", 1, kSide, kSide);
+        SDL_Texture* texture = textures.image("room_" + std::to_string(i) + ".png", 1, kSide, kSide).texture;
         textures.endFrame();
         return texture;
     };

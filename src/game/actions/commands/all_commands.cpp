@@ -6,6 +6,7 @@
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/escape_gates.h"
 #include "game/actions/commands/conversation.h"
+#include "game/actions/commands/escape_inside.h"
 #include "game/actions/commands/escape_start.h"
 #include "game/actions/commands/fight.h"
 #include "game/actions/commands/leaving.h"
@@ -75,6 +76,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerSocialCommands,
     registerWaysOutCommands,
     registerEscapeGateCommands,
+    registerEscapeInsideCommands,
     registerTunnelDiggingCommands,
     registerEscapeStartCommands,
 };

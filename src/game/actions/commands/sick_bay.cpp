@@ -207,8 +207,10 @@ void registerSickBayCommands(CommandTable& table) {
     table.addLocation(kSickBay, "leave", leave);
     table.addLocation(kSickBay, "heal", heal);
     table.addLocation(kSickBay, "medication", medication);
-    table.addLocation(kSickBay, "keyCard", askForKey);
-    table.addLocation(kSickBay, "unlockHandcuffs", askForKey);
+    // In an escape the handcuffs are the escape's own.
+    const auto outsideEscape = [](const Game& game, const Press&) { return !game.table.escapingNow; };
+    table.addLocation(kSickBay, "keyCard", askForKey, outsideEscape);
+    table.addLocation(kSickBay, "unlockHandcuffs", askForKey, outsideEscape);
     table.addLocation(kSickBay, "origami", origami, doctorSelected);
 }
 

@@ -128,6 +128,7 @@ void jokes(Game& game, Press&) {
 }
 
 void tunnel(Game& game, Press&) {
+    game.sceneGrp.oppDir = true;
     say(game, game.sceneGrp.mainChar, solitaryLine(game, 4), "blue");
     queueThenContinue(game, {ConversationEntry::function([](Game& g) { g.hooks.createEscapeMap(g); })});
 }

@@ -18,6 +18,10 @@ void registerRoofTop(LocationTable& table);
 void registerBus(LocationTable& table);
 void registerMainGate(LocationTable& table);
 void registerSecurityRoom(LocationTable& table);
+void registerKitchenDoor(LocationTable& table);
+void registerExecutionRoomDoor(LocationTable& table);
+void registerToiletRoof(LocationTable& table);
+void registerStoreRoom(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -35,6 +39,10 @@ void registerAllLocations(LocationTable& table) {
     registerBus(table);
     registerMainGate(table);
     registerSecurityRoom(table);
+    registerKitchenDoor(table);
+    registerExecutionRoomDoor(table);
+    registerToiletRoof(table);
+    registerStoreRoom(table);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@
 #include "game/rules/titles.h"
 #include "game/shell/sounds.h"
 #include "game/stage/body_dress.h"
-#include "game/stage/escape_step.h"
+#include "game/stage/escape_arrival.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
 #include "game/stage/location_helpers.h"
@@ -57,22 +57,18 @@ bool executionDue(const Game& game) {
     return game.data.sentenceDay <= 0 && game.data.charInfos.deathRow && !game.table.escapingNow;
 }
 
-// Escape: the player and the team come in from the left toward the sick bay.
+// Escape: the player and the team come in from the left toward the sick bay,
+// which the doctor's key card or a tunnel opens.
+const std::vector<EscapeCase> kEscapeCases = {
+    {{stepMission(1, "keyCard")}, "keyCard", "keyCard"},
+    {{stepMission(1, "digTunnel")}, "digTunnel", "tunnel"},
+};
+
 void buildEscapeScene(Game& game) {
-    SceneGrp& scene = game.sceneGrp;
-    const bool keyCard = escapeStepRequirement(game, 1, 1) == "keyCard";
-    scene.escapeAction = keyCard ? "keyCard" : "digTunnel";
-    scene.skillButtonArrays = {keyCard ? "keyCard" : "tunnel"};
-    scene.allCharClickable = false;
-    scene.eventLock = true;
-    scene.oppDir = true;
-    scene.barSettled = true;
-    game.hooks.createEscaptist(game, {.oppDir = true, .delayTalk = [keyCard](Game& g) {
-                                          if (g.sceneGrp.mainChar)
-                                              sayLine(g, g.texts.text("escapeD", "executionRoom", keyCard ? 1 : 2),
-                                                      *g.sceneGrp.mainChar);
-                                          showLocationRow(g);
-                                      }});
+    const EscapeCase* chosen = chooseEscapeCase(game, kEscapeCases);
+    const bool keyCard = chosen && chosen->action == "keyCard";
+    game.sceneGrp.oppDir = true;
+    walkInEscapers(game, {.oppDir = true, .delayTalk = arrivalLine("executionRoom", keyCard ? 1 : 2)});
 }
 
 void executionEnding(Game& game) {

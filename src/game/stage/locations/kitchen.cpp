@@ -1,10 +1,12 @@
-// The kitchen: the whole prison's lunch at noon, a work place off the schedule.
+// The kitchen: the whole prison's lunch at noon, a work place off the schedule,
+// and a way through for the escape party.
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/crowd_lists.h"
 #include "game/rules/quest_targets.h"
 #include "game/rules/roster.h"
 #include "game/shell/sounds.h"
+#include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 #include "game/stage/locations/work_shift.h"
@@ -160,6 +162,21 @@ void buildLunch(Game& game) {
         if (!figure->isPlayer && !figure->isGuard && isDead(game, figure->charNum)) makeGhost(game, *figure);
 }
 
+// By the next step: the bus through a tunnel or on foot, else the door to the laundry.
+const std::vector<EscapeCase> kEscapeCases = {
+    {{stepLabel(1, "BUS"), stepMission(0, "digTunnel")}, "tunnel", "tunnel"},
+    {{stepLabel(1, "BUS")}, "escape", "escape"},
+    {{stepMission(1, "laundry")}, "laundry", "door"},
+    {{stepMission(1, "keyLaundry")}, "keyLaundry", "keyLaundry"},
+    {{stepMission(1, "lockPick")}, "lockPick", "lockPick"},
+};
+
+void buildEscapeVariant(Game& game) {
+    const EscapeCase* chosen = chooseEscapeCase(game, kEscapeCases);
+    const bool onward = chosen && (chosen->action == "tunnel" || chosen->action == "escape");
+    walkInEscapers(game, {.x = 340, .y = game.sceneGrp.bgY - 95, .delayTalk = arrivalLine(onward ? "kitchen1" : "kitchen2")});
+}
+
 void buildKitchen(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     scene.layer->y = kKitchenLayerY;
@@ -167,7 +184,7 @@ void buildKitchen(Game& game) {
     setLocationName(game, "kitchen");
     putBackground(game, lunch ? "bg_kitchen.png" : "bg_kitchen2.png");
     if (game.table.escapingNow) {
-        placeMainChar(game, {.x = 160, .y = scene.bgY + 60});
+        buildEscapeVariant(game);
         return;
     }
     if (!lunch) {

@@ -1,5 +1,5 @@
 // The toilet: the whole prison's showers at shower time, a work place off
-// the schedule.
+// the schedule, and the escape party passing through with every shower running.
 #include <array>
 
 #include "game/core/contains.h"
@@ -7,6 +7,7 @@
 #include "game/rules/crowd_lists.h"
 #include "game/rules/quest_targets.h"
 #include "game/shell/sounds.h"
+#include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 #include "game/stage/locations/work_shift.h"
@@ -112,6 +113,14 @@ void buildShowerTime(Game& game) {
     scene.barSettled = true;
 }
 
+// The party comes in from the left and goes on into the tunnel.
+void buildEscapeVariant(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    scene.escapeAction = "tunnel";
+    scene.skillButtonArrays = {"tunnel"};
+    walkInEscapers(game, {.x = -20, .y = scene.bgY - 110, .oppDir = true});
+}
+
 void buildToilet(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     const bool showerTime = !scene.isWork && !game.table.escapingNow;
@@ -123,7 +132,7 @@ void buildToilet(Game& game) {
     }
     const auto heads = createShowerHeads(game, scene.isWork && !game.table.escapingNow);
     setUpSlots(game);
-    if (game.table.escapingNow) placeMainChar(game, {.x = 160, .y = scene.bgY + 60});
+    if (game.table.escapingNow) buildEscapeVariant(game);
     else if (scene.isWork) buildWorkShiftHere(game, heads);
     else buildShowerTime(game);
 }

@@ -12,6 +12,7 @@
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/body_dress.h"
+#include "game/stage/escape_arrival.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
@@ -110,11 +111,7 @@ void buildEscapeVariant(Game& game) {
     scene.escapeAction = inBed ? mission : "escape";
     scene.skillButtonArrays = {*scene.escapeAction};
     if (!inBed) {
-        scene.barSettled = true;
-        game.hooks.createEscaptist(game, {.x = -20, .y = scene.bgY - 45, .oppDir = true, .delayTalk = [](Game& g) {
-                                              if (g.sceneGrp.mainChar)
-                                                  sayLine(g, sickBayLine(g, 1), *g.sceneGrp.mainChar);
-                                          }});
+        walkInEscapers(game, {.x = -20, .y = scene.bgY - 45, .oppDir = true, .delayTalk = arrivalLine("sickBay", 1)});
         return;
     }
     placeInFrontBed(game);
