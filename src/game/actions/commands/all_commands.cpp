@@ -77,8 +77,8 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerPersuasionCommands,
     registerSocialCommands,
     registerWaysOutCommands,
-    registerEscapeGateCommands,
     registerEscapeInsideCommands,
+    registerEscapeGateCommands,
     registerTunnelDiggingCommands,
     registerEscapeStartCommands,
 };

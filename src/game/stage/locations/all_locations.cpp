@@ -26,6 +26,9 @@ void registerKitchenDoor(LocationTable& table);
 void registerExecutionRoomDoor(LocationTable& table);
 void registerToiletRoof(LocationTable& table);
 void registerStoreRoom(LocationTable& table);
+void registerBus(LocationTable& table);
+void registerMainGate(LocationTable& table);
+void registerSecurityRoom(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -51,6 +54,9 @@ void registerAllLocations(LocationTable& table) {
     registerExecutionRoomDoor(table);
     registerToiletRoof(table);
     registerStoreRoom(table);
+    registerBus(table);
+    registerMainGate(table);
+    registerSecurityRoom(table);
 }
 
 }  // namespace game
