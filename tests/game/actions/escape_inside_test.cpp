@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/stage/schedule.h"
+#include "game/rules/checks.h"
 #include "support/bar_reading.h"
 #include "support/escape_fixture.h"
 
@@ -244,6 +245,9 @@ TEST_F(EscapeInside, OffTheRopeThePlayerFallsOntoTheRoofWhileTheTeamClimbsAway) 
     startEscapeAt({kTwoMen, step("TOILET ROOF", "digTunnel"), step("ROOF TOP", "rope")}, 2, 2);
     ASSERT_TRUE(waitWalkIn());
     EXPECT_EQ(game.table.changeCloth, "rainCoat");
+    ASSERT_TRUE(scene.rope);
+    EXPECT_DOUBLE_EQ(scene.rope->x, 130);
+    EXPECT_DOUBLE_EQ(scene.rope->rotation, -2);
     sureRoll(false);
     ASSERT_EQ(playRoll("rope"), "ropeFailed");
     // Up the rope, then a second's fall back onto the roof, where he lies.
@@ -328,6 +332,15 @@ TEST_F(EscapeInside, SolitaryOffersTheGuardsShowerOrTheTunnelByTheNextStep) {
     EXPECT_EQ(barNotice(game), game.texts.text("escapeD", "solitary", 2));
     EXPECT_EQ(scene.guardChar->charSkillArray, (std::optional<std::vector<std::string>>{{"deselect", "shower"}}));
     EXPECT_EQ(scene.mainCharSkillArray, (ButtonRow{"deselect"}));
+    // The guard's friend tells him a joke for the shower, and the way leads on to the map.
+    data().relationGuards[scene.guardChar->charNum] = 100;
+    addInventory(game, "jokes", 1);
+    ASSERT_TRUE(harness.tapReachable(scene.guardChar));
+    ASSERT_TRUE(press("shower"));
+    ASSERT_TRUE(press("continue"));
+    ASSERT_TRUE(press("jokes"));
+    while (!mapOpen() && press("continue")) harness.ms(200);
+    EXPECT_TRUE(mapOpen());
 
     startEscapeAt({kFourMen, step("SOLITARY CONFINEMENT", "kill"), step("STORE ROOM", "digTunnel")}, 2);
     ASSERT_TRUE(press("continue"));
@@ -340,6 +353,14 @@ TEST_F(EscapeInside, SolitaryOffersTheGuardsShowerOrTheTunnelByTheNextStep) {
     ASSERT_TRUE(press("continue"));
     harness.ms(100);
     EXPECT_TRUE(mapOpen());  // no walk-off: the tunnel starts in the cell
+
+    // Any other next step keeps the cell's own buttons; only the player's shrink.
+    startEscapeAt({kFourMen, step("SOLITARY CONFINEMENT", "kill"), step("KITCHEN", "keyKitchen")}, 2);
+    ASSERT_TRUE(press("continue"));
+    EXPECT_TRUE(waitFor([this] { return barShows("sleep"); }, 2000));
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"sleep", "goCrazy", "digTunnel"}));
+    EXPECT_EQ(scene.mainCharSkillArray, (ButtonRow{"deselect"}));
+    EXPECT_FALSE(scene.escapeAction);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "game/actions/action_bar.h"
 #include "game/actions/command_table.h"
 #include "game/actions/escape_scene.h"
-#include "game/escape/escape_endings.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_close.h"
