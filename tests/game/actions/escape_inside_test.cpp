@@ -245,6 +245,9 @@ TEST_F(EscapeInside, OffTheRopeThePlayerFallsOntoTheRoofWhileTheTeamClimbsAway) 
     startEscapeAt({kTwoMen, step("TOILET ROOF", "digTunnel"), step("ROOF TOP", "rope")}, 2, 2);
     ASSERT_TRUE(waitWalkIn());
     EXPECT_EQ(game.table.changeCloth, "rainCoat");
+    ASSERT_TRUE(scene.rope);
+    EXPECT_DOUBLE_EQ(scene.rope->x, 130);
+    EXPECT_DOUBLE_EQ(scene.rope->rotation, -2);
     sureRoll(false);
     ASSERT_EQ(playRoll("rope"), "ropeFailed");
     // Up the rope, then a second's fall back onto the roof, where he lies.

@@ -23,7 +23,7 @@ void toTheRope(Game& game, const platform::NodePtr& front) {
     game.table.changeCloth = "rainCoat";
     auto rope = makePicture("rope.png", 25, 190, 130, scene.bgY - 131);
     rope->rotation = -2;
-    scene.layer->insert(rope);
+    scene.rope = scene.layer->insert(rope);
     scene.layer->insert(front);
     walkInEscapers(game, {.x = 340, .y = scene.bgY + kRoofLine, .delayTalk = arrivalLine("toiletTop2"),
                           .wearRainCoat = true, .toFront = front});
