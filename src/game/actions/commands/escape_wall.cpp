@@ -15,7 +15,6 @@
 #include "game/stage/create_char.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/locations/dog_pen.h"
-#include "game/stage/tweens.h"
 #include "game/stage/walking.h"
 #include "platform/runtime.h"
 
@@ -41,9 +40,9 @@ void after(Game& game, double ms, std::function<void()> then) {
     game.runtime.timers().after(ms, std::move(then), 1, game.sceneGrp.layer);
 }
 
-// A move of the figure itself, kept with its tweens.
+// A scripted move of the figure itself; the walk cycle's stop does not cancel it.
 void moveFigure(Game& game, CharFigure& figure, platform::Tween tween) {
-    figureTween(game, figure, figure.shared_from_this(), std::move(tween));
+    game.runtime.transitions().to(figure.shared_from_this(), std::move(tween));
 }
 
 void markDown(CharFigure& figure) {

@@ -9,6 +9,7 @@
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
+#include "game/stage/escape_arrival.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/floating_text.h"
 #include "game/stage/location_helpers.h"
@@ -134,10 +135,7 @@ void buildDogPen(Game& game) {
         scene.skillButtonArrays = {mission};
     }
     scene.oppDir = true;
-    scene.allCharClickable = false;
-    scene.eventLock = true;
-    scene.barSettled = true;
-    game.hooks.createEscaptist(game, {.oppDir = true, .moveY = kWalkIn});
+    walkInEscapers(game, {.oppDir = true, .moveY = kWalkIn});
 }
 
 }  // namespace

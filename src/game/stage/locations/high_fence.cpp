@@ -1,6 +1,7 @@
 // The high fence of an escape: the escape party comes in from the left in
 // rain coats to climb over on a cable.
 #include "game/game.h"
+#include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 
@@ -18,11 +19,7 @@ void buildHighFence(Game& game) {
     scene.escapeAction = "cable";
     scene.skillButtonArrays = {"cable"};
     scene.oppDir = true;
-    scene.allCharClickable = false;
-    scene.eventLock = true;
-    scene.barSettled = true;
-    game.hooks.createEscaptist(game, {.x = kStartX, .y = scene.bgY - kStartAboveCentre, .oppDir = true,
-                                      .wearRainCoat = true});
+    walkInEscapers(game, {.x = kStartX, .y = scene.bgY - kStartAboveCentre, .oppDir = true, .wearRainCoat = true});
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The moving bus of an escape: the escape party waits in rain coats by the
 // road for the bus that waits out of sight, to jump onto its roof.
 #include "game/game.h"
-#include "game/rules/texts.h"
+#include "game/stage/escape_arrival.h"
 #include "game/stage/escape_props.h"
-#include "game/actions/scene_lines.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 
@@ -25,12 +24,8 @@ void buildMovingBus(Game& game) {
     scene.skillButtonArrays = {"busTiming"};
     game.table.changeCloth = "rainCoat";
     placeVehicle(game, "bus.png", kBusWaitsX, scene.bgY + kBusBelowCentre);
-    scene.allCharClickable = false;
-    scene.eventLock = true;
-    scene.barSettled = true;
-    game.hooks.createEscaptist(game, {.x = kStartX, .y = scene.bgY - kStartAboveCentre, .delayTalk = [](Game& g) {
-                                          say(g, g.sceneGrp.mainChar, g.texts.text("escapeD", "movingBus"));
-                                      }, .moveY = kWalkIn});
+    walkInEscapers(game, {.x = kStartX, .y = scene.bgY - kStartAboveCentre, .delayTalk = arrivalLine("movingBus"),
+                          .moveY = kWalkIn});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
+#include "game/stage/escape_arrival.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/floating_text.h"
@@ -312,7 +313,7 @@ void waitForTheHelicopter(Game& game, const std::shared_ptr<platform::Image>& fr
     })};
     scene.conversationNum = 1;
     game.hooks.createEscaptist(game, {.x = kHelicopterStartX, .y = scene.bgY - kHelicopterStartAboveCentre,
-                                      .delayTalk = [](Game& g) { say(g, g.sceneGrp.mainChar, roofTopLine(g, 1)); },
+                                      .delayTalk = arrivalLine("roofTop", 1),
                                       .toFront = front, .toFront2 = scene.rope});
 }
 
@@ -324,7 +325,7 @@ void climbDownTheWall(Game& game) {
     game.table.changeCloth = "rainCoat";
     hangRope(game, kWallRopeHeight, kRopeX, scene.bgY + kWallRopeBelowCentre);
     game.hooks.createEscaptist(game, {.x = kWallStartX, .y = scene.bgY - kWallStartAboveCentre,
-                                      .delayTalk = [](Game& g) { say(g, g.sceneGrp.mainChar, roofTopLine(g, 3)); },
+                                      .delayTalk = arrivalLine("roofTop", 3),
                                       .wearRainCoat = true});
 }
 
