@@ -25,7 +25,7 @@ void closeEscapeMap(Game& game, std::function<void(Game&)> then = {});
 // The horizontal offset that shows a node at x in the middle of the screen.
 double escapeMapOffsetFor(double nodeX, double visibleWidth);
 
-// Fills hooks.escapeMapOpen and hooks.createEscapeMap and registers the mission popup with the back key; once at load.
+// Fills the map's hooks and the escape team's, and registers the mission popup with the back key; once at load.
 void loadEscape(Game& game);
 
 }  // namespace game

@@ -234,6 +234,19 @@ TEST_F(EscapeGatesTest, TheHostageWearsTheKidnappedHeadWhileHisRosterEntryStays)
     EXPECT_EQ(bubbleLine(game), lineOf("mainGate", 10));
 }
 
+TEST_F(EscapeGatesTest, TheHostageGoesOffWithThePartyThroughTheGate) {
+    arriveAt(kMainGate, "warden");
+    sureRoll(true);
+    ASSERT_TRUE(waitWalkIn());
+    ASSERT_EQ(playKidnap("kidnap2"), "kidnap2Success");
+    ASSERT_EQ(playOut("escape"), "escape");
+    const double wardenX = scene.wardenChar->x;
+    ASSERT_TRUE(press("escape"));
+    harness.ms(1000);
+    EXPECT_LT(scene.wardenChar->x, wardenX);
+    EXPECT_EQ(playOut(), "map");
+}
+
 TEST_F(EscapeGatesTest, TheDisguisesOfTheSecurityRoomAndTheCourtYardDressTheWholeParty) {
     struct Case {
         const GatePlan* plan;

@@ -75,8 +75,8 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerPersuasionCommands,
     registerSocialCommands,
     registerWaysOutCommands,
-    registerEscapeGateCommands,
     registerEscapeInsideCommands,
+    registerEscapeGateCommands,
     registerTunnelDiggingCommands,
     registerEscapeStartCommands,
 };

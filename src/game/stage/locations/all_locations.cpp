@@ -15,13 +15,13 @@ void registerSickBay(LocationTable& table);
 void registerExecutionRoom(LocationTable& table);
 void registerWardenOffice(LocationTable& table);
 void registerRoofTop(LocationTable& table);
-void registerBus(LocationTable& table);
-void registerMainGate(LocationTable& table);
-void registerSecurityRoom(LocationTable& table);
 void registerKitchenDoor(LocationTable& table);
 void registerExecutionRoomDoor(LocationTable& table);
 void registerToiletRoof(LocationTable& table);
 void registerStoreRoom(LocationTable& table);
+void registerBus(LocationTable& table);
+void registerMainGate(LocationTable& table);
+void registerSecurityRoom(LocationTable& table);
 
 void registerAllLocations(LocationTable& table) {
     registerYard(table);
@@ -36,13 +36,13 @@ void registerAllLocations(LocationTable& table) {
     registerExecutionRoom(table);
     registerWardenOffice(table);
     registerRoofTop(table);
-    registerBus(table);
-    registerMainGate(table);
-    registerSecurityRoom(table);
     registerKitchenDoor(table);
     registerExecutionRoomDoor(table);
     registerToiletRoof(table);
     registerStoreRoom(table);
+    registerBus(table);
+    registerMainGate(table);
+    registerSecurityRoom(table);
 }
 
 }  // namespace game
