@@ -6,6 +6,7 @@
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/escape_gates.h"
 #include "game/actions/commands/conversation.h"
+#include "game/actions/commands/escape_wall.h"
 #include "game/actions/commands/escape_inside.h"
 #include "game/actions/commands/escape_start.h"
 #include "game/actions/commands/fight.h"
@@ -48,6 +49,7 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerLeavingCommands,
     registerBoxingCommands,
     registerConversationCommands,
+    registerEscapeWallCommands,
     registerFightCommands,
     registerIdleCommands,
     registerMainMenuCommands,
