@@ -364,6 +364,51 @@ TEST_F(WallEscape, AfterTheKillTheWayToTheBusIsClear) {
     EXPECT_EQ(barNotice(game), line("freedom", 7));
 }
 
+// Every way onto a vehicle at freedom: a boarded member fades into it soon
+// after reaching its door (the walk's stop must not cancel the fade), and so
+// no longer stands drawn, and tappable, over the player there.
+struct BoardingCase {
+    const char* name;
+    const char* requirement;
+    const char* command;
+    std::function<void(WallEscape&)> clearTheWay;
+};
+
+class VehicleBoarding : public WallEscape, public ::testing::WithParamInterface<BoardingCase> {};
+
+TEST_P(VehicleBoarding, TheBoardedMemberFadesIntoTheVehicle) {
+    const BoardingCase& way = GetParam();
+    sureRoll(true);
+    reach("FREEDOM!!!", way.requirement, 2);
+    ASSERT_TRUE(waitWalkIn());
+    way.clearTheWay(*this);
+    const std::vector<CharFigurePtr> team = teamFigures();
+    ASSERT_EQ(team.size(), 2u);
+    ASSERT_TRUE(board(team[0], way.command));
+    harness.ms(1500);
+    EXPECT_EQ(team[0]->alpha, 0) << "faded out 500 ms after reaching the door";
+    EXPECT_DOUBLE_EQ(team[1]->alpha, 1) << "the one not boarded stays";
+    ASSERT_TRUE(board(team[1], way.command));
+    ASSERT_TRUE(board(scene.mainChar, way.command));
+    harness.ms(1500);
+    for (const CharFigurePtr& boarded : {team[1], scene.mainChar}) EXPECT_EQ(boarded->alpha, 0);
+}
+
+const BoardingCase kBoardingCases[] = {
+    {"Bus", "bus", "bus", [](WallEscape&) {}},
+    {"Car", "car", "car", [](WallEscape&) {}},
+    {"LockPickedCar", "lockPick", "car", [](WallEscape& t) { ASSERT_EQ(t.playRoll("lockPick"), "lockPickSuccess"); }},
+    {"BusAfterTheKill", "kill", "bus",
+     [](WallEscape& t) {
+         t.continueThrough();
+         ASSERT_EQ(t.playKill(t.guard(), true), "killSuccess");
+         t.continueThrough(1);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(AtFreedom, VehicleBoarding, ::testing::ValuesIn(kBoardingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 std::vector<std::pair<std::string, platform::Color>> barksShown(const SceneGrp& scene) {
     std::vector<std::pair<std::string, platform::Color>> barks;
     for (const auto& child : scene.layer->children())
@@ -438,6 +483,7 @@ TEST_F(WallEscape, TheCutFenceLetsTheFiguresThroughOneByOne) {
     const CharFigurePtr member = teamFigures().at(0);
     ASSERT_TRUE(board(member, "fence"));
     EXPECT_DOUBLE_EQ(member->x, 350);
+    EXPECT_GE(member->contentBounds().xMin, game.runtime.contentArea().width) << "off the right edge";
     EXPECT_TRUE(member->cannotClick);
     EXPECT_EQ(barNotice(game), line("fence", 4)) << "the notice stays until the player goes";
     ASSERT_TRUE(board(scene.mainChar, "fence"));
