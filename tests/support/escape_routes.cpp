@@ -1,7 +1,6 @@
 #include "support/escape_routes.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -29,6 +28,7 @@ constexpr double kStepMs = 100;
 constexpr double kStallMs = 15000;       // nothing changed on screen for this long
 constexpr double kMostMs = 120000;       // a run that never ends
 constexpr double kSelectAfterMs = 1500;  // an empty bar this long: look for a figure to tap
+constexpr double kRetryFiguresMs = 5000; // and this long: tap the figures tried before again
 constexpr int kSureWin = 50;  // a stat above 10 rolls exactly its value: one reel beats 45
 constexpr int kSureLoss = 1;
 constexpr int kGuardFriend = 5;  // the guard whose friendship a plan may need
@@ -177,10 +177,6 @@ std::vector<EscapeRoute> routesCoveringEveryScene(Game& game) {
         for (const std::size_t c : index.casesOfRoute[best]) covered[c] = true;
         chosen.push_back(index.routes[best]);
     }
-}
-
-bool escapeSceneSkipped(const std::string& label) {
-    return kEscapeScenesNotYetBuilt.contains(label) && !std::getenv("QUARNEL_ESCAPE_WALK_ALL");
 }
 
 const char* endName(EscapeEnd end) {
@@ -360,6 +356,8 @@ EscapeRun EscapePlayer::play(const std::vector<bool>& rollWins, int mapPasses) {
         }
         if (pressNext(run, rollWins) || (idle >= kSelectAfterMs && selectFigureWithAction(run))) harness_.ms(300);
         else harness_.ms(kStepMs);
+        // A tap that fell while the figures were locked is tried again, as a player would.
+        if (idle >= kRetryFiguresMs) triedFigures_.clear();
         // A press that changes nothing on screen is no progress either.
         const std::string now = screenState();
         idle = now == last ? idle + kStepMs : 0;

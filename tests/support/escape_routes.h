@@ -2,7 +2,6 @@
 // Every plan the escape map lets a player make, and a player who plays the
 // escape scenes of a plan with scripted rolls until the escape map opens, an
 // ending begins, or nothing is left to do (a stall).
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,14 +11,6 @@
 namespace game::test {
 
 using EscapeRoute = std::vector<EscapePlanStep>;
-
-// Route nodes whose escape scenes have not landed yet: the tests that need
-// them are skipped until they do.
-inline const std::set<std::string> kEscapeScenesNotYetBuilt = {"ROOF TOP", "MOVING BUS", "HIGH FENCE", "DOGS",
-                                                               "FREEDOM!!!"};
-// Whether the tests skip the node's scene; with QUARNEL_ESCAPE_WALK_ALL set in
-// the environment none is skipped (to try a scene before it leaves the list).
-bool escapeSceneSkipped(const std::string& label);
 
 // Every ready plan from each cell's start to a freedom node, one per choice
 // of node and mission, as the map stores it.

@@ -12,6 +12,7 @@
 #include "game/stage/char_figure.h"
 #include "game/stage/conversation_entry.h"
 #include "game/stage/footsteps.h"
+#include "game/stage/guard_dog.h"
 #include "game/stage/walk_arrow.h"
 #include "platform/handle.h"
 #include "platform/image.h"
@@ -78,7 +79,7 @@ struct SceneGrp {
     std::optional<int> currentEventWho;
     std::vector<CharFigurePtr> guardCharArray;
     std::vector<CharFigurePtr> charTalkArray;
-    std::vector<CharFigurePtr> dogArray;
+    std::vector<GuardDogPtr> dogArray;
     std::optional<std::string> currentSelectedGang;
     std::optional<std::string> currentSelectedOutsider;
     CharFigurePtr tempDieChar, tempInjuredChar;  // the figure the fall acts on

@@ -247,6 +247,21 @@ TEST_F(EscapeGatesTest, TheHostageGoesOffWithThePartyThroughTheGate) {
     EXPECT_EQ(playOut(), "map");
 }
 
+TEST_F(EscapeGatesTest, ThePartyRidesInOnTheBusAndTheGuardSpeaksWhenItHasArrived) {
+    arriveAt(kMainGate, "bus");
+    // The build and the fade took 700 ms of the 2000 ms ride.
+    ASSERT_TRUE(scene.mainChar);
+    EXPECT_GT(scene.mainChar->x, 60);
+    EXPECT_EQ(bubbleLine(game), "");
+    harness.ms(1400);
+    EXPECT_DOUBLE_EQ(scene.mainChar->x, 60);
+    EXPECT_DOUBLE_EQ(scene.myBus->x, 160);
+    for (const CharFigurePtr& figure : teamFigures()) EXPECT_GT(figure->x, 60);
+    EXPECT_DOUBLE_EQ(scene.guardChar->x, 270);
+    EXPECT_EQ(bubbleLine(game), lineOf("mainGate", 5));
+    EXPECT_EQ(game.table.changeCloth, "rainCoat");
+}
+
 TEST_F(EscapeGatesTest, TheDisguisesOfTheSecurityRoomAndTheCourtYardDressTheWholeParty) {
     struct Case {
         const GatePlan* plan;

@@ -39,8 +39,6 @@ class EscapeJourney : public ::testing::TestWithParam<Journey> {};
 
 TEST_P(EscapeJourney, PlannedOnTheMapAndPlayedToItsEnd) {
     const Journey& journey = GetParam();
-    for (const char* label : {"SICK BAY", "HIGH FENCE", "DOGS"})
-        if (escapeSceneSkipped(label)) GTEST_SKIP() << label << ": its escape scene has not landed";
     EscapeMapGame g({.seed = 7});
     Game& game = g.game;
     g.data().weeklyReset.randomEventLocation = "ended";

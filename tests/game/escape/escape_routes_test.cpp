@@ -9,6 +9,7 @@
 
 #include "game/rules/escape_plan.h"
 #include "game/rules/setup_character.h"
+#include "game/stage/schedule.h"
 #include "support/escape_routes.h"
 #include "support/new_game_fixture.h"
 
@@ -33,13 +34,10 @@ std::string describe(const EscapeRun& run) {
            "presses " + presses + run.report;
 }
 
-bool isEnding(EscapeEnd end) { return end == EscapeEnd::escaped || end == EscapeEnd::captured || end == EscapeEnd::died; }
-
 class EscapeRouteScenes : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EscapeRouteScenes, EveryRollWonOrLostEndsOnTheMapOrInAnEnding) {
     const std::string& label = GetParam();
-    if (escapeSceneSkipped(label)) GTEST_SKIP() << label << ": its escape scene has not landed";
     int played = 0;
     for (const EscapeSceneCase& c : sceneCases()) {
         if (c.label != label) continue;
@@ -52,9 +50,13 @@ TEST_P(EscapeRouteScenes, EveryRollWonOrLostEndsOnTheMapOrInAnEnding) {
             won = player.play({});
         }
         ++played;
-        EXPECT_TRUE(won.end == EscapeEnd::map || won.end == EscapeEnd::escaped) << describe(won);
-        if (isEnding(won.end)) {
+        // On to the map while a next step has a scene; the last scene ends free.
+        const auto next = static_cast<std::size_t>(c.step);
+        const bool onToTheMap = next < c.route.size() && !escapeNodeScene(c.route[next].label).empty();
+        EXPECT_EQ(won.end, onToTheMap ? EscapeEnd::map : EscapeEnd::escaped) << describe(won);
+        if (!onToTheMap) {
             EXPECT_TRUE(won.finalPage) << describe(won);
+            EXPECT_EQ(won.endResult, "t_final_returnEscape");
         }
         for (int lost = 0; lost < won.rolls; ++lost) {
             SCOPED_TRACE("roll " + std::to_string(lost + 1) + " lost");
@@ -91,29 +93,31 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EscapeRouteScenes, ::testing::ValuesIn(sceneLab
                          });
 
 // Whole plans, scene after scene through the escape map, every roll won:
-// the routes that together pass every scene case end free, or on the map
-// before the first scene that has not landed yet.
-TEST(EscapeRoutes, PlansThatPassEverySceneEndFree) {
+// the routes that together pass every scene case end free (in four shares,
+// to keep each test short).
+constexpr std::size_t kRouteShares = 4;
+
+class EscapeRoutes : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(EscapeRoutes, PlansThatPassEverySceneEndFree) {
     GameHarness probe;
     setupCharacter(probe.game(), kPlainPrisoner);
-    for (const EscapeRoute& route : routesCoveringEveryScene(probe.game())) {
+    const std::vector<EscapeRoute> routes = routesCoveringEveryScene(probe.game());
+    for (std::size_t r = GetParam(); r < routes.size(); r += kRouteShares) {
+        const EscapeRoute& route = routes[r];
         std::string name;
         for (const EscapePlanStep& step : route) name += step.label + " > ";
         SCOPED_TRACE(name);
-        std::size_t built = 1;  // the steps from the second whose scenes stand
-        while (built < route.size() && !escapeSceneSkipped(route[built].label)) ++built;
-        if (built == 1) continue;
         GameHarness harness;
         EscapePlayer player(harness);
         player.start(route, 2);
-        const bool whole = built == route.size();
-        const EscapeRun run = player.play({}, whole ? EscapePlayer::kEveryStep : static_cast<int>(built) - 2);
-        EXPECT_EQ(run.end, whole ? EscapeEnd::escaped : EscapeEnd::map) << describe(run);
-        if (whole) {
-            EXPECT_TRUE(run.finalPage);
-        }
+        const EscapeRun run = player.play({}, EscapePlayer::kEveryStep);
+        EXPECT_EQ(run.end, EscapeEnd::escaped) << describe(run);
+        EXPECT_TRUE(run.finalPage);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, EscapeRoutes, ::testing::Range<std::size_t>(0, kRouteShares));
 
 }  // namespace
 }  // namespace game::test

@@ -31,10 +31,8 @@ TEST_P(EscapeSceneShots, OneSceneOfEachGroup) {
     GameHarness probe;
     setupCharacter(probe.game(), kPlainPrisoner);
     const std::vector<EscapeSceneCase> cases = escapeSceneCases(probe.game());
-    int shot = 0;
     for (const Shot& s : {Shot{"inside_laundry", "LAUNDRY ROOM", "keyLaundry"}, Shot{"gates_main_gate", "MAIN GATE", "idCard"},
                           Shot{"wall_dog_pen", "DOGS", "meat"}}) {
-        if (escapeSceneSkipped(s.label)) continue;
         SCOPED_TRACE(s.label);
         const auto found = std::ranges::find_if(cases, [&](const EscapeSceneCase& c) {
             const EscapePlanStep& step = c.route[static_cast<std::size_t>(c.step) - 1];
@@ -47,9 +45,7 @@ TEST_P(EscapeSceneShots, OneSceneOfEachGroup) {
         harness.ms(8000);  // the party has walked in and the scene's row shows
         EXPECT_FALSE(barCommands(harness.game()).empty() && barNotice(harness.game()).empty());
         EXPECT_TRUE(harness.screenshot(out / (std::string(s.file) + "_" + language + ".png")));
-        ++shot;
     }
-    if (shot == 0) GTEST_SKIP() << "no group's scene has landed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EscapeSceneShots, ::testing::Values("en", "cn"));

@@ -107,6 +107,19 @@ TEST_F(RoofTop, TheCrowdIsAtMostEightAndSmallerWhenFewAreAbout) {
     EXPECT_FALSE(scene.allCharClickable);
 }
 
+TEST_F(RoofTop, BackingOutOfTheOpponentsRollShowsTheRingsRowAgain) {
+    data().tutorialRoll = data().tutorialRoll2 = 100;  // past the roll lessons
+    night(0);
+    for (int talk = 0; talk < 3; ++talk) press("continue");
+    press("boxing");
+    harness.ms(800);
+    ASSERT_EQ(bar(), (std::vector<std::string>{"boxing1", "spin"}));
+    press("boxing1");
+    harness.ms(1000);
+    EXPECT_FALSE(game.rollDiceGrp);
+    EXPECT_EQ(bar(), std::vector<std::string>{"boxing"});
+}
+
 // The whole night of a bettor: the talk, the fight's two rolls and the payout.
 TEST_F(RoofTop, ABettorWatchesTheFightAndIsPaidByItsResult) {
     data().tutorialRoll2 = 1;  // the fight roll's lesson has its own test

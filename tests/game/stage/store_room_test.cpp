@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actions/action_bar.h"
 #include "support/punishment_places_fixture.h"
 
 namespace game::test {
@@ -57,6 +58,19 @@ TEST_F(StoreRoom, ATeamMateTalksAndTheTunnelLeadsBackToTheCell) {
     EXPECT_EQ(scene.whichScene, "cell1");
     EXPECT_EQ(data().location.scene, "cell1");
     EXPECT_EQ(data().myTime, 23);
+}
+
+TEST_F(StoreRoom, AtFourItIsTooRiskyAndThePlayerGoesBackToHisCell) {
+    data().escapeTeam = {12};
+    enter("bg_storeRoom", 3);
+    game.hooks.updateClock(game, 1);
+    showLocationRow(game);
+    harness.ms(700);
+    EXPECT_EQ(bubbleLine(game), line("myDialogue", "risky2"));
+    EXPECT_TRUE(saidBy(scene.mainChar));
+    press("continue");
+    EXPECT_EQ(scene.whichScene, "cell1");
+    EXPECT_EQ(data().location.scene, "cell1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/escape_gates.h"
 #include "game/actions/commands/conversation.h"
+#include "game/actions/commands/escape_wall.h"
 #include "game/actions/commands/escape_inside.h"
 #include "game/actions/commands/escape_start.h"
 #include "game/actions/commands/fight.h"
@@ -17,13 +18,9 @@
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/pastimes.h"
 #include "game/actions/commands/lunch.h"
-#include "game/actions/commands/main_menu.h"
-#include "game/actions/commands/night.h"
 #include "game/actions/commands/showers.h"
 #include "game/actions/commands/gangs.h"
-#include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/moves.h"
-#include "game/actions/commands/night.h"
 #include "game/actions/commands/sick_bay.h"
 #include "game/actions/commands/solitary.h"
 #include "game/actions/commands/persuasion.h"
@@ -48,18 +45,15 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerLeavingCommands,
     registerBoxingCommands,
     registerConversationCommands,
+    registerEscapeWallCommands,
     registerFightCommands,
     registerIdleCommands,
     registerMainMenuCommands,
     registerNightCommands,
     registerPastimeCommands,
     registerLunchCommands,
-    registerMainMenuCommands,
-    registerNightCommands,
     registerShowerCommands,
     registerGangCommands,
-    registerMainMenuCommands,
-    registerNightCommands,
     registerSickBayCommands,
     registerSolitaryCommands,
     registerQuestCommands,

@@ -1,7 +1,7 @@
 // The roof top on boxing night: the two fighters in the ring, a crowd of up
 // to eight, the night's cheat, the judging of fighters who cannot come (a
 // walkover that settles the bets at once) or the talk before the fight, and
-// the cheering crowd.
+// the cheering crowd. In an escape: the rope down the wall or the helicopter's.
 #include <array>
 #include <functional>
 #include <vector>
@@ -17,6 +17,9 @@
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
+#include "game/stage/escape_arrival.h"
+#include "game/stage/escape_props.h"
+#include "game/stage/escape_step.h"
 #include "game/stage/floating_text.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
@@ -39,6 +42,15 @@ constexpr int kInSolitary = 3;
 constexpr int kCheerFrom = 301;
 constexpr int kCheerTo = 1100;
 constexpr double kCheerRiseMs = 1000;
+constexpr double kRopeX = 150;
+constexpr double kHelicopterRopeHeight = 190;
+constexpr double kHelicopterRopeAboveCentre = 181;
+constexpr double kHelicopterStartX = 270;
+constexpr double kHelicopterStartAboveCentre = 81;
+constexpr double kWallRopeHeight = 270;
+constexpr double kWallRopeBelowCentre = 35;
+constexpr double kWallStartX = 340;
+constexpr double kWallStartAboveCentre = 95;
 
 std::string boxingText(const Game& game, int entry) { return game.texts.text("boxing", entry); }
 
@@ -246,16 +258,8 @@ CharFigurePtr placeFighter(Game& game, int number, double x, const char* facing)
     return createChar(game, CharWho::inmate(number), {.x = x, .y = game.sceneGrp.bgY - kAboveCentre, .facing = facing});
 }
 
-void buildBoxingNight(Game& game) {
+void buildBoxingNight(Game& game, const std::shared_ptr<platform::Image>& front) {
     SceneGrp& scene = game.sceneGrp;
-    setLocationName(game, "roofTop");
-    putBackground(game, scene.whichScene + "2.png");
-    auto front = std::make_shared<platform::Image>(scene.whichScene + "1.png", kContentWidth, kContentHeight);
-    front->x = kContentWidth / 2;
-    front->y = scene.bgY;
-    scene.layer->insert(front);
-    scene.skillButtonArrays = {"boxing"};
-    if (game.table.escapingNow) return;
     changeMusic(game, "music_boxing");
     scene.barSettled = true;
     if (game.data.weeklyReset.boxingInfo.playerBetWho > 0) scene.currentEvent = "watchBoxing";
@@ -289,8 +293,70 @@ void buildBoxingNight(Game& game) {
     front->toFront();
 }
 
+std::string roofTopLine(const Game& game, int entry) { return game.texts.text("escapeD", "roofTop", entry); }
+
+// The helicopter's rope hangs over the roof: the party walks in behind the
+// front layer and the rope, and "continue" lets the player send them up.
+void waitForTheHelicopter(Game& game, const std::shared_ptr<platform::Image>& front) {
+    SceneGrp& scene = game.sceneGrp;
+    scene.escapeAction = "helicopter";
+    scene.skillButtonArrays = {"continue"};
+    hangRope(game, kHelicopterRopeHeight, kRopeX, scene.bgY - kHelicopterRopeAboveCentre);
+    scene.mainCharSkillArray = {"deselect", "helicopter"};
+    scene.charSkillArray = {"deselect", "helicopter"};
+    scene.conversationArray = std::vector{ConversationEntry::function([](Game& g) {
+        SceneGrp& s = g.sceneGrp;
+        s.skillButtonArrays_t = roofTopLine(g, 2);
+        s.eventLock = false;
+        s.allCharClickable = true;
+        showLocationRow(g);
+    })};
+    scene.conversationNum = 1;
+    game.hooks.createEscaptist(game, {.x = kHelicopterStartX, .y = scene.bgY - kHelicopterStartAboveCentre,
+                                      .delayTalk = arrivalLine("roofTop", 1),
+                                      .toFront = front, .toFront2 = scene.rope});
+}
+
+// A rope down the outer wall: the party comes in rain coats to climb down.
+void climbDownTheWall(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    scene.escapeAction = "rope";
+    scene.skillButtonArrays = {"rope"};
+    game.table.changeCloth = "rainCoat";
+    hangRope(game, kWallRopeHeight, kRopeX, scene.bgY + kWallRopeBelowCentre);
+    game.hooks.createEscaptist(game, {.x = kWallStartX, .y = scene.bgY - kWallStartAboveCentre,
+                                      .delayTalk = arrivalLine("roofTop", 3),
+                                      .wearRainCoat = true});
+}
+
+// In an escape the next step's mission decides the way off the roof.
+void buildEscapeVariant(Game& game, const std::shared_ptr<platform::Image>& front) {
+    SceneGrp& scene = game.sceneGrp;
+    scene.eventLock = true;
+    scene.allCharClickable = true;
+    scene.barSettled = true;
+    const std::string mission = escapeStepRequirement(game, 1, 1);
+    if (mission == "helicopter") waitForTheHelicopter(game, front);
+    if (mission == "rope") climbDownTheWall(game);
+    else front->toFront();
+}
+
+// The roof in two layers: the back picture and the front one over the figures.
+void buildRoofTop(Game& game) {
+    SceneGrp& scene = game.sceneGrp;
+    setLocationName(game, "roofTop");
+    putBackground(game, scene.whichScene + "2.png");
+    auto front = std::make_shared<platform::Image>(scene.whichScene + "1.png", kContentWidth, kContentHeight);
+    front->x = kContentWidth / 2;
+    front->y = scene.bgY;
+    scene.layer->insert(front);
+    scene.skillButtonArrays = {"boxing"};
+    if (game.table.escapingNow) buildEscapeVariant(game, front);
+    else buildBoxingNight(game, front);
+}
+
 }  // namespace
 
-void registerRoofTop(LocationTable& table) { table.add("bg_roofTop", buildBoxingNight); }
+void registerRoofTop(LocationTable& table) { table.add("bg_roofTop", buildRoofTop); }
 
 }  // namespace game
