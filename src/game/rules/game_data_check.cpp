@@ -10,6 +10,7 @@
 #include "game/rules/game_data.h"
 #include "game/rules/game_table.h"
 #include "game/rules/gang_tables.h"
+#include "game/rules/roll_model.h"
 #include "game/rules/roster_upkeep.h"
 
 namespace game {
@@ -156,6 +157,10 @@ const std::vector<Rule>& rules() {
              const WeeklyReset& day = d.weeklyReset;
              return targetsExist(d.gangQuest) && targetsExist(day.gangQuest) && targetsExist(day.commonQuest) &&
                     (!day.snitchQuest || targetsExist(*day.snitchQuest));
+         }},
+        {"a characteristic is below 1",
+         [](const GameData& d, const GameTable&) {
+             return every(kStatNames, [&](std::string_view stat) { return d.charStats.stat(stat) >= kLeastCharacteristic; });
          }},
         {"a stat operation is unknown",
          [](const GameData& d, const GameTable&) {

@@ -44,6 +44,7 @@ bool rollsWithOwnValues(const RollSituation& situation) {
 
 ReelRange reelRange(std::string_view stat, int value) {
     if (stat == "bribe") return {kBribeReel, kBribeReel};
+    value = std::max(value, kLeastCharacteristic);  // a reel holds the numbers from 1 only
     ReelRange range{value, stat == "luck" ? kReelCap : value + kReelSpan};
     if (range.max >= kReelCap) range.max = value > kReelCap ? value : kReelCap;
     return range;
@@ -67,7 +68,7 @@ Roller rollerOf(const Game& game, const RollSituation& situation) {
 }
 
 int rollerValue(const Game& game, const Roller& roller, std::string_view stat) {
-    if (roller.weakened) return 1;
+    if (roller.weakened) return kLeastCharacteristic;
     switch (roller.kind) {
     case RollerKind::player:
         return game.data.charStats.stat(stat);

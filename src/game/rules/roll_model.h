@@ -14,6 +14,10 @@ namespace game {
 class Game;
 class Random;
 
+// The least value of a characteristic: a new game's luck, and what a weakened
+// boxer rolls with. Nothing in play lowers one.
+inline constexpr int kLeastCharacteristic = 1;
+
 struct ReelRange {
     int min = 1;
     int max = 1;
@@ -21,7 +25,8 @@ struct ReelRange {
 };
 
 // A stat s rolls s to s + 4, a luck reel s to 10, both capped at 10 unless s
-// is above 10 (then exactly s); a "bribe" reel always shows 10.
+// is above 10 (then exactly s); a "bribe" reel always shows 10. A stat below
+// the least a characteristic holds rolls as that least.
 ReelRange reelRange(std::string_view stat, int value);
 
 // Whose values a reel rolls with. A weakened (drugged or bribed) boxer rolls

@@ -61,6 +61,8 @@ const std::vector<BadFile>& badFiles() {
         {"an hour of 25", [](Json& f) { f["myTime"] = 25; }},
         {"an unknown cell", [](Json& f) { f["myCellType"] = "cell9"; }},
         {"no escape start", [](Json& f) { f["escapePlans"] = Json::array(); }},
+        {"a strength of 0", [](Json& f) { f["charStats"]["str"] = 0; }},
+        {"a luck below 0", [](Json& f) { f["charStats"]["luck"] = -2; }},
         {"an unknown stat operation", [](Json& f) { f["madDoctor"]["currentOperation"] = "wings"; }},
         {"a bet on a third boxer", [](Json& f) { f["weeklyReset"]["boxingInfo"]["playerBetWho"] = 3; }},
     };

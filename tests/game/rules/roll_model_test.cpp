@@ -22,7 +22,7 @@ TEST(ReelRange, FollowsTheRollModel) {
     const RangeCase cases[] = {
         {"str", 1, {1, 5}},    {"str", 3, {3, 7}},     {"str", 6, {6, 10}},  {"agi", 10, {10, 10}},
         {"cha", 12, {12, 12}}, {"luck", 3, {3, 10}},   {"luck", 10, {10, 10}}, {"luck", 12, {12, 12}},
-        {"bribe", 1, {10, 10}}, {"bribe", 14, {10, 10}},
+        {"bribe", 1, {10, 10}}, {"bribe", 14, {10, 10}}, {"str", 0, {1, 5}},       {"luck", -4, {1, 10}},
     };
     for (const RangeCase& c : cases) EXPECT_EQ(reelRange(c.stat, c.value), c.range) << c.stat << " " << c.value;
 }
