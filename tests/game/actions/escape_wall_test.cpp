@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -342,6 +343,25 @@ TEST_F(WallEscape, ASlipOffTheWallsRopeFellsOnlyThePlayer) {
     }
     EXPECT_EQ(endingBegun(), "");
     EXPECT_EQ(outcome(), "escapeDied");
+}
+
+// After the kill the party steps aside and boards the bus.
+TEST_F(WallEscape, AfterTheKillTheWayToTheBusIsClear) {
+    sureRoll(true);
+    reach("FREEDOM!!!", "kill", 1);
+    ASSERT_TRUE(waitWalkIn());
+    EXPECT_EQ(bubbleLine(game), line("freedom", 10));
+    EXPECT_DOUBLE_EQ(scene.mainChar->x, 160) << "the party stands at once";
+    continueThrough();
+    EXPECT_EQ(barNotice(game), line("freedom", 6));
+    ASSERT_EQ(playKill(guard(), true), "killSuccess");
+    EXPECT_EQ(bubbleLine(game), game.texts.text("escapeD", "kill"));
+    ASSERT_TRUE(press("continue"));
+    EXPECT_EQ(scene.escapeAction, "bus");
+    EXPECT_EQ(bubbleLine(game), line("freedom", 1));
+    harness.ms(1500);
+    EXPECT_DOUBLE_EQ(scene.mainChar->x, 70) << "90 units aside";
+    EXPECT_EQ(barNotice(game), line("freedom", 7));
 }
 
 std::vector<std::pair<std::string, platform::Color>> barksShown(const SceneGrp& scene) {

@@ -18,13 +18,9 @@
 #include "game/actions/commands/night.h"
 #include "game/actions/commands/pastimes.h"
 #include "game/actions/commands/lunch.h"
-#include "game/actions/commands/main_menu.h"
-#include "game/actions/commands/night.h"
 #include "game/actions/commands/showers.h"
 #include "game/actions/commands/gangs.h"
-#include "game/actions/commands/main_menu.h"
 #include "game/actions/commands/moves.h"
-#include "game/actions/commands/night.h"
 #include "game/actions/commands/sick_bay.h"
 #include "game/actions/commands/solitary.h"
 #include "game/actions/commands/persuasion.h"
@@ -56,12 +52,8 @@ constexpr void (*kCommandGroups[])(CommandTable&) = {
     registerNightCommands,
     registerPastimeCommands,
     registerLunchCommands,
-    registerMainMenuCommands,
-    registerNightCommands,
     registerShowerCommands,
     registerGangCommands,
-    registerMainMenuCommands,
-    registerNightCommands,
     registerSickBayCommands,
     registerSolitaryCommands,
     registerQuestCommands,
