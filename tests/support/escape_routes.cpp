@@ -94,15 +94,14 @@ bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-}  // namespace
-
-std::vector<EscapeRoute> allEscapeRoutes(Game& game) {
-    std::vector<EscapeRoute> routes;
+// Calls `visit` with every ready plan (from the cell kinds' starts, node by
+// node and mission by mission), built in place in the running game's plan.
+void forEachEscapeRoute(Game& game, const std::function<void(const std::vector<EscapePlanStep>&)>& visit) {
     GameData& data = game.data;
     std::function<void()> extend = [&] {
         const EscapePlanStep& last = data.escapePlans[data.escapePlans.size()];
         if (isFreedom(last.label)) {
-            routes.push_back(data.escapePlans.vector());
+            visit(data.escapePlans.vector());
             return;
         }
         for (const std::string& next : successorsOf(data)) {
@@ -125,22 +124,19 @@ std::vector<EscapeRoute> allEscapeRoutes(Game& game) {
     }
     data.escapePlans = kept;
     data.myCellType = keptCell;
-    return routes;
 }
 
-namespace {
-
-// The scene cases of every route, and which cases each route passes.
+// The scene cases of every route, and which cases each route passes (by the
+// route's place in the visiting order).
 struct SceneIndex {
-    std::vector<EscapeRoute> routes;
     std::vector<EscapeSceneCase> cases;
     std::vector<std::vector<std::size_t>> casesOfRoute;
 };
 
 SceneIndex indexScenes(Game& game) {
-    SceneIndex index{allEscapeRoutes(game), {}, {}};
+    SceneIndex index;
     std::map<std::string, std::size_t> known;
-    for (const EscapeRoute& route : index.routes) {
+    forEachEscapeRoute(game, [&](const EscapeRoute& route) {
         std::vector<std::size_t>& own = index.casesOfRoute.emplace_back();
         for (std::size_t step = 1; step < route.size(); ++step) {
             if (!hasScene(route[step])) continue;
@@ -149,34 +145,44 @@ SceneIndex indexScenes(Game& game) {
             if (added) index.cases.push_back({key, route[step].label, route, static_cast<int>(step) + 1});
             own.push_back(found->second);
         }
-    }
+    });
     return index;
 }
 
 }  // namespace
+
+std::vector<EscapeRoute> allEscapeRoutes(Game& game) {
+    std::vector<EscapeRoute> routes;
+    forEachEscapeRoute(game, [&](const EscapeRoute& route) { routes.push_back(route); });
+    return routes;
+}
 
 std::vector<EscapeSceneCase> escapeSceneCases(Game& game) { return indexScenes(game).cases; }
 
 std::vector<EscapeRoute> routesCoveringEveryScene(Game& game) {
     const SceneIndex index = indexScenes(game);
     std::vector<bool> covered(index.cases.size(), false);
-    std::vector<EscapeRoute> chosen;
+    std::set<std::size_t> chosen;
     while (true) {
         std::size_t best = 0;
-        std::size_t bestGain = 0;
-        for (std::size_t route = 0; route < index.routes.size(); ++route) {
-            std::set<std::size_t> fresh;
-            for (const std::size_t c : index.casesOfRoute[route])
-                if (!covered[c]) fresh.insert(c);
-            if (fresh.size() > bestGain) {
+        std::ptrdiff_t bestGain = 0;
+        for (std::size_t route = 0; route < index.casesOfRoute.size(); ++route) {
+            const auto gain = std::ranges::count_if(index.casesOfRoute[route], [&](std::size_t c) { return !covered[c]; });
+            if (gain > bestGain) {
                 best = route;
-                bestGain = fresh.size();
+                bestGain = gain;
             }
         }
-        if (bestGain == 0) return chosen;
+        if (bestGain == 0) break;
         for (const std::size_t c : index.casesOfRoute[best]) covered[c] = true;
-        chosen.push_back(index.routes[best]);
+        chosen.insert(best);
     }
+    std::vector<EscapeRoute> routes;
+    std::size_t visited = 0;
+    forEachEscapeRoute(game, [&](const EscapeRoute& route) {
+        if (chosen.contains(visited++)) routes.push_back(route);
+    });
+    return routes;
 }
 
 const char* endName(EscapeEnd end) {
