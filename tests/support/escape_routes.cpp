@@ -293,7 +293,7 @@ bool EscapePlayer::selectFigureWithAction(EscapeRun& run) {
         if (figure && !figure->cannotClick && !figure->died && figure->isVisible && !contains(triedFigures_, figure.get()))
             figures.push_back(figure);
     // The party's members board before the player, who leaves last.
-    std::ranges::stable_partition(figures, [](const CharFigurePtr& figure) { return !figure->isPlayer; });
+    std::stable_partition(figures.begin(), figures.end(), [](const CharFigurePtr& figure) { return !figure->isPlayer; });
     for (const CharFigurePtr& figure : figures) {
         triedFigures_.push_back(figure.get());
         if (harness_.tapReachable(figure)) {
