@@ -124,10 +124,6 @@ struct Hooks {
     // crafting list; set by the pages that show them.
     std::function<void(Game&, const std::string& kind)> createTrainSkillsPage = [](Game&, const std::string&) {};
     std::function<void(Game&, const std::string& list, int gang)> createListGrp = [](Game&, const std::string&, int) {};
-    // Continues the saved game (loadSave) or starts one for the prisoner, and
-    // builds the main menu or the game's location; set by the game start.
-    std::function<void(Game&, bool loadSave, std::optional<int> prisoner, bool toMainMenu)> startGame =
-        [](Game&, bool, std::optional<int>, bool) {};
     // Leaves the running game for the main menu: closes the speech bubble, the
     // bar's buttons, the top relation panel and any roll panel, then builds
     // the main menu; set by the main menu.
