@@ -24,4 +24,11 @@ std::string escapeStepRequirement(const Game& game, int offset, int requirement)
     return (*step->requirements)[requirement].id;
 }
 
+const GuardedMission* guardedMission(const Game& game, std::span<const GuardedMission> table) {
+    const std::string mission = escapeStepRequirement(game, 0, 1);
+    for (const GuardedMission& entry : table)
+        if (mission == entry.mission) return &entry;
+    return nullptr;
+}
+
 }  // namespace game

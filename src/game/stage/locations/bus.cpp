@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
@@ -20,24 +21,11 @@ constexpr double kToFrontEveryMs = 200;
 constexpr int kToFrontTimes = 50;
 
 // The step's mission, its escape action and button, and the guard's line (entry of escapeD.bus).
-struct BusMission {
-    const char* mission;
-    const char* button;
-    int line;
-    const char* colour;
-};
-constexpr std::array<BusMission, 3> kMissions = {{
-    {"donuts", "donuts", 2, "red"},
-    {"druggedCoffee", "druggedCoffee", 1, "blue"},
-    {"digTunnel", "stealth", 3, ""},
+constexpr std::array<GuardedMission, 3> kMissions = {{
+    {"donuts", "donuts", "", 2, "red"},
+    {"druggedCoffee", "druggedCoffee", "", 1, "blue"},
+    {"digTunnel", "stealth", "", 3, ""},
 }};
-
-const BusMission* busMission(const Game& game) {
-    const std::string mission = escapeStepRequirement(game, 0, 1);
-    for (const BusMission& entry : kMissions)
-        if (mission == entry.mission) return &entry;
-    return nullptr;
-}
 
 void keepBusInFront(Game& game) {
     const SceneGrp& scene = game.sceneGrp;
@@ -60,14 +48,13 @@ void buildBus(Game& game) {
     putBackground(game);
     scene.guardChar = createChar(game, CharWho::staff(kBusGuard),
                                  {.x = 50, .y = scene.bgY + 15, .wanderFrom = 50, .wanderTo = 210});
-    const BusMission* mission = busMission(game);
+    const GuardedMission* mission = guardedMission(game, kMissions);
     const std::string action = mission ? mission->mission : "";
     if (mission) {
         scene.escapeAction = action;
         scene.skillButtonArrays = {mission->button};
     }
-    scene.myBus = makePicture("bus.png", 375, 175, 160, scene.bgY - 70);
-    scene.layer->insert(scene.myBus);
+    placeVehicle(game, "bus.png", 160, scene.bgY - 70);
     if (scene.guardChar) scene.guardChar->toFront();
     scene.allCharClickable = false;
     scene.eventLock = true;

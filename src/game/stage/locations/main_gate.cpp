@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
@@ -25,14 +26,7 @@ constexpr double kRideInDistance = 300;
 
 // The step's mission: its escape action, button ("" for the notice), disguise
 // and the guard's line at once (entry of escapeD.mainGate, 0 for none).
-struct GateMission {
-    const char* mission;
-    const char* button;
-    const char* cloth;  // "" keeps the clothes
-    int line;
-    const char* colour;
-};
-constexpr std::array<GateMission, 7> kMissions = {{
+constexpr std::array<GuardedMission, 7> kMissions = {{
     {"idCard", "idCard", "guard", 2, "red"},
     {"shirt", "disguise", "lawyer", 4, ""},
     {"dress", "disguise", "girl", 3, ""},
@@ -41,13 +35,6 @@ constexpr std::array<GateMission, 7> kMissions = {{
     {"bus", "stealth", "", 0, ""},
     {"warden", "kidnap2", "", 10, "red"},
 }};
-
-const GateMission* gateMission(const Game& game) {
-    const std::string mission = escapeStepRequirement(game, 0, 1);
-    for (const GateMission& entry : kMissions)
-        if (mission == entry.mission) return &entry;
-    return nullptr;
-}
 
 std::string gateLine(const Game& game, int entry) { return game.texts.text("escapeD", "mainGate", entry); }
 
@@ -59,9 +46,8 @@ CharFigurePtr placeGateGuard(Game& game, int slot, double x, double dy) {
 
 void driveBusIn(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    scene.myBus = makePicture("bus.png", 375, 175, 460, scene.bgY - 10);
-    scene.layer->insert(scene.myBus);
-    game.runtime.transitions().to(scene.myBus, {.x = 160, .time = kBusDriveMs, .easing = platform::Easing::outQuad});
+    placeVehicle(game, "bus.png", 460, scene.bgY - 10);
+    driveVehicle(game, 160, kBusDriveMs, true);
     if (scene.guardChar) scene.guardChar->toFront();
 }
 
@@ -126,7 +112,7 @@ void enter(Game& game, const std::string& action) {
     }
 }
 
-void guardSays(Game& game, const GateMission& mission) {
+void guardSays(Game& game, const GuardedMission& mission) {
     SceneGrp& scene = game.sceneGrp;
     if (!scene.guardChar) return;
     if (mission.mission == std::string_view("bus")) {
@@ -150,7 +136,7 @@ void buildMainGate(Game& game) {
     scene.guardChar2 = placeGateGuard(game, 1, 90, 45);
     scene.guardChar = placeGateGuard(game, 3, 30, 65);
 
-    const GateMission* mission = gateMission(game);
+    const GuardedMission* mission = guardedMission(game, kMissions);
     const std::string action = mission ? mission->mission : "";
     if (mission) {
         scene.escapeAction = action;

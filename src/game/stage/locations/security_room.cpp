@@ -12,24 +12,11 @@ namespace game {
 namespace {
 
 // The step's mission: its action, button, disguise and the first guard's line (entry of securityRoom).
-struct RoomMission {
-    const char* mission;
-    const char* button;
-    const char* cloth;  // "" keeps the clothes
-    int line;
-};
-constexpr std::array<RoomMission, 3> kMissions = {{
+constexpr std::array<GuardedMission, 3> kMissions = {{
     {"dress", "disguise", "girl", 1},
     {"shirt", "disguise", "lawyer", 3},
     {"stealth", "stealth", "", 2},
 }};
-
-const RoomMission* roomMission(const Game& game) {
-    const std::string mission = escapeStepRequirement(game, 0, 1);
-    for (const RoomMission& entry : kMissions)
-        if (mission == entry.mission) return &entry;
-    return nullptr;
-}
 
 CharFigurePtr placeMonitorGuard(Game& game, int slot, double x, double dy, double wanderTo) {
     const CharFigurePtr guard =
@@ -49,7 +36,7 @@ void buildSecurityRoom(Game& game) {
     scene.layer->insert(desk);
     scene.guardChar2 = placeMonitorGuard(game, 3, 260, -5, 210);
 
-    const RoomMission* mission = roomMission(game);
+    const GuardedMission* mission = guardedMission(game, kMissions);
     if (mission) {
         scene.escapeAction = mission->mission;
         scene.skillButtonArrays = {mission->button};

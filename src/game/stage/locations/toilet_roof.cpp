@@ -2,6 +2,7 @@
 // roof top, or crosses to the guards' break room window.
 #include "game/core/identifiers.h"
 #include "game/game.h"
+#include "game/stage/escape_props.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
@@ -21,9 +22,7 @@ const std::vector<EscapeCase> kEscapeCases = {
 void toTheRope(Game& game, const platform::NodePtr& front) {
     SceneGrp& scene = game.sceneGrp;
     game.table.changeCloth = "rainCoat";
-    auto rope = makePicture("rope.png", 25, 190, 130, scene.bgY - 131);
-    rope->rotation = -2;
-    scene.rope = scene.layer->insert(rope);
+    hangRope(game, 190, 130, scene.bgY - 131);
     scene.layer->insert(front);
     walkInEscapers(game, {.x = 340, .y = scene.bgY + kRoofLine, .delayTalk = arrivalLine("toiletTop2"),
                           .wearRainCoat = true, .toFront = front});

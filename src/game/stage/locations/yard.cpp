@@ -93,25 +93,11 @@ ButtonRow gangAreaRow(Game& game, const YardArea& area) {
 
 // The court yard at night, a step of an escape: the step's mission, its
 // escape action and button, the disguise and the guard's line (entry of escapeD.bus).
-struct CourtYardMission {
-    const char* mission;
-    const char* button;
-    const char* cloth;  // "" keeps the clothes
-    int line;
-    const char* colour;
-};
-constexpr std::array<CourtYardMission, 3> kCourtYardMissions = {{
+constexpr std::array<GuardedMission, 3> kCourtYardMissions = {{
     {"digTunnel", "stealth", "", 4, ""},
     {"druggedCoffee", "druggedCoffee", "", 1, "blue"},
     {"idCard", "idCard", "guard", 2, "red"},
 }};
-
-const CourtYardMission* courtYardMission(const Game& game) {
-    const std::string mission = escapeStepRequirement(game, 0, 1);
-    for (const CourtYardMission& entry : kCourtYardMissions)
-        if (mission == entry.mission) return &entry;
-    return nullptr;
-}
 
 platform::NodePtr busStopFront(const Game& game) {
     const platform::Group& layer = *game.sceneGrp.layer;
@@ -123,7 +109,7 @@ platform::NodePtr busStopFront(const Game& game) {
 }
 
 // The guard says the mission's line when the party has walked in from the left.
-void walkInFromTheLeft(Game& game, const CourtYardMission& mission, EscaptistOptions options) {
+void walkInFromTheLeft(Game& game, const GuardedMission& mission, EscaptistOptions options) {
     options.oppDir = true;
     options.delayTalk = [&mission](Game& g) {
         if (g.sceneGrp.guardChar)
@@ -134,7 +120,7 @@ void walkInFromTheLeft(Game& game, const CourtYardMission& mission, EscaptistOpt
 
 void buildCourtYardEscape(Game& game, double roadY) {
     SceneGrp& scene = game.sceneGrp;
-    const CourtYardMission* mission = courtYardMission(game);
+    const GuardedMission* mission = guardedMission(game, kCourtYardMissions);
     scene.allCharClickable = false;
     scene.eventLock = true;
     scene.mainChar = nullptr;
