@@ -1,6 +1,7 @@
 """The icons' frame: a drawing in the top 60 x 60 of an 80 x 80 box, two tones and the ink outline,
 and the word on a paper strip at the bottom, fitted per language."""
 import json
+import re
 from functools import lru_cache
 from pathlib import Path
 
@@ -11,6 +12,8 @@ SIZE = 80
 INK = palette.INK
 STRIP = (3.0, 61.0, 74.0, 18.0)  # x, y, width, height of the word's strip (at its widest)
 STRIP_MIN = 44.0
+ONE_LINE_MIN = 9.5  # a word smaller than this on one line goes on two
+TWO_LINES_HEIGHT = 22.0  # the strip of a two-line word reaches up into the drawing's lowest units
 WORD_MAX = 13.0  # the word's largest size, in units
 SHADE_SHIFT = 2.5  # how far the shade band reaches in from the lower right
 
@@ -48,17 +51,29 @@ def word(repo: Path, language: str, key: str) -> str:
     """A text of the tables by its path, "table.key" ("itemName.apple", "iconWord.rateIt")."""
     value = tables(repo, language)
     for part in key.split("."):
-        value = value[part]
+        value = value[int(part)] if isinstance(value, list) else value[part]
     if not isinstance(value, str):
         raise ValueError(f"{language}: {key} is not a text")
     return value
 
 
+def fit_word(label: str, language: str) -> text.Fit:
+    """One line as large as fits (not below ONE_LINE_MIN); else two smaller lines on a taller strip."""
+    _, _, w, h = STRIP
+    one = text.fit(label, "Komika Jam", language, w - 4, h - 1, WORD_MAX, ONE_LINE_MIN, max_lines=1)
+    if one.fits:
+        return one
+    return text.fit(label, "Komika Jam", language, w - 4, TWO_LINES_HEIGHT - 1, ONE_LINE_MIN, max_lines=2,
+                    line_spacing=1.0)
+
+
 def word_strip(ctx, name: str, language: str, label: str) -> str:
     """The paper strip with the word, fitted and recorded for the word-fit test."""
     x, y, w, h = STRIP
-    fitted = text.fit(label, "Komika Jam", language, w - 4, h - 1, WORD_MAX)
+    fitted = fit_word(label, language)
     text.record(ctx, name, language, fitted)
+    if len(fitted.lines) > 1:
+        y, h = y + h - TWO_LINES_HEIGHT, TWO_LINES_HEIGHT
     # The strip hugs its word, so that neighbouring icons' strips stay apart.
     longest = max(text.width(line, fitted.font, fitted.size) for line in fitted.lines)
     w = min(w, max(STRIP_MIN, longest + 10))
@@ -72,3 +87,88 @@ def icon(ctx, name: str, language: str, drawing: str, label: str) -> None:
     """Writes the localised icon `name` ("b_all_rateIt.png") for one language."""
     picture = f"{language}/{name}"
     ctx.svg(picture, document(drawing + word_strip(ctx, picture, language, label)))
+
+
+GLYPH_BOX = (12.0, 2.0, 56.0)  # x, y, size of a glyph's 512-unit square
+GLYPH_OUTLINE = 2.6  # units: drawn under the fill, so 1.3 shows outside and thin gaps turn to ink
+
+
+@lru_cache(maxsize=None)
+def glyph_set(repo: Path) -> dict:
+    path = repo / "art" / "node_modules" / "@iconify-json" / "game-icons" / "icons.json"
+    if not path.exists():
+        raise SystemExit(f"{path} is missing: scripts/setup.sh installs the icon set (npm ci --prefix art)")
+    data = json.loads(path.read_text(encoding="utf-8"))
+    return {"icons": data["icons"], "aliases": data.get("aliases", {}), "size": data.get("width", 512)}
+
+
+def glyph_path(repo: Path, name: str) -> str:
+    """The path data of a glyph of the free icon set (game-icons.net, CC BY 3.0)."""
+    glyphs = glyph_set(repo)
+    name = glyphs["aliases"].get(name, {}).get("parent", name)
+    body = glyphs["icons"][name]["body"]
+    paths = re.findall(r'<path[^>]*\sd="([^"]+)"', body)
+    if not paths or "<g" in body or "transform" in body:
+        raise ValueError(f"glyph {name}: expected plain paths")
+    return " ".join(paths)
+
+
+def glyph(repo: Path, key: str, name: str, colour: str, box=GLYPH_BOX, flip: bool = False) -> str:
+    """A glyph recoloured into the style: ink outline, the colour's base and a shade band."""
+    x, y, size = box
+    scale = size / glyph_set(repo)["size"]
+    mirror = f" translate(512 0) scale(-1 1)" if flip else ""
+    place = f"translate({x:g} {y:g}) scale({scale:.5f}){mirror}"
+    shift = SHADE_SHIFT / scale
+    ink = GLYPH_OUTLINE / scale
+    return (f'<defs><path id="g-{key}" d="{glyph_path(repo, name)}"/>'
+            f'<clipPath id="c-{key}"><use href="#g-{key}"/></clipPath></defs>'
+            f'<g transform="{place}">'
+            f'<use href="#g-{key}" fill="{INK}" stroke="{INK}" stroke-width="{ink:.1f}" stroke-linejoin="round"/>'
+            f'<use href="#g-{key}" fill="{palette.shade(colour)}"/>'
+            f'<g clip-path="url(#c-{key})"><use href="#g-{key}" fill="{palette.base(colour)}" '
+            f'transform="translate({-shift:.1f} {-shift:.1f})"/></g></g>')
+
+
+# Each gang's colour and the glyph of its sign.
+GANGS = {
+    "mobsters": ("fedora", "purple"),
+    "goldCoin": ("crown-coin", "gold"),
+    "heartBreakers": ("broken-heart", "red"),
+    "rosesAndGuns": ("gun-rose", "green"),
+    "guards": ("police-badge", "navy"),
+}
+
+
+def gang_sign(repo: Path, gang: str, cx: float = 40, cy: float = 30, radius: float = 27) -> str:
+    """A gang's sign: a disc of the gang's colour with its glyph in white."""
+    name, colour = GANGS[gang]
+    disc = f'<circle cx="{cx:g}" cy="{cy:g}" r="{radius:g}"/>'
+    size = radius * 1.5
+    return (two_tone(f"sign-{gang}", disc, colour, 3)
+            + glyph(repo, f"sign-{gang}", name, "white", (cx - size / 2, cy - size / 2, size)))
+
+
+def _disc(cx: float, cy: float, colour: str) -> str:
+    return (f'<circle cx="{cx:g}" cy="{cy:g}" r="9" fill="{palette.base(colour)}" stroke="{INK}" '
+            f'stroke-width="{palette.OUTLINE:g}"/>')
+
+
+def badge(repo: Path, kind: str, cx: float = 62, cy: float = 47) -> str:
+    """A small mark on the drawing's lower right: a digit, x (failed or off), + (join),
+    up (promotion) or crown (take-over)."""
+    white = palette.base("white")
+    mark = f'fill="none" stroke="{white}" stroke-width="2.6" stroke-linecap="round" stroke-linejoin="round"'
+    if kind.isdigit():
+        face = text.FACES["Komika Jam"]
+        return (_disc(cx, cy, "navy") + f'<text x="{cx:g}" y="{cy + 4.6:g}" font-family="{face[1]}" '
+                f'font-weight="{face[2]}" font-size="13" text-anchor="middle" fill="{white}">{kind}</text>')
+    if kind == "x":
+        return _disc(cx, cy, "red") + f'<path d="M{cx - 4:g} {cy - 4:g} L{cx + 4:g} {cy + 4:g} M{cx + 4:g} {cy - 4:g} L{cx - 4:g} {cy + 4:g}" {mark}/>'
+    if kind == "+":
+        return _disc(cx, cy, "green") + f'<path d="M{cx:g} {cy - 5:g} V{cy + 5:g} M{cx - 5:g} {cy:g} H{cx + 5:g}" {mark}/>'
+    if kind == "up":
+        return _disc(cx, cy, "green") + f'<path d="M{cx:g} {cy + 5:g} V{cy - 4:g} M{cx - 4.5:g} {cy:g} L{cx:g} {cy - 5:g} L{cx + 4.5:g} {cy:g}" {mark}/>'
+    if kind == "crown":
+        return glyph(repo, "badge", "crown", "gold", (cx - 12, cy - 13, 24))
+    raise ValueError(f"unknown badge {kind}")
