@@ -12,8 +12,6 @@ SIZE = 80
 INK = palette.INK
 STRIP = (3.0, 61.0, 74.0, 18.0)  # x, y, width, height of the word's strip (at its widest)
 STRIP_MIN = 44.0
-ONE_LINE_MIN = 9.5  # a word smaller than this on one line goes on two
-TWO_LINES_HEIGHT = 22.0  # the strip of a two-line word reaches up into the drawing's lowest units
 WORD_MAX = 13.0  # the word's largest size, in units
 SHADE_SHIFT = 2.5  # how far the shade band reaches in from the lower right
 
@@ -57,23 +55,30 @@ def word(repo: Path, language: str, key: str) -> str:
     return value
 
 
-def fit_word(label: str, language: str) -> text.Fit:
-    """One line as large as fits (not below ONE_LINE_MIN); else two smaller lines on a taller strip."""
-    _, _, w, h = STRIP
-    one = text.fit(label, "Komika Jam", language, w - 4, h - 1, WORD_MAX, ONE_LINE_MIN, max_lines=1)
-    if one.fits:
-        return one
-    return text.fit(label, "Komika Jam", language, w - 4, TWO_LINES_HEIGHT - 1, ONE_LINE_MIN, max_lines=2,
-                    line_spacing=1.0)
+# How an icon's word is fitted, tried in turn: (lines, strip height, largest size, smallest size).
+# One line as large as fits down to 9.5; else two smaller lines on a strip that reaches up into
+# the drawing's lowest units.
+ICON_WORD = ((1, STRIP[3], WORD_MAX, 9.5), (2, 22.0, 9.5, text.MIN_READABLE))
 
 
-def word_strip(ctx, name: str, language: str, label: str) -> str:
-    """The paper strip with the word, fitted and recorded for the word-fit test."""
+def fit_word(label: str, language: str, steps=ICON_WORD) -> tuple[text.Fit, float]:
+    """The fitted word and the height of its strip."""
+    _, _, w, _ = STRIP
+    for lines, height, largest, smallest in steps:
+        fitted = text.fit(label, "Komika Jam", language, w - 4, height - 1, largest, smallest, max_lines=lines,
+                          line_spacing=1.1 if lines == 1 else 1.0)
+        if fitted.fits:
+            break
+    return fitted, height
+
+
+def word_strip(ctx, name: str, language: str, label: str, steps=ICON_WORD) -> str:
+    """The paper strip with the word, its bottom on the strip's line, fitted and recorded for the
+    word-fit test."""
     x, y, w, h = STRIP
-    fitted = fit_word(label, language)
+    fitted, height = fit_word(label, language, steps)
     text.record(ctx, name, language, fitted)
-    if len(fitted.lines) > 1:
-        y, h = y + h - TWO_LINES_HEIGHT, TWO_LINES_HEIGHT
+    y, h = y + h - height, height
     # The strip hugs its word, so that neighbouring icons' strips stay apart.
     longest = max(text.width(line, fitted.font, fitted.size) for line in fitted.lines)
     w = min(w, max(STRIP_MIN, longest + 10))
@@ -143,10 +148,15 @@ GANGS = {
 def gang_sign(repo: Path, gang: str, cx: float = 40, cy: float = 30, radius: float = 27) -> str:
     """A gang's sign: a disc of the gang's colour with its glyph in white."""
     name, colour = GANGS[gang]
+    return emblem(repo, f"sign-{gang}", name, colour, cx, cy, radius)
+
+
+def emblem(repo: Path, key: str, name: str, colour: str, cx: float, cy: float, radius: float) -> str:
+    """A disc of a colour with a glyph in white."""
     disc = f'<circle cx="{cx:g}" cy="{cy:g}" r="{radius:g}"/>'
     size = radius * 1.5
-    return (two_tone(f"sign-{gang}", disc, colour, 3)
-            + glyph(repo, f"sign-{gang}", name, "white", (cx - size / 2, cy - size / 2, size)))
+    return (two_tone(key, disc, colour, 3)
+            + glyph(repo, key, name, "white", (cx - size / 2, cy - size / 2, size)))
 
 
 def _disc(cx: float, cy: float, colour: str) -> str:
@@ -171,4 +181,7 @@ def badge(repo: Path, kind: str, cx: float = 62, cy: float = 47) -> str:
         return _disc(cx, cy, "green") + f'<path d="M{cx:g} {cy + 5:g} V{cy - 4:g} M{cx - 4.5:g} {cy:g} L{cx:g} {cy - 5:g} L{cx + 4.5:g} {cy:g}" {mark}/>'
     if kind == "crown":
         return glyph(repo, "badge", "crown", "gold", (cx - 12, cy - 13, 24))
+    if kind.startswith("g:"):  # g:<glyph>:<colour>, a small glyph
+        _, name, colour = kind.split(":")
+        return glyph(repo, "badge", name, colour, (cx - 11, cy - 11, 22))
     raise ValueError(f"unknown badge {kind}")
