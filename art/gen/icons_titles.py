@@ -7,8 +7,10 @@ import fonts
 import icons
 import palette
 
-# The name: up to three lines below the medal.
-NAME = icons.ICON_WORD + ((3, 27.0, 9.0, 8.0),)
+# The name: up to three lines below the medal, no smaller than 9 units, so that it stays readable
+# where the titles page shows the badges at 0.9.
+NAME = ((1, icons.STRIP[1], icons.WORD_MAX, 9.5), (2, 22.0, 9.5, 9.0), (3, 28.0, 9.0, 9.0))
+NAME_WIDTH = 74.0  # badges stand in a grid wider apart than a bar's icons
 MEDAL = (40.0, 27.0, 25.0)  # centre and radius of the gold rim
 
 
@@ -50,4 +52,4 @@ def generate(ctx):
         for language in fonts.LANGUAGES:
             picture = f"{language}/{name}"
             label = by_language[language][f"titles_{row['id']}"]
-            ctx.svg(picture, icons.document(art + icons.word_strip(ctx, picture, language, label, NAME)))
+            ctx.svg(picture, icons.document(art + icons.word_strip(ctx, picture, language, label, NAME, NAME_WIDTH)))

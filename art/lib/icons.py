@@ -10,7 +10,9 @@ import text
 
 SIZE = 80
 INK = palette.INK
-STRIP = (3.0, 61.0, 74.0, 18.0)  # x, y, width, height of the word's strip (at its widest)
+STRIP = (61.0, 18.0)  # top and height of the word's one-line strip
+# The strip's widest: a bar sets its icons 64 units apart, so an icon's strip stays within 62.
+ICON_STRIP_WIDTH = 62.0
 STRIP_MIN = 44.0
 WORD_MAX = 13.0  # the word's largest size, in units
 SHADE_SHIFT = 2.5  # how far the shade band reaches in from the lower right
@@ -58,12 +60,11 @@ def word(repo: Path, language: str, key: str) -> str:
 # How an icon's word is fitted, tried in turn: (lines, strip height, largest size, smallest size).
 # One line as large as fits down to 9.5; else two smaller lines on a strip that reaches up into
 # the drawing's lowest units.
-ICON_WORD = ((1, STRIP[3], WORD_MAX, 9.5), (2, 22.0, 9.5, text.MIN_READABLE))
+ICON_WORD = ((1, STRIP[1], WORD_MAX, 9.5), (2, 22.0, 9.5, text.MIN_READABLE))
 
 
-def fit_word(label: str, language: str, steps=ICON_WORD) -> tuple[text.Fit, float]:
+def fit_word(label: str, language: str, steps, w: float) -> tuple[text.Fit, float]:
     """The fitted word and the height of its strip."""
-    _, _, w, _ = STRIP
     for lines, height, largest, smallest in steps:
         fitted = text.fit(label, "Komika Jam", language, w - 4, height - 1, largest, smallest, max_lines=lines,
                           line_spacing=1.1 if lines == 1 else 1.0)
@@ -72,16 +73,16 @@ def fit_word(label: str, language: str, steps=ICON_WORD) -> tuple[text.Fit, floa
     return fitted, height
 
 
-def word_strip(ctx, name: str, language: str, label: str, steps=ICON_WORD) -> str:
+def word_strip(ctx, name: str, language: str, label: str, steps=ICON_WORD, width: float = ICON_STRIP_WIDTH) -> str:
     """The paper strip with the word, its bottom on the strip's line, fitted and recorded for the
     word-fit test."""
-    x, y, w, h = STRIP
-    fitted, height = fit_word(label, language, steps)
+    y, h = STRIP
+    fitted, height = fit_word(label, language, steps, width)
     text.record(ctx, name, language, fitted)
     y, h = y + h - height, height
     # The strip hugs its word, so that neighbouring icons' strips stay apart.
     longest = max(text.width(line, fitted.font, fitted.size) for line in fitted.lines)
-    w = min(w, max(STRIP_MIN, longest + 10))
+    w = min(width, max(STRIP_MIN, longest + 10))
     x = (SIZE - w) / 2
     strip = (f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" rx="4" fill="{palette.base("paper")}" '
              f'stroke="{INK}" stroke-width="1"/>')
