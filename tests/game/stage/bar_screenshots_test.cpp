@@ -32,6 +32,11 @@ TEST(BarScreenshots, EveryPlaceInEveryLanguage) {
         for (const char* place : places) {
             createLocation(game, place);
             harness.ms(1500);
+            // An outcome on arrival (lunch time in the kitchen) is tapped away on its tap-anywhere strip.
+            for (int tries = 0; tries < 3 && game.outComeGrp.group; ++tries) {
+                harness.tap(160, 450);
+                harness.ms(1500);
+            }
             EXPECT_TRUE(harness.screenshot(out / (std::string(place) + "_" + language + ".png"))) << place;
         }
     }
