@@ -28,7 +28,7 @@ const std::vector<CreditPage>& creditPages() {
         {"t_credits.png", 19,
          {{"", "DejaVu fonts", "", 0, "Every letter on the walls. Bitstream Vera License, public domain changes.", {}},
           {"", "Comic Neue", "", 0, "The hand-lettered signs. SIL Open Font License 1.1.", {}},
-          {kInmate, "Game-icons.net", "", 0,
+          {"", "Game-icons.net", "", 0,
            "Lorc, Delapouite and friends drew the icons; we recoloured them. CC BY 3.0.",
            {website("https://game-icons.net")}}}},
         {"t_prisonerOfTheMonth.png", 20,
