@@ -30,10 +30,10 @@ SKINS = ("skin1", "skin2", "skin3", "skin4")
 GANG_COLOUR = {"mobsters": "red", "goldCoin": "gold", "heartBreakers": "pink", "rosesAndGuns": "green"}
 # Hair colours that stay apart from a skin (the outline alone does not carry a hairline).
 HAIR_FOR_SKIN = {
-    "skin1": ("black", "dark", "brown", "ginger", "grey", "white"),
-    "skin2": ("black", "dark", "brown", "blond", "grey", "white"),
+    "skin1": ("black", "dark", "brown", "ginger", "auburn", "sandy", "grey", "white"),
+    "skin2": ("black", "dark", "brown", "blond", "auburn", "grey", "white"),
     "skin3": ("black", "dark", "blond", "grey", "white"),
-    "skin4": ("black", "grey", "white", "blond"),
+    "skin4": ("black", "grey", "white", "blond", "ginger"),
 }
 STYLES = ("bald", "buzz", "short", "side", "curly", "afro", "long", "mohawk", "receding", "bun", "spiky")
 FACIAL = ("none", "stubble", "moustache", "beard", "goatee", "chops", "pencil")
@@ -461,6 +461,11 @@ def hat(face: Face) -> str:
         cuff = f"M{CX - w - 1:.2f},{top + 3:.2f} L{CX + w + 1.3:.2f},{top + 3:.2f} L{CX + w + 1:.2f},{top + 7:.2f} L{CX - w - 1:.2f},{top + 7:.2f}Z"
         ribs = "".join(p.stroke(f"M{CX - w + 2 + i * 4:.2f},{top + 3.5:.2f} v3", 0.7) for i in range(int(w / 2)))
         return p.shaded(crown, "steel", 1.8) + p.shaded(cuff, "steel", 0.8) + ribs
+    if kind == "sweatband":
+        band = (f"M{CX - w - 0.6:.2f},{top + 5.5:.2f} Q{CX:.2f},{top + 2.5:.2f} {CX + w + 0.8:.2f},{top + 6:.2f} "
+                f"L{CX + w + 0.6:.2f},{top + 9:.2f} Q{CX:.2f},{top + 5.5:.2f} {CX - w - 0.2:.2f},{top + 8.5:.2f}Z")
+        return p.shaded(band, "white", 0.8, 1.0) + p.stroke(
+            f"M{CX - w + 1:.2f},{top + 7:.2f} Q{CX:.2f},{top + 4:.2f} {CX + w - 0.5:.2f},{top + 7.4:.2f}", 0.8, palette.base("blue"))
     if kind == "toque":
         puff = (f"M{CX - w + 1:.2f},{top + 3:.2f} Q{CX - w - 3:.2f},{top - 5:.2f} {CX - 5:.2f},{top - 6:.2f} "
                 f"Q{CX + 1:.2f},{max(0.8, top - 10):.2f} {CX + 6:.2f},{top - 6:.2f} Q{CX + w + 3:.2f},{top - 5:.2f} {CX + w:.2f},{top + 3:.2f}Z")
@@ -592,6 +597,8 @@ def prisoner_face(entry: Entry, rng: random.Random) -> Face:
         extra.append(rng.choice(("scar", "tear", "freckles", "mole", "patch", "plaster", "broken")))
     if {"steal", "stealth"} & set(entry.skills) and not entry.gang and rng.random() < 0.5:
         face.hat = "beanie"
+    elif "basketball" in entry.skills and rng.random() < 0.6:
+        face.hat = "sweatband"
     face.extras = tuple(dict.fromkeys(extra))
     return gang_look(face, rng)
 
@@ -607,7 +614,8 @@ def gang_look(face: Face, rng: random.Random) -> Face:
         face.sign = rng.choice(("glasses", "chain"))
         face.extras = tuple(e for e in face.extras if e not in ("glasses", "patch"))
     elif face.gang == "heartBreakers":
-        face.hair = "quiff"
+        if rng.random() < 0.65:
+            face.hair = "quiff"
         face.extras = tuple(e for e in face.extras if e not in ("tear", "freckles"))
     elif face.gang == "rosesAndGuns":
         face.hat = "bandana"
@@ -620,20 +628,24 @@ def gang_look(face: Face, rng: random.Random) -> Face:
     return face
 
 
-def signature(face: Face) -> tuple:
-    return (face.skin, face.hair, face.hair_colour, face.facial, face.hat, face.sign)
+WEIGHTS = {"skin": 4.0, "hair": 3.0, "hair_colour": 3.0, "facial": 2.5, "hat": 3.0, "sign": 1.0, "brows": 1.0,
+           "mouth": 1.0, "eyes": 1.0}
+CANDIDATES = 32
+
+
+def distance(a: Face, b: Face) -> float:
+    """How far apart two faces are in their features (the pixels follow)."""
+    apart = sum(w for key, w in WEIGHTS.items() if getattr(a, key) != getattr(b, key))
+    return apart + len(set(a.extras) ^ set(b.extras)) + abs(a.width - b.width) * 0.5
 
 
 def prisoner_faces(repo: Path) -> dict[int, Face]:
+    """Each prisoner gets, of a few faces his entry allows, the one farthest from those before."""
     faces: dict[int, Face] = {}
-    seen = set()
     for entry in read_roster(repo):
         rng = seeded(entry)
-        face = prisoner_face(entry, rng)
-        while signature(face) in seen:  # no two prisoners share the main features
-            face = prisoner_face(entry, rng)
-        seen.add(signature(face))
-        faces[entry.number] = face
+        options = [prisoner_face(entry, rng) for _ in range(CANDIDATES)]
+        faces[entry.number] = max(options, key=lambda f: min((distance(f, g) for g in faces.values()), default=0))
     return faces
 
 

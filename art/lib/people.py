@@ -19,6 +19,8 @@ HAIR = {
     "brown": ("#7a5232", "#5e3e25"),
     "blond": ("#e3c06a", "#c49f4b"),
     "ginger": ("#c8642f", "#a14e24"),
+    "auburn": ("#8c3b2e", "#6e2d23"),
+    "sandy": ("#c09a62", "#a07e4a"),
     "grey": ("#a9a6a2", "#8a8783"),
     "white": ("#e9e6e0", "#c9c5bd"),
 }
