@@ -5,9 +5,9 @@ person.
 A head is 50 x 50, drawn looking left in three-quarter view (the figure mirrors it), with its
 neck pivot 60 % down and the neck running on to 80 %, where the body's collar lies. Hair and
 hats stay inside the box. The gangs' signs (docs/ART.md, "Figures"):
-  mobsters       red:   a red diamond inked under the ear; a charcoal flat cap with a red band
-  goldCoin       gold:  a gold coin in the ear; gold-rimmed glasses or a gold chain
-  heartBreakers  pink:  a pink heart inked on the cheek; a combed-up quiff
+  mobsters       purple: a purple diamond inked under the ear; a charcoal cap with a purple band
+  goldCoin       gold:   a gold coin in the ear; gold-rimmed glasses or a gold chain
+  heartBreakers  red:    a red heart inked on the cheek; a combed-up quiff
   rosesAndGuns   green: a green bandana knotted at the back
   leaders of all four show a gold tooth.
 """
@@ -27,7 +27,7 @@ import people as p  # noqa: E402
 SIZE = 50
 CX = 25.0
 SKINS = ("skin1", "skin2", "skin3", "skin4")
-GANG_COLOUR = {"mobsters": "red", "goldCoin": "gold", "heartBreakers": "pink", "rosesAndGuns": "green"}
+GANG_COLOUR = {"mobsters": "purple", "goldCoin": "gold", "heartBreakers": "red", "rosesAndGuns": "green"}
 # Hair colours that stay apart from a skin (the outline alone does not carry a hairline).
 HAIR_FOR_SKIN = {
     "skin1": ("black", "dark", "brown", "ginger", "auburn", "sandy", "grey", "white"),
@@ -447,7 +447,7 @@ def hat(face: Face) -> str:
                  f"Q{CX + w + 3:.2f},{top - 1.5:.2f} {CX + w + 1.5:.2f},{top + 6:.2f}Z")
         band = f"M{CX - w - 0.8:.2f},{top + 3.6:.2f} L{CX + w + 1.8:.2f},{top + 3.6:.2f} L{CX + w + 1.5:.2f},{top + 6:.2f} L{CX - w - 1:.2f},{top + 6:.2f}Z"
         peak = f"M{CX - w + 2:.2f},{top + 4.5:.2f} Q{CX - w - 5:.2f},{top + 4:.2f} {CX - w - 5.5:.2f},{top + 6.5:.2f} L{CX - w + 2:.2f},{top + 7:.2f}Z"
-        return p.shaded(crown, ("#4b4654", "#37323f"), 1.8) + p.flat(band, "red", 0.9) + p.shaded(peak, ("#3f3a47", "#2f2a36"), 0.8)
+        return p.shaded(crown, ("#4b4654", "#37323f"), 1.8) + p.flat(band, "purple", 0.9) + p.shaded(peak, ("#3f3a47", "#2f2a36"), 0.8)
     if kind == "bandana":
         crown = (f"M{CX - w - 0.8:.2f},{top + 6.5:.2f} Q{CX - w - 0.5:.2f},{top - 2.5:.2f} {CX + 1:.2f},{top - 2.2:.2f} "
                  f"Q{CX + w + 2:.2f},{top - 1.5:.2f} {CX + w + 1:.2f},{top + 7:.2f} Q{CX:.2f},{top + 3.5:.2f} {CX - w - 0.8:.2f},{top + 6.5:.2f}Z")

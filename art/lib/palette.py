@@ -27,7 +27,6 @@ COLOURS = {
     "cardboard": ("#c9a26b", "#a7824f"),
     "tile": ("#9fc7bf", "#7ea69e"),
     "purple": ("#7a5aa6", "#5c4282"),
-    "pink": ("#e27396", "#c0567a"),
 }
 
 
