@@ -4,12 +4,7 @@ person.
 
 A head is 50 x 50, drawn looking left in three-quarter view (the figure mirrors it), with its
 neck pivot 60 % down and the neck running on to 80 %, where the body's collar lies. Hair and
-hats stay inside the box. The gangs' signs (docs/ART.md, "Figures"):
-  mobsters       purple: a purple diamond inked under the ear; a charcoal cap with a purple band
-  goldCoin       gold:   a gold coin in the ear; gold-rimmed glasses or a gold chain
-  heartBreakers  red:    a red heart inked on the cheek; a combed-up quiff
-  rosesAndGuns   green: a green bandana knotted at the back
-  leaders of all four show a gold tooth.
+hats stay inside the box. The gangs' signs are listed in docs/ART.md ("Figures").
 """
 import hashlib
 import random
@@ -65,7 +60,7 @@ class Face:
     sweat: bool = False
     lashes: bool = False
     lips: bool = False
-    sign: str = ""  # the gang's second sign: glasses or chain (goldCoin), quiff (heartBreakers), cap (mobsters)
+    sign: str = ""  # Gold Coin's second sign: "glasses" or "chain"
 
     @property
     def eye_y(self) -> float:
@@ -337,9 +332,10 @@ def facial_hair(face: Face) -> str:
         if kind == "beard":
             d = (f"M{CX + face.width + 1:.2f},{y - 1:.2f} Q{CX + 2:.2f},{y + 6:.2f} {CX - face.width - 3:.2f},{y + 6.5:.2f} "
                  f"L{CX - face.width - 3:.2f},50 L{CX + face.width + 2:.2f},50Z")
-        else:
-            d = (f"M{CX + face.width * 0.72:.2f},{y - 2:.2f} L{CX + face.width * 0.3:.2f},{y - 2:.2f} "
-                 f"L{CX + 1:.2f},{y + 8:.2f} L{CX + face.width * 0.55:.2f},{y + 9:.2f}Z")
+        else:  # sideburns running down in front of the ear to the jaw
+            ex = CX + face.width - 2.2
+            d = (f"M{ex - 5:.2f},{y - 5:.2f} L{ex - 1.8:.2f},{y - 5:.2f} L{ex - 2.4:.2f},{y + 5:.2f} "
+                 f"Q{ex - 4.5:.2f},{y + 8.5:.2f} {ex - 7.5:.2f},{y + 7:.2f} Q{ex - 5:.2f},{y + 3:.2f} {ex - 5:.2f},{y - 5:.2f}Z")
         body = (f'<path d="{d}" fill="{shade}"/><path d="{d}" fill="{base}" transform="translate(-1.5,-1.5)"/>'
                 f'<path d="{d}" fill="none" {p.outline(1.0)}/>')
         beard = clip_to_head(face, body)

@@ -150,7 +150,7 @@ def blood_floor() -> str:
     drops = "".join(p.shaded(p.ellipse_path(x, y, r * 1.4, r), "red", 0.6, p.THIN)
                     for x, y, r in ((9, 14, 2.6), (120, 36, 2.2), (117, 10, 1.6), (14, 40, 1.8)))
     return p.svg(128, 50, drops + p.shaded(d, "red", 4, p.LINE)
-                 + f'<path d="M44,15 Q54,11 64,13" fill="none" stroke="#e8766f" stroke-width="2" stroke-linecap="round"/>')
+                 + '<path d="M44,15 Q54,11 64,13" fill="none" stroke="#e8766f" stroke-width="2" stroke-linecap="round"/>')
 
 
 def generate(ctx) -> None:
