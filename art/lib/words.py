@@ -16,6 +16,10 @@ SHARED = {
     "t_energy": ("stats", "energy"), "t_energy1": ("stats", "energy"),
     "t_str": ("stats", "str"), "t_agi": ("stats", "agi"), "t_int": ("stats", "int"),
     "t_cha": ("stats", "cha"), "t_luck": ("stats", "luck"),
+    "charPageInfo_1": ("stats", "happiness"), "charPageInfo_2": ("stats", "energy"),
+    "charPageInfo_3": ("stats", "health"),
+    # the greyed gang ranks say what the lit ones say
+    **{f"t_gangRank{rank}_w": ("pictureWords", f"t_gangRank{rank}") for rank in range(1, 5)},
 }
 
 
