@@ -16,12 +16,12 @@ import text  # noqa: E402
 TABLES = {"icons.tsv": "b_all_", "titles.tsv": "titles_"}
 
 
-def expected_pictures() -> set[str]:
+def expected_pictures() -> set[tuple[str, str]]:
     names = set()
     for table, prefix in TABLES.items():
         lines = (REPO / "art" / table).read_text(encoding="utf-8").splitlines()
         ids = [line.split("\t")[0] for line in lines if line and not line.startswith("#")][1:]
-        names |= {f"{language}/{prefix}{id_}.png" for id_ in ids for language in fonts.LANGUAGES}
+        names |= {(f"{prefix}{id_}.png", language) for id_ in ids for language in fonts.LANGUAGES}
     return names
 
 
@@ -29,10 +29,11 @@ def problems(fits_file: Path) -> list[str]:
     rows = [line.split("\t") for line in fits_file.read_text(encoding="utf-8").splitlines()[1:] if line]
     found = {}
     for picture, language, face, size, fits, word in rows:
-        if picture.split("/")[-1].startswith(tuple(TABLES.values())):
-            found[picture] = (language, face, float(size), fits == "True", word)
-    errors = [f"{name}: no word recorded" for name in sorted(expected_pictures() - found.keys())]
-    for picture, (language, face, size, fits, word) in sorted(found.items()):
+        if picture.startswith(tuple(TABLES.values())):
+            found[picture, language] = (face, float(size), fits == "True", word)
+    errors = [f"{language}/{name}: no word recorded" for name, language in sorted(expected_pictures() - found.keys())]
+    for (name, language), (face, size, fits, word) in sorted(found.items()):
+        picture = f"{language}/{name}"
         if not word.strip():
             errors.append(f"{picture}: an empty word")
         elif not fits:

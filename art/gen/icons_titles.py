@@ -50,6 +50,5 @@ def generate(ctx):
         art = medal(ctx.repo, row)
         name = f"titles_{row['id']}.png"
         for language in fonts.LANGUAGES:
-            picture = f"{language}/{name}"
             label = by_language[language][f"titles_{row['id']}"]
-            ctx.svg(picture, icons.document(art + icons.word_strip(ctx, picture, language, label, NAME, NAME_WIDTH)))
+            ctx.svg(f"{language}/{name}", icons.document(art + icons.word_strip(ctx, name, language, label, NAME, NAME_WIDTH)))

@@ -74,8 +74,8 @@ def fit_word(label: str, language: str, steps, w: float) -> tuple[text.Fit, floa
 
 
 def word_strip(ctx, name: str, language: str, label: str, steps=ICON_WORD, width: float = ICON_STRIP_WIDTH) -> str:
-    """The paper strip with the word, its bottom on the strip's line, fitted and recorded for the
-    word-fit test."""
+    """The paper strip with the word, its bottom on the strip's line, fitted and recorded under the
+    picture's name (without its language folder) for the word-fit tests."""
     y, h = STRIP
     fitted, height = fit_word(label, language, steps, width)
     text.record(ctx, name, language, fitted)
@@ -91,8 +91,7 @@ def word_strip(ctx, name: str, language: str, label: str, steps=ICON_WORD, width
 
 def icon(ctx, name: str, language: str, drawing: str, label: str) -> None:
     """Writes the localised icon `name` ("b_all_rateIt.png") for one language."""
-    picture = f"{language}/{name}"
-    ctx.svg(picture, document(drawing + word_strip(ctx, picture, language, label)))
+    ctx.svg(f"{language}/{name}", document(drawing + word_strip(ctx, name, language, label)))
 
 
 GLYPH_BOX = (12.0, 2.0, 56.0)  # x, y, size of a glyph's 512-unit square
