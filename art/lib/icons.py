@@ -135,28 +135,29 @@ def glyph(repo: Path, key: str, name: str, colour: str, box=GLYPH_BOX, flip: boo
             f'transform="translate({-shift:.1f} {-shift:.1f})"/></g></g>')
 
 
-# Each gang's colour and the glyph of its sign.
+# Each gang's colour, the glyph of its sign and the glyph's colour.
 GANGS = {
-    "mobsters": ("fedora", "purple"),
-    "goldCoin": ("crown-coin", "gold"),
-    "heartBreakers": ("broken-heart", "red"),
-    "rosesAndGuns": ("gun-rose", "green"),
-    "guards": ("police-badge", "navy"),
+    "mobsters": ("fedora", "purple", "white"),
+    "goldCoin": ("crown-coin", "gold", "white"),
+    "heartBreakers": ("broken-heart", "red", "white"),
+    "rosesAndGuns": ("gun-rose", "green", "white"),
+    "guards": ("police-badge", "navy", "gold"),
 }
 
 
 def gang_sign(repo: Path, gang: str, cx: float = 40, cy: float = 30, radius: float = 27) -> str:
-    """A gang's sign: a disc of the gang's colour with its glyph in white."""
-    name, colour = GANGS[gang]
-    return emblem(repo, f"sign-{gang}", name, colour, cx, cy, radius)
+    """A gang's sign: a disc of the gang's colour with its glyph."""
+    name, colour, glyph_colour = GANGS[gang]
+    return emblem(repo, f"sign-{gang}", name, colour, cx, cy, radius, glyph_colour)
 
 
-def emblem(repo: Path, key: str, name: str, colour: str, cx: float, cy: float, radius: float) -> str:
-    """A disc of a colour with a glyph in white."""
+def emblem(repo: Path, key: str, name: str, colour: str, cx: float, cy: float, radius: float,
+           glyph_colour: str = "white") -> str:
+    """A disc of a colour with a glyph (in white unless told)."""
     disc = f'<circle cx="{cx:g}" cy="{cy:g}" r="{radius:g}"/>'
     size = radius * 1.5
     return (two_tone(key, disc, colour, 3)
-            + glyph(repo, key, name, "white", (cx - size / 2, cy - size / 2, size)))
+            + glyph(repo, key, name, glyph_colour, (cx - size / 2, cy - size / 2, size)))
 
 
 def _disc(cx: float, cy: float, colour: str) -> str:
