@@ -34,7 +34,7 @@ std::string peoplePlaceholders() {
 
 // The yard at @2x full of people with their emotes; one of them alone, marked,
 // in three frames of one step of his walk and in his fall; then the player in
-// each disguise. No picture of the people is drawn as a placeholder.
+// each disguise; a shift with brooms, and the chair. No picture of the people is drawn as a placeholder.
 TEST(PeopleScreenshots, ACrowdAWalkAFallAndTheDisguisesAtDoubleSize) {
     const std::filesystem::path out = std::filesystem::path(QUARNEL_TEST_OUTPUT) / "people";
     std::filesystem::create_directories(out);
@@ -76,6 +76,18 @@ TEST(PeopleScreenshots, ACrowdAWalkAFallAndTheDisguisesAtDoubleSize) {
         harness.ms(1500);
         EXPECT_TRUE(harness.screenshot(out / (std::string("outfit_") + outfit + ".png")));
     }
+    game.table.changeCloth = "";
+    game.data.myTime = 9;
+    createLocation(game, "bg_toilet", true);  // a shift with brooms
+    harness.ms(1500);
+    EXPECT_TRUE(harness.screenshot(out / "brooms.png"));
+    game.data.charInfos.deathRow = true;  // his day has come: the chair
+    game.data.sentenceDay = 0;
+    game.data.myTime = 8;
+    game.data.location = Location{.scene = "bg_executionRoom", .area = 1};
+    createLocation(game, "bg_executionRoom");
+    harness.ms(1500);
+    EXPECT_TRUE(harness.screenshot(out / "chair.png"));
     EXPECT_EQ(peoplePlaceholders(), "");
 }
 
