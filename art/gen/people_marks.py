@@ -105,7 +105,7 @@ def photo_big(ctx, language: str) -> str:
     tape = f'<path d="M30,0.5 L50,0.5 L49,7 L31,7Z" fill="{palette.base("paper")}" fill-opacity="0.85" {p.outline(0.8)}/>'
     word = helper_word(ctx, language)
     fitted = text.fit(word, "Komika Jam", language, 62, 11, 11, max_lines=1)
-    text.record(ctx, f"{language}/{name}", language, fitted)
+    text.record(ctx, name, language, fitted)
     return p.svg(80, 80, paper + window + tape + text.svg_text(fitted, 40, 70.3, p.INK))
 
 
