@@ -1,0 +1,76 @@
+// Every place with its people as the player sees it, saved under the build's
+// test output (places/) for a look at the art: the work shifts, the two-men
+// block on the boxing fight day in English and Chinese, and one escape scene
+// of every route node (the court yard at night among them), at 1x and @2x.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "game/rules/setup_character.h"
+#include "game/shell/storage.h"
+#include "support/crowd_fixture.h"
+#include "support/escape_routes.h"
+
+namespace game::test {
+namespace {
+
+std::filesystem::path placesOut() {
+    const std::filesystem::path out = std::filesystem::path(QUARNEL_TEST_OUTPUT) / "places";
+    std::filesystem::create_directories(out);
+    return out;
+}
+
+class PlaceShots : public CrowdTest {};
+
+TEST_F(PlaceShots, EveryWorkShift) {
+    const std::filesystem::path out = placesOut();
+    for (const auto& [scene, job] : {std::pair{"bg_toilet", "toilet"}, {"bg_laundry", "laundry"}, {"bg_kitchen", "kitchen"},
+                                     {"bg_breakroom", "breakroom"}, {"bg_wardenOffice", "wardenOffice"}}) {
+        data().job = job;
+        enter(scene, 9, true);
+        harness.ms(1500);
+        EXPECT_TRUE(harness.screenshot(out / (std::string("work_") + scene + ".png"))) << scene;
+    }
+}
+
+TEST(PlaceScreenshots, TheTwoMenBlockOnTheFightDayInEnglishAndChinese) {
+    const std::filesystem::path out = placesOut();
+    for (const char* language : {"en", "cn"}) {
+        GameHarness harness({.seed = 3, .documents = {{kLanguageFile, std::string("\"") + language + "\""}}});
+        Game& game = harness.game();
+        startNewGame(game, kPlainPrisoner);
+        game.data.tutorial = 11;
+        game.data.weeklyReset.boxingInfo.boxingWeek = 2;
+        createLocation(game, "bg_cell2");
+        harness.ms(1500);
+        EXPECT_TRUE(harness.screenshot(out / (std::string("bg_cell2_fight_day_") + language + ".png")));
+    }
+}
+
+class EscapePlaceShots : public ::testing::TestWithParam<int> {};
+
+TEST_P(EscapePlaceShots, OneSceneOfEveryRouteNode) {
+    const int scale = GetParam();
+    const std::filesystem::path out = placesOut();
+    GameHarness probe;
+    setupCharacter(probe.game(), kPlainPrisoner);
+    std::set<std::string> shot;
+    for (const EscapeSceneCase& c : escapeSceneCases(probe.game())) {
+        if (!shot.insert(c.label).second) continue;
+        SCOPED_TRACE(c.name);
+        GameHarness harness({.windowWidth = 320 * scale, .windowHeight = 480 * scale});
+        EscapePlayer player(harness);
+        player.start(c.route, c.step);
+        harness.ms(8000);  // the party has walked in
+        std::string file = "escape_" + c.label;
+        std::ranges::replace_if(file, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        EXPECT_TRUE(harness.screenshot(out / (file + (scale > 1 ? "@2x" : "") + ".png")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, EscapePlaceShots, ::testing::Values(1, 2));
+
+}  // namespace
+}  // namespace game::test
