@@ -1,7 +1,8 @@
 // Every place with its people as the player sees it, saved under the build's
-// test output (places/) for a look at the art: the work shifts, the two-men
-// block on the boxing fight day in English and Chinese, and one escape scene
-// of every route node (the court yard at night among them), at 1x and @2x.
+// test output (places/) for a look at the art: the work shifts, the three own
+// cells with their bars down, the execution room, the two-men block on the
+// boxing fight day in English and Chinese, and one escape scene of every route
+// node (the court yard at night among them), at 1x and @2x.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +33,15 @@ TEST_F(PlaceShots, EveryWorkShift) {
         enter(scene, 9, true);
         harness.ms(1500);
         EXPECT_TRUE(harness.screenshot(out / (std::string("work_") + scene + ".png"))) << scene;
+    }
+}
+
+TEST_F(PlaceShots, TheOwnCellsAndTheExecutionRoom) {
+    const std::filesystem::path out = placesOut();
+    for (const char* scene : {"cell1", "cell2", "cell3", "bg_executionRoom"}) {
+        enter(scene, 21);
+        harness.ms(2500);  // the bars have come down
+        EXPECT_TRUE(harness.screenshot(out / (std::string(scene) + ".png"))) << scene;
     }
 }
 
