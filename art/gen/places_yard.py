@@ -165,8 +165,8 @@ def area6(night: bool) -> str:  # the bus stop by the gate
     floodlight(p, 300, night)
     hedge(p)
     if night:
-        p.rect(0, 0, 320, 480, base("night"), line=0, extra=' opacity="0.18"')
-        hedge(p)  # the front layer draws it at full light: match it
+        p.rect(0, 0, 320, 480, base("night"), line=0, extra=' opacity="0.35"')
+        hedge(p)  # the front layer is the same by day and night: drawn in the shade tones
     return p.svg()
 
 
@@ -175,12 +175,12 @@ HEDGE_TOP, HEDGE_BOTTOM = 160, 186
 
 def hedge(p: Pic):
     """The bus stop's low planter wall: the part of area 6 that stands in front of the back row."""
-    p.rect(-4, HEDGE_TOP + 8, 328, HEDGE_BOTTOM - HEDGE_TOP - 8, base("brick"), line=pl.LINE)
-    p.rect(-4, HEDGE_BOTTOM - 6, 328, 6, shade("brick"), line=0)
+    p.rect(-4, HEDGE_TOP + 8, 328, HEDGE_BOTTOM - HEDGE_TOP - 8, shade("brick"), line=pl.LINE)
+    p.rect(-4, HEDGE_BOTTOM - 6, 328, 6, "#6a3427", line=0)
     p.lines([(-4, HEDGE_BOTTOM, 324, HEDGE_BOTTOM)], line=pl.LINE)
     bumps = "".join(f"a9 8 0 0 1 18 0" for _ in range(19))
-    p.path(f"M-6 {HEDGE_TOP + 10}{bumps}V{HEDGE_TOP + 12}H-6Z", fill=base("green"), line=pl.LINE)
-    p.path(" ".join(f"M{x} {HEDGE_TOP + 6}l3 3" for x in range(8, 320, 36)), line=1, colour=shade("green"))
+    p.path(f"M-6 {HEDGE_TOP + 10}{bumps}V{HEDGE_TOP + 12}H-6Z", fill=shade("green"), line=pl.LINE)
+    p.path(" ".join(f"M{x} {HEDGE_TOP + 6}l3 3" for x in range(8, 320, 36)), line=1, colour=base("green"))
 
 
 def bus_stop_front() -> str:
