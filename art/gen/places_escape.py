@@ -259,9 +259,7 @@ def bus() -> str:
                 colour=base("steel"))
     p.rect(12, 120, 14, 10, base("gold"), line=1.5)  # head lamp
     p.rect(356, 96, 8, 12, base("red"), line=1.5)
-    for x in (76, 300):
-        p.circle(x, 146, 20, base("asphalt"), line=pl.LINE)
-        p.circle(x, 146, 8, base("steel"), line=1.5)
+    pl.wheels(p, (76, 300), 146, 20)
     return p.svg()
 
 
@@ -277,9 +275,7 @@ def car() -> str:
     p.rect(40, 112, 16, 10, base("gold"), line=1.5)
     p.rect(332, 112, 14, 10, base("red"), line=1.5)
     p.rect(188, 110, 16, 4, shade("red"), line=1)
-    for x in (96, 288):
-        p.circle(x, 148, 19, base("asphalt"), line=pl.LINE)
-        p.circle(x, 148, 7, base("steel"), line=1.5)
+    pl.wheels(p, (96, 288), 148, 19)
     return p.svg()
 
 

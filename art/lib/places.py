@@ -297,5 +297,7 @@ def clock(p: Pic, x, y, r=10):
     p.path(f"M{f(x)} {f(y)}V{f(y - r + 3)}M{f(x)} {f(y)}H{f(x + r - 4)}", line=1.5)
 
 
-def shadow_ellipse(p: Pic, cx, cy, rx, ry):
-    p.ellipse(cx, cy, rx, ry, INK, line=0, extra=' opacity="0.3"')
+def wheels(p: Pic, xs, y, r):
+    for x in xs:
+        p.circle(x, y, r, base("asphalt"), line=LINE)
+        p.circle(x, y, r * 0.4, base("steel"), line=1.5)

@@ -1,8 +1,8 @@
 // Every place with its people as the player sees it, saved under the build's
 // test output (places/) for a look at the art: the work shifts, the three own
 // cells with their bars down, the execution room, the two-men block on the
-// boxing fight day in English and Chinese, and one escape scene of every route
-// node (the court yard at night among them), at 1x and @2x.
+// boxing fight day in English and Chinese, and the escape scenes (the court
+// yard at night among them): every way through a node at 1x, every node at @2x.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,13 +68,16 @@ TEST_P(EscapePlaceShots, OneSceneOfEveryRouteNode) {
     setupCharacter(probe.game(), kPlainPrisoner);
     std::set<std::string> shot;
     for (const EscapeSceneCase& c : escapeSceneCases(probe.game())) {
-        if (!shot.insert(c.label).second) continue;
+        // At 1x each way through a node (its first requirement), at @2x each node once.
+        const EscapePlanStep& step = c.route[static_cast<std::size_t>(c.step) - 1];
+        const std::string way = scale > 1 || !step.requirements ? "" : " " + (*step.requirements)[1].id;
+        if (!shot.insert(c.label + way).second) continue;
         SCOPED_TRACE(c.name);
         GameHarness harness({.windowWidth = 320 * scale, .windowHeight = 480 * scale});
         EscapePlayer player(harness);
         player.start(c.route, c.step);
         harness.ms(8000);  // the party has walked in
-        std::string file = "escape_" + c.label;
+        std::string file = "escape_" + c.label + way;
         std::ranges::replace_if(file, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         EXPECT_TRUE(harness.screenshot(out / (file + (scale > 1 ? "@2x" : "") + ".png")));
     }
