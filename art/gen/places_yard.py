@@ -64,6 +64,7 @@ def area1() -> str:  # the heart breakers: benches and a tree to talk under
         p.circle(cx, cy, r, base("green"), line=pl.LINE)
     p.path("M44 84a22 22 0 0 0 40 -6", line=0, fill=shade("green"))
     bench_row(p, (110, 200))
+    pl.gang_banner(p, "heartBreakers", 160, 82)
     return p.svg()
 
 
@@ -82,6 +83,7 @@ def area2() -> str:  # roses and guns: the basketball court
     p.path("M276 87l3 12M282 88l1 12M290 88l-1 12M296 87l-3 12M278 94h16", line=1, colour=base("white"))
     p.circle(30, GROUND + 2, 7, base("orange"), line=1.5)
     p.path("M23 143h14M30 135v14", line=1)
+    pl.gang_banner(p, "rosesAndGuns", 140, 82)
     return p.svg()
 
 
@@ -99,6 +101,7 @@ def area3() -> str:  # the gold coins: chess tables
     yard_back(p, tower=60)
     for x in (70, 160, 250):
         chess_table(p, x, GROUND + 8)
+    pl.gang_banner(p, "goldCoin", 115, 82)
     return p.svg()
 
 
@@ -123,6 +126,7 @@ def area4() -> str:  # the mobsters: the weights
         p.circle(x, GROUND - 28, min(r, 8), base("asphalt"), line=1.5)
     p.circle(150, GROUND + 4, 10, base("asphalt"), line=1.5)
     p.circle(150, GROUND + 4, 3, shade("steel"), line=pl.DETAIL)
+    pl.gang_banner(p, "mobsters", 170, 82)
     return p.svg()
 
 
