@@ -158,6 +158,11 @@ def roof_top_back() -> str:
     for x in range(24, 320, 60):
         p.rect(x, 210, 14, 18, LIT, line=pl.DETAIL)
         p.rect(x, 290, 14, 18, base("night"), line=pl.DETAIL)
+    # the ring's far side: corner posts and three ropes, behind the fighters
+    for x, c in ((78, "red"), (212, "blue")):
+        p.rect(x - 3, 92, 6, 60, base(c), line=1.5)
+    for y in (100, 114, 128):
+        p.lines([(80, y, 210, y)], line=2.5, colour=base("white"))
     # the ring's lamps on two poles
     for x in (60, 240):
         p.rect(x - 2, 60, 4, 60, shade("steel"), line=1.2)
