@@ -218,6 +218,9 @@ def roof_edge(p: Pic):
     p.rect(-4, EDGE, 328, 4, "#cfcabd", line=0)
     p.rect(-4, EDGE + 16, 328, 270, shade("concrete"), line=pl.LINE)
     p.lines([(0, y, 320, y) for y in range(EDGE + 34, 480, 22)], line=1, colour=base("concrete"))
+    for x in (40, 200):  # the toilet block's frosted windows, lit from inside
+        p.rect(x, EDGE + 40, 70, 26, "#d9e6c8", line=pl.LINE)
+        p.lines([(x + 17.5 * k, EDGE + 40, x + 17.5 * k, EDGE + 66) for k in range(1, 4)], line=2.4)
     p.rect(-4, EDGE + 16, 328, 270, base("night"), line=0, extra=' opacity="0.3"')
 
 
