@@ -102,7 +102,7 @@ def block2(fight_day: bool, words=None) -> str:  # the roses and guns' boxing be
     bets_board(p, words[0] if words else None)
     if fight_day:
         bunting(p, -2, 108, 34)
-        bunting(p, 212, 322, 34)
+        bunting(p, 228, 322, 34)
         # the ring's corner posts and ropes at the back
         for x in (104, 216):
             p.rect(x - 3, FLOOR - 40, 6, 46, base("red") if x < 160 else base("blue"), line=1.5)
