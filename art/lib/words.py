@@ -28,16 +28,18 @@ def table(repo: Path, language: str) -> dict:
     return json.loads((repo / "content" / language / "allText.json").read_text(encoding="utf-8"))
 
 
+def words_at(repo: Path, language: str, path: tuple[str, ...]) -> str:
+    """The text at a path of allText, such as ("locationName", "kitchen")."""
+    node = table(repo, language)
+    for step in path:
+        node = node[step]
+    return node
+
+
 def words(repo: Path, language: str, picture: str) -> str:
     """The words of a picture ("t_health1" or "t_health1.png") in a language."""
     name = picture.removesuffix(".png")
-    texts = table(repo, language)
-    if name in SHARED:
-        node = texts
-        for step in SHARED[name]:
-            node = node[step]
-        return node
-    return texts["pictureWords"][name]
+    return words_at(repo, language, SHARED.get(name, ("pictureWords", name)))
 
 
 def languages():
