@@ -8,7 +8,7 @@ NAME_PLATE = "#eea49e"  # red, a step lighter: black names read on it
 
 def balloon(width: float, height: float) -> str:
     """A rounded balloon of white paper with a shade along its lower right."""
-    r = min(width, height) * 0.28
+    r = min(width, height) * 0.18
     body = (f'<rect x="1.5" y="1.5" width="{width - 3:g}" height="{height - 3:g}" rx="{r:g}" fill="{base("white")}" '
             f'{ink(LINE)}/>'
             f'<path d="M{r:g},{height - 5:g} L{width - r:g},{height - 5:g} Q{width - 5:g},{height - 5:g} '

@@ -1,6 +1,7 @@
 // Saves every step of the social roll's and the fight roll's coach marks, the items panel's coach
-// mark, and three reels mid-spin and stopped, in the four languages, under the build's test output
-// (roll_tutorial/), for a look at the pictures that teach.
+// mark, the top bar's help, the escape plan's help page, and three reels mid-spin and stopped, in
+// the four languages, under the build's test output (coach_marks/), for a look at the pictures
+// that teach.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/roll_tutorial.h"
+#include "game/pages/top_bar_areas.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/spin_box.h"
@@ -19,7 +21,7 @@
 namespace game::test {
 namespace {
 
-const std::filesystem::path kOut = std::filesystem::path(QUARNEL_TEST_OUTPUT) / "roll_tutorial";
+const std::filesystem::path kOut = std::filesystem::path(QUARNEL_TEST_OUTPUT) / "coach_marks";
 
 // A game in the yard with the player facing inmate 20 over a roll of `action`.
 struct RollScene {
@@ -88,6 +90,23 @@ TEST_P(RollTutorialScreens, ThreeReelsMidSpinAndStopped) {
     scene.harness.frames(24);
     EXPECT_GT(scene.game.spinBoxGrp->counterAll, 3) << "every reel has stopped";
     scene.shot("reels_stopped", GetParam());
+}
+
+TEST_P(RollTutorialScreens, TheTopBarsHelpAndTheEscapePlansHelpPage) {
+    GameHarness harness({.documents = {{kLanguageFile, std::string("\"") + GetParam() + "\""}}});
+    Game& game = harness.game();
+    startNewGame(game, kPlainPrisoner);
+    createLocation(game, "bg_outdoor6");
+    harness.ms(1000);
+    tutorial_topNav_f(game, nullptr);
+    harness.frames(1);
+    EXPECT_TRUE(harness.screenshot(kOut / (std::string("top_bar_help_") + GetParam() + ".png")));
+    harness.tap(160, 300);
+    harness.ms(200);
+    game.hooks.showEscapeHelp(game);
+    harness.ms(800);
+    ASSERT_TRUE(game.skillPageGrp);
+    EXPECT_TRUE(harness.screenshot(kOut / (std::string("escape_help_") + GetParam() + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, RollTutorialScreens, ::testing::Values("en", "fr", "cn", "cnt"));
