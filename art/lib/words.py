@@ -8,6 +8,7 @@ from functools import lru_cache
 from pathlib import Path
 
 import fonts
+import text
 
 # picture name -> the path of its words in allText, where another table already holds them
 SHARED = {
@@ -44,3 +45,14 @@ def words(repo: Path, language: str, picture: str) -> str:
 
 def languages():
     return fonts.LANGUAGES
+
+
+def fit_short(text_: str, font: str, language: str, width: float, height: float, size: float,
+              max_lines: int = 2):
+    """Fits a short text; Chinese on one line when it reads there at three quarters of `size` or
+    more, so that a four-character word is not broken for one character."""
+    if language not in fonts.CHINESE:
+        return text.fit(text_, font, language, width, height, size, max_lines=max_lines)
+    one_line = text.fit(text_, font, language, width, height, size, max(text.MIN_READABLE, size * 0.75),
+                        max_lines=1)
+    return one_line if one_line.fits else text.fit(text_, font, language, width, height, size, max_lines=max_lines)
