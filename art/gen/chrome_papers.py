@@ -56,7 +56,7 @@ def top_paper(opponent: bool) -> str:
     """The paper that slides over the top bar: a character's relation, a roll's header, a list's header."""
     colour = "red" if opponent else "cardboard"
     body = sheet(0, -4, 320, 104, "topNavPaper" + ("4" if opponent else "2"), colour, BOLD, amp=0.5, shade_band=4)
-    body += sheet(4, 2, 312, 88, "topNavPaper-sheet", "paper", LINE, amp=0.6)
+    body += sheet(4, 2, 312, 94, "topNavPaper-sheet", "paper", LINE, amp=0.6)
     body += tape(16, 4, 18, 7, -12) + tape(304, 4, 18, 7, 12)
     return svg(320, 100, body)
 
