@@ -144,6 +144,9 @@ TEST(CreditsPage, ItsLinksOpenTheirAddressesAndLeaveThePageOpen) {
     for (const auto& child : game.skillPageGrp->children()) {
         auto picture = dynamic_cast<platform::Image*>(child.get());
         if (!picture || picture->name != game.texts.picture(firstLink.icon + ".png")) continue;
+        const auto bounds = picture->contentBounds();
+        EXPECT_DOUBLE_EQ(bounds.xMax - bounds.xMin, 80);
+        EXPECT_DOUBLE_EQ(bounds.yMax - bounds.yMin, 80);
         tapNode(harness, *picture);
         break;
     }
