@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "game/actions/state.h"
+#include "game/bar/state.h"
+#include "game/bar/state.h"
 #include "game/core/random.h"
 #include "game/escape/state.h"
 #include "game/hooks.h"
@@ -39,9 +40,9 @@ struct GameOptions {
 class Game : public RulesState,
              public ShellState,
              public InterfaceState,
+             public BarState,
              public StageState,
              public RollState,
-             public ActionsState,
              public PagesState,
              public EscapeState {
 public:

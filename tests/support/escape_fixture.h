@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/command_table.h"
+#include "game/bar/command_table.h"
 #include "game/game.h"
 #include "game/roll/spin_box.h"
 #include "game/rules/game_data_escape_plan.h"

@@ -13,6 +13,7 @@ inline void clearFirstScreen(Game& game) {
     if (scene.layer) scene.layer->removeSelf();
     if (scene.signBoardFix) game.runtime.frameListeners().remove(scene.signBoardFix);
     game.sceneGrp = SceneGrp{};
+    game.dispatch = DispatchMemory{};  // the presses of the old scene are forgotten with it
     removeMainMenuHeader(game);
     game.hooks.clearActionButtons(game);
 }

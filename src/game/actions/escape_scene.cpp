@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/escape/escape_endings.h"
 #include "game/escape/escape_map.h"
@@ -231,7 +231,7 @@ void pressFreedom(Game& game, const FreedomLines& lines, const std::function<voi
                   double succeedDelayMs) {
     SceneGrp& scene = game.sceneGrp;
     const CharFigurePtr leftBehind = firstLeftBehind(game);
-    if (scene.prevButton != "freedom") {
+    if (game.dispatch.prevButton != "freedom") {
         say(game, leftBehind, abandonLine(game, lines.warning), "red");
         showActionButtons(game, ButtonRow{"back", "freedom"});
         return;
@@ -270,7 +270,7 @@ void escapeKillFailed(Game& game) {
         markDown(*player);
         scene.tempDieChar = player;
     }
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     std::vector<ConversationEntry> queue{
         ConversationEntry::function([guard](Game& g) {
             say(g, guard.lock(), g.texts.text("escapeD", "die2"), "blue");

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/dispatcher.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/punishment.h"
 #include "game/actions/scene_lines.h"
@@ -60,8 +60,8 @@ void releaseAttacker(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     if (scene.bullyChar) scene.bullyChar->lockChar = false;
     scene.bullyChar.reset();
-    scene.eventButtonArray.reset();
-    scene.eventLock = false;
+    game.dispatch.eventButtonArray.reset();
+    game.dispatch.eventLock = false;
 }
 
 // The victim falls dead; the player is pleased and the crowd reacts one by one.
@@ -97,7 +97,7 @@ void mustRun(Game& game, const FightScene& fight) {
     scene.currentEvent = "assassinate";
     say(game, scene.mainChar, game.texts.text("myDialogue", "gotToRun"), "blue");
     scene.skillButtonArrays = {"leave"};
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     if (fight.opponent) updateGangQuestItems(game, "prisoner", fight.opponent->charNum, fight.action);
     if (fight.action == "assassinate") {
         ++record.assassinateCount;
@@ -158,7 +158,7 @@ void afterLoss(Game& game, const FightScene& fight) {
             say(game, scene.mainChar, game.texts.text("murder", 6), "red");
             scene.skillButtonArrays = {"leave"};
             showActionButtons(game, ButtonRow{"continue"});
-            scene.eventLock = true;
+            game.dispatch.eventLock = true;
         });
         return;
     }

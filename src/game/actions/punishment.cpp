@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/identifiers.h"

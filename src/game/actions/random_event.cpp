@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"
@@ -82,7 +82,7 @@ void arrive(Game& game, const RandomEventPlan& plan, CharFigure& attacker) {
         showActionButtons(game, attacker);
         if (!game.btmNavGrp.buttonGrp.empty()) game.btmNavGrp.buttonGrp.front()->whichButton = help->second;
     }
-    game.sceneGrp.eventButtonArray = ButtonRow(*attacker.charSkillArray);
+    game.dispatch.eventButtonArray = ButtonRow(*attacker.charSkillArray);
 }
 
 // The figure of the attacker: the one standing here, sent off to the right
@@ -115,7 +115,7 @@ CharFigurePtr goldCoinOnStage(Game& game) {
 
 bool noConfrontation(Game& game) {
     game.sceneGrp.currentEvent.reset();
-    game.sceneGrp.eventLock = false;
+    game.dispatch.eventLock = false;
     return false;
 }
 
@@ -131,7 +131,7 @@ void attackOnTheSpot(Game& game, const RandomEventPlan& plan) {
         say(game, attacker, attacker->myDialogue, "red");
         const ButtonRow row{"beatUp", "persuade"};
         showActionButtons(game, row);
-        scene.eventButtonArray = row;
+        game.dispatch.eventButtonArray = row;
     }
     game.hooks.deselectChar(game);
 }
@@ -145,7 +145,7 @@ bool createRandomEvent(Game& game, const std::string& event, bool useSelected) {
     if (!plan || !scene.mainChar || (useSelected && !scene.currentSelectedChar)) return noConfrontation(game);
     scene.currentEvent = plan->event;
     clearActionButtons(game);
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
 
     if (useSelected) {
         attackOnTheSpot(game, *plan);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/actions/commands/tunnel_digging.h"
 #include "game/actions/fight_outcome_scene.h"
 #include "game/actions/fight_tutorial.h"
@@ -71,8 +71,7 @@ CharFigurePtr goldCoinMember(Game& game) {
 
 Continuation afterOutcome(AfterAction after, int stake) {
     return [after, stake](Game& game) {
-        SceneGrp& scene = game.sceneGrp;
-        const std::optional<std::string> followUp = std::exchange(scene.nextbutton, std::nullopt);
+        const std::optional<std::string> followUp = std::exchange(game.dispatch.nextbutton, std::nullopt);
         switch (after) {
         case AfterAction::pricing:
             showActionButtons(game, ButtonRow{"back", "price" + std::to_string(stake)});
@@ -121,7 +120,7 @@ void outcome(Game& game, const RollDiceGrp& panel, const RollSituation& situatio
         showBackRow(game, result.followUp);
         return;
     }
-    scene.nextbutton = result.followUp;
+    game.dispatch.nextbutton = result.followUp;
     showOutcomePlan(game, *result.panel, afterOutcome(result.after, situation.stake));
 }
 
@@ -200,7 +199,7 @@ void checkJob(Game& game) {
     TopRelationGrp& top = game.topRelationGrp;
     const int whichQuest = top.whichQuest;
     if (!jobBarFull(game, whichQuest)) {
-        showActionButtons(game, ButtonRow{"back", scene.currentAction.value_or("back")});
+        showActionButtons(game, ButtonRow{"back", game.dispatch.currentAction.value_or("back")});
         return;
     }
     if (top.myDescription) top.myDescription->text = game.texts.text("notice", "fillUpBar2");
@@ -230,7 +229,7 @@ ResolutionFacts factsOf(const Game& game) {
     facts.digPanel = panel && panel->digTunnel;
     facts.rollPanelWithBar = panel && panel->rollBar;
     facts.rollPanelRecord = panel != nullptr;
-    facts.latestCommand = scene.currentAction.value_or("");
+    facts.latestCommand = game.dispatch.currentAction.value_or("");
     if (const CharFigurePtr& selected = scene.currentSelectedChar) {
         facts.selected = RollPerson{selected->charNum, selected->isGuard, selected->gang};
         const OneList<int>& relations = game.data.relationPrisoner;
@@ -257,7 +256,7 @@ void resolveRoll(Game& game) {
         bestFriend(game);
         return;
     case ResolutionKind::relationRoll:
-        showActionButtons(game, relationRollRow(game, game.sceneGrp.currentAction.value_or("")));
+        showActionButtons(game, relationRollRow(game, game.dispatch.currentAction.value_or("")));
         return;
     case ResolutionKind::panelWithoutBar:
     case ResolutionKind::backOnly:

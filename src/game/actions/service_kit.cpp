@@ -1,6 +1,6 @@
 #include "game/actions/service_kit.h"
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/actions/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
@@ -40,10 +40,10 @@ void walkOff(Game& game, bool makeTappable) {
     if (attacker && scene.currentSelectedChar == attacker) game.hooks.deselectChar(game);
     scene.bullyChar.reset();
     scene.currentEvent.reset();
-    scene.eventButtonArray.reset();
+    game.dispatch.eventButtonArray.reset();
     showActionButtons(game, ButtonRow{"continue"});
     emote(game, scene.mainChar, "happy");
-    scene.eventLock = false;
+    game.dispatch.eventLock = false;
 }
 
 void endService(Game& game) {

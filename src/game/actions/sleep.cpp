@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/dispatcher.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/ending.h"

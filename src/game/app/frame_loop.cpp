@@ -1,6 +1,6 @@
 #include "game/app/frame_loop.h"
 
-#include "game/actions/bottom_bar.h"
+#include "game/bar/bottom_bar.h"
 #include "game/game.h"
 #include "game/interface/bars.h"
 #include "game/interface/speech_bubble.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "game/actions/bottom_bar.h"
+#include "game/bar/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
 #include "game/actions/commands/escape_start.h"
 #include "game/actions/commands/tunnel_digging.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/escape/escape_team.h"
 #include "game/escape/mission_popup.h"
 #include "game/game.h"

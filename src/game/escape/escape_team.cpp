@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
 #include "game/stage/create_char.h"

@@ -1,6 +1,6 @@
 #include "game/escape/mission_popup.h"
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
 #include "game/interface/blockers.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/interface/touch_helpers.h"

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/icon_buttons.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/actions/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/icon_buttons.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/game.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/icon_buttons.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/game.h"
 #include "game/interface/multi_line_text.h"
 #include "game/pages/back_key.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"

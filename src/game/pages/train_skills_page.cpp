@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/interface/bars.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"

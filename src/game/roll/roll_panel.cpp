@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
@@ -257,7 +257,7 @@ void createRollDiceGrp(Game& game, const std::string& action, std::optional<std:
     const bool twoSided = situation.turn != RollTurn::solo;
     if (situation.turn == RollTurn::player && (action == "persuade" || action == "takeFood" || action == "takeDesert"))
         panel->editBackButton = true;
-    if (opponentsTurn && situation.action == "persuade" && game.sceneGrp.prevButton == "recruit")
+    if (opponentsTurn && situation.action == "persuade" && game.dispatch.prevButton == "recruit")
         panel->persuadFor = "recruit";
 
     createSpinBoxGrp(game, reelStats(game, situation.action));

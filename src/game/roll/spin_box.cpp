@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/pages/stats_page.h"
 #include "game/roll/bar_count.h"

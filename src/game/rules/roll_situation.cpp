@@ -22,7 +22,7 @@ RollSituation rollSituation(const Game& game, std::string action, RollTurn turn)
     situation.whichScene = scene.whichScene;
     situation.locationName = scene.locationName;
     situation.escapeAction = scene.escapeAction;
-    situation.prevButton = scene.prevButton;
+    situation.prevButton = game.dispatch.prevButton;
     situation.showerTime = scene.showerTime;
     situation.showerHowManyTimes = scene.showerHowManyTimes;
     situation.lunchTime = scene.lunchTime;

@@ -98,11 +98,14 @@ void setGang(const Game& game, CharFigure& f) {
     f.isLeader = leader != game.data.gangleader.end() && leader->second == f.charNum;
 }
 
-bool takesTaps(const SceneGrp& scene) { return scene.allCharClickable && !scene.changeSceneNow && !scene.eventLock; }
+bool takesTaps(const Game& game) {
+    const SceneGrp& scene = game.sceneGrp;
+    return scene.allCharClickable && !scene.changeSceneNow && !game.dispatch.eventLock;
+}
 
 void attachTapHandler(Game& game, CharFigure& f) {
     f.addTouchListener([&game, &f](platform::TouchEvent& event) {
-        if (!takesTaps(game.sceneGrp)) return false;
+        if (!takesTaps(game)) return false;
         if (event.phase == platform::TouchPhase::ended) tapChar(game, f);
         return true;
     });

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"

@@ -39,7 +39,7 @@ std::function<void(Game&)> arrivalLine(std::string key, int entry) {
 void walkInEscapers(Game& game, EscaptistOptions options) {
     SceneGrp& scene = game.sceneGrp;
     scene.allCharClickable = false;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     scene.barSettled = true;
     game.hooks.createEscaptist(game, options);
 }

@@ -71,7 +71,7 @@ void showTopRelationGrp(Game& game, const std::optional<std::string>& outsider) 
 
 void deselectChar(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    scene.prevButton.reset();
+    game.dispatch.prevButton.reset();
     const CharFigurePtr selected = scene.currentSelectedChar;
     if (selected && selected->lockChar) return;
     if (selected) {

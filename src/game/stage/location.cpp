@@ -38,6 +38,7 @@ void tearDown(Game& game) {
 void startScene(Game& game, const std::string& id, bool isWork) {
     auto layer = std::make_shared<platform::Group>();
     game.sceneGrp = SceneGrp{};
+    game.dispatch = DispatchMemory{};  // the presses of the old scene are forgotten with it
     SceneGrp& scene = game.sceneGrp;
     scene.layer = layer;
     game.runtime.stage().insert(layer);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

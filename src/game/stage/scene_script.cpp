@@ -1,6 +1,6 @@
 #include "game/stage/scene_script.h"
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/stage/figure_kit.h"
 

@@ -86,11 +86,6 @@ struct SceneGrp {
 
     // The bar, taps and conversations.
     std::optional<std::string> skillButtonArrays_t;  // a notice instead of the location's row
-    std::optional<ButtonRow> eventButtonArray;
-    bool eventLock = false;
-    std::optional<std::string> prevButton;
-    std::optional<std::string> currentAction;
-    std::optional<std::string> nextbutton;
     std::optional<std::vector<ConversationEntry>> conversationArray;  // none: no conversation
     int conversationNum = 0;  // from 1, the next entry to play
     std::function<void(Game&)> tutorial_f;  // the tutorial step's listener, when one runs

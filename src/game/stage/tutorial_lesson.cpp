@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
@@ -163,14 +163,14 @@ int tutorialState(const Game& game) { return game.data.tutorial.value_or(0); }
 void holdSceneForTutorial(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     scene.currentEvent = "tutorial";
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     clearActionButtons(game);
     scene.barSettled = true;
 }
 
 void releaseScene(Game& game) {
     game.sceneGrp.currentEvent.reset();
-    game.sceneGrp.eventLock = false;
+    game.dispatch.eventLock = false;
 }
 
 void playerSays(Game& game, const std::string& text, const std::string& colour, bool keepClickable) {

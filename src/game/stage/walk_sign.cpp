@@ -66,7 +66,7 @@ void armArrows(Game& game, std::function<void(WalkArrow&)> arm) {
 
 void moveArea(Game& game, WalkArrow& arrow, int step) {
     SceneGrp& scene = game.sceneGrp;
-    const bool allowed = (step < 0 && scene.tutorialMove) || (scene.allCharClickable && !scene.eventLock && !arrow.clicked);
+    const bool allowed = (step < 0 && scene.tutorialMove) || (scene.allCharClickable && !game.dispatch.eventLock && !arrow.clicked);
     if (!allowed) return;
     const int area = game.data.location.area + step;
     const auto& scenes = game.currentLocationArray;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/actions/fight_tutorial.h"
 #include "game/core/contains.h"
 #include "game/interface/command_button.h"
@@ -218,7 +218,7 @@ TEST_F(Confrontation, AWonBullyEventPlaysItsLinesThenTheAttackerLeaves) {
         scene.currentEvent = "bully";
         scene.bullyChar = attacker;
         attacker->lockChar = true;
-        scene.eventLock = true;
+        game.dispatch.eventLock = true;
         pressCommand(game, "bullySuccess");
         ASSERT_TRUE(scene.conversationArray);
         const std::size_t lines = scene.conversationArray->size() - 1;  // the closing call last
@@ -226,14 +226,14 @@ TEST_F(Confrontation, AWonBullyEventPlaysItsLinesThenTheAttackerLeaves) {
         for (std::size_t k = 0; k <= lines; ++k) pressCommand(game, "continue");
         EXPECT_FALSE(scene.currentEvent);
         EXPECT_FALSE(scene.bullyChar);
-        EXPECT_FALSE(scene.eventLock);
+        EXPECT_FALSE(game.dispatch.eventLock);
         EXPECT_FALSE(attacker->lockChar);
         harness.ms(700);
     }
     // Without an event a lost roll's "bullyFailed" does nothing.
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     pressCommand(game, "bullyFailed");
-    EXPECT_TRUE(scene.eventLock);
+    EXPECT_TRUE(game.dispatch.eventLock);
 }
 
 }  // namespace

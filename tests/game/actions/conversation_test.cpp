@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/dispatcher.h"
 #include "game/interface/command_button.h"
 #include "support/new_game_fixture.h"
 #include "support/record_fixture.h"
@@ -88,9 +88,9 @@ TEST_F(Conversation, ChangePrevButtonMakesTheNextPressAConfirmation) {
     offer.changePrevButton = "joinGang2";
     start({offer});
     next();
-    EXPECT_EQ(game.sceneGrp.prevButton, "joinGang2") << "the continue press is not remembered";
+    EXPECT_EQ(game.dispatch.prevButton, "joinGang2") << "the continue press is not remembered";
     pressCommand(game, "continue");
-    EXPECT_EQ(game.sceneGrp.prevButton, "continue") << "an ordinary continue is";
+    EXPECT_EQ(game.dispatch.prevButton, "continue") << "an ordinary continue is";
 }
 
 TEST_F(Conversation, TheEndKeepsALockedAttackersRowAndALeavingSceneUnclickable) {

@@ -295,7 +295,7 @@ TEST_F(EscapeGatesTest, TheDisguisesOfTheSecurityRoomAndTheCourtYardDressTheWhol
         // No walk arrow, and nobody can be selected.
         EXPECT_FALSE(scene.b_walk_left && scene.b_walk_left->parent());
         EXPECT_FALSE(scene.b_walk_right && scene.b_walk_right->parent());
-        EXPECT_TRUE(scene.eventLock);
+        EXPECT_TRUE(game.dispatch.eventLock);
     }
 }
 

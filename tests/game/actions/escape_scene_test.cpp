@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/dispatcher.h"
 #include "game/actions/escape_scene.h"
 #include "game/escape/escape_map.h"
 #include "game/roll/roll_close.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/shell/storage.h"

@@ -319,10 +319,10 @@ TEST_F(WallEscape, APickedLockTurnsTheSceneIntoTheCarAndShowsOnlyTheNotice) {
 TEST_F(WallEscape, TheBusNoticeShowsBeforeTheEscapersArriveAndTheyAreTappedOnlyAfter) {
     reach("FREEDOM!!!", "bus", 1);
     EXPECT_EQ(barNotice(game), line("freedom", 7));
-    EXPECT_TRUE(scene.eventLock);
+    EXPECT_TRUE(game.dispatch.eventLock);
     ASSERT_TRUE(waitWalkIn());
     EXPECT_EQ(bubbleLine(game), line("freedom", 1));
-    EXPECT_FALSE(scene.eventLock);
+    EXPECT_FALSE(game.dispatch.eventLock);
     EXPECT_EQ(barNotice(game), line("freedom", 7));
     EXPECT_DOUBLE_EQ(scene.myBus->x, 160) << "the bus has driven in";
 }
@@ -466,7 +466,7 @@ TEST_F(WallEscape, TheDogWhispererCalmsTheDogsWithoutARoll) {
     continueThrough();
     EXPECT_EQ(scene.dogAction, "calm");
     EXPECT_EQ(barCommands(game), std::vector<std::string>{"wireCutter"});
-    EXPECT_TRUE(scene.eventLock) << "nobody is selected before the fence is cut";
+    EXPECT_TRUE(game.dispatch.eventLock) << "nobody is selected before the fence is cut";
 }
 
 TEST_F(WallEscape, TheCutFenceLetsTheFiguresThroughOneByOne) {
@@ -481,7 +481,7 @@ TEST_F(WallEscape, TheCutFenceLetsTheFiguresThroughOneByOne) {
     EXPECT_EQ(bubbleColour(game), (platform::Color{0, 0, 1, 1}));
     continueThrough();
     EXPECT_EQ(barNotice(game), line("fence", 4));
-    EXPECT_FALSE(scene.eventLock);
+    EXPECT_FALSE(game.dispatch.eventLock);
     const CharFigurePtr member = teamFigures().at(0);
     ASSERT_TRUE(board(member, "fence"));
     EXPECT_DOUBLE_EQ(member->x, 350);

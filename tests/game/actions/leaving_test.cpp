@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"

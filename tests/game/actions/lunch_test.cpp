@@ -3,7 +3,7 @@
 // the back-down after a lost fight.
 #include <gtest/gtest.h>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/rules/checks.h"
 #include "game/stage/lunch_hall.h"
 #include "support/crowd_fixture.h"
@@ -95,7 +95,7 @@ TEST_F(LunchTest, ALunchAtATableWithAnOfferATakeAndTheMeal) {
 
     data().stats[2] = 50;
     ASSERT_TRUE(press("eat"));
-    EXPECT_EQ(scene.prevButton, "eat") << "an ordinary press, remembered";
+    EXPECT_EQ(game.dispatch.prevButton, "eat") << "an ordinary press, remembered";
     EXPECT_EQ(data().stats[2], 85);  // food and dessert together
     EXPECT_EQ(count("food"), 0);
     EXPECT_EQ(count("desert"), 0);

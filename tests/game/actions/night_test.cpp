@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
 #include "game/rules/checks.h"
 #include "game/shell/storage.h"

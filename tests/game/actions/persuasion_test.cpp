@@ -2,7 +2,7 @@
 // roll, and best friends recruited into the escape team.
 #include <gtest/gtest.h>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/roll/roll_close.h"
 #include "game/rules/checks.h"
@@ -24,10 +24,10 @@ protected:
         SceneGrp& scene = game.sceneGrp;
         data().relationPrisoner[attacker->charNum] = relation;
         attacker->charSkillArray = std::vector<std::string>{event, "persuade"};
-        scene.eventButtonArray = ButtonRow{event, "persuade"};
+        game.dispatch.eventButtonArray = ButtonRow{event, "persuade"};
         scene.currentEvent = event;
         scene.bullyChar = attacker;
-        scene.eventLock = true;
+        game.dispatch.eventLock = true;
         select(attacker);
         attacker->lockChar = true;
         return attacker;
@@ -84,7 +84,7 @@ TEST_F(Persuasion, AWonPersuasionSendsTheBullyAway) {
     SceneGrp& scene = game.sceneGrp;
     EXPECT_FALSE(scene.currentEvent);
     EXPECT_FALSE(scene.bullyChar);
-    EXPECT_FALSE(scene.eventLock);
+    EXPECT_FALSE(game.dispatch.eventLock);
     EXPECT_FALSE(attacker->lockChar);
     EXPECT_FALSE(game.rollDiceGrp);
 }

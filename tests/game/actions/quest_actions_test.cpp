@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"

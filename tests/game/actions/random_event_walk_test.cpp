@@ -48,8 +48,8 @@ TEST_F(RandomEventWalk, TheDaysBullyWalksUpFromTheRightEdgeAndLeavesTheAnswers) 
     EXPECT_EQ(scene.currentSelectedChar, scene.bullyChar);
     EXPECT_EQ(bubbleLine(game), game.texts.text("myEvent", "bully"));
     EXPECT_EQ(bar(), (std::vector<std::string>{"bully", "persuade"}));
-    EXPECT_EQ(scene.eventButtonArray, (ButtonRow{"bully", "persuade"}));
-    EXPECT_TRUE(scene.eventLock);
+    EXPECT_EQ(game.dispatch.eventButtonArray, (ButtonRow{"bully", "persuade"}));
+    EXPECT_TRUE(game.dispatch.eventLock);
 }
 
 TEST_F(RandomEventWalk, TheGangOrTheGuardsAnswerInsteadWhenThePlayerCanCallThem) {
@@ -108,7 +108,7 @@ TEST_F(RandomEventWalk, AnEventWithNobodyToComeStillUsesUpTheDay) {
     data().titles.push_back("titles_takeOver" + std::to_string(game.table.gangNumber("mobsters")));
     build("bg_cell4", 14);
     EXPECT_FALSE(scene.currentEvent);
-    EXPECT_FALSE(scene.eventLock);
+    EXPECT_FALSE(game.dispatch.eventLock);
     EXPECT_EQ(data().weeklyReset.randomEventLocation, "ended");
     EXPECT_EQ(bar(), scene.skillButtonArrays.vector());
 }

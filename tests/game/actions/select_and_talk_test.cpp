@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/command_table.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/command_table.h"
+#include "game/bar/dispatcher.h"
 #include "game/interface/bars.h"
 #include "platform/text.h"
 #include "game/interface/command_button.h"

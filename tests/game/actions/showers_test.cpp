@@ -141,7 +141,7 @@ TEST_F(ShowersTest, ALameJokeDrivesAShowerMateOutCrying) {
     EXPECT_FALSE(scene.conversationArray);
     addInventory(game, "jokes", 1);
     ASSERT_TRUE(press("jokes"));
-    EXPECT_EQ(scene.prevButton, "jokes") << "an ordinary press, remembered";
+    EXPECT_EQ(game.dispatch.prevButton, "jokes") << "an ordinary press, remembered";
     const int relation = data().relationPrisoner[mate->charNum];
     for (int step = 0; step < 4 && !game.outComeGrp.group; ++step) ASSERT_TRUE(press("continue"));
     ASSERT_TRUE(game.outComeGrp.group);

@@ -3,7 +3,7 @@
 // gangs' pastimes and the first roll's tutorial.
 #include <gtest/gtest.h>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/roll/spin_box.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"

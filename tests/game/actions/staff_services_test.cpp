@@ -2,7 +2,7 @@
 // the relation, and a key mould bought with soap and goodwill.
 #include <gtest/gtest.h>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/rules/checks.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/texts.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/actions/roll_resolution.h"
 #include "game/core/contains.h"
 #include "game/interface/command_button.h"

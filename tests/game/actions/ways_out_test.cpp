@@ -3,8 +3,8 @@
 // bribe for a seat at lunch, and the weapon choice before a killing.
 #include <gtest/gtest.h>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/dispatcher.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
 #include "support/people_fixture.h"
@@ -37,7 +37,7 @@ protected:
         attacker->charSkillArray = std::vector<std::string>{"fight", "persuade", "bribeLife", "gangBully", "guardBully"};
         scene.currentEvent = event;
         scene.bullyChar = attacker;
-        scene.eventLock = true;
+        game.dispatch.eventLock = true;
         select(attacker);
         attacker->lockChar = true;
         harness.ms(600);  // the row's last buttons drop in
@@ -47,7 +47,7 @@ protected:
         EXPECT_FALSE(game.sceneGrp.currentEvent);
         EXPECT_FALSE(game.sceneGrp.bullyChar);
         EXPECT_FALSE(attacker->lockChar);
-        EXPECT_FALSE(game.sceneGrp.eventLock);
+        EXPECT_FALSE(game.dispatch.eventLock);
     }
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"

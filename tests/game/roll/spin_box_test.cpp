@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/interface/bars.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/spin_box.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/bottom_bar.h"
+#include "game/bar/bottom_bar.h"
 #include "game/rules/checks.h"
 #include "game/rules/setup_character.h"
 #include "platform/image.h"

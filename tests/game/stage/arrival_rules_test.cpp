@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "area_fixture.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/rules/checks.h"
 #include "game/stage/arrival_rules.h"
 #include "game/stage/create_char.h"

@@ -242,7 +242,7 @@ TEST_F(Figures, TapsPassThroughWhileTheSceneTakesNone) {
     floor->y = 240;
     floor->addTouchListener([&below](platform::TouchEvent& e) { below += e.phase == platform::TouchPhase::ended; return true; });
     scene.layer->insert(0, floor);
-    for (bool* lock : {&scene.eventLock, &scene.changeSceneNow}) {
+    for (bool* lock : {&game.dispatch.eventLock, &scene.changeSceneNow}) {
         *lock = true;
         tap(*f);
         *lock = false;

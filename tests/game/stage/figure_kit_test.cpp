@@ -72,20 +72,20 @@ TEST_F(FigureKitTest, DeselectingKeepsThePlayersMarkerAndALockedSelection) {
     game.sceneGrp.mainChar = player;
     createSelectMarker(game, *player, "b");
     game.sceneGrp.currentSelectedChar = player;
-    game.sceneGrp.prevButton = "talk";
+    game.dispatch.prevButton = "talk";
     deselectChar(game);
     EXPECT_FALSE(game.sceneGrp.currentSelectedChar);
     EXPECT_TRUE(player->selectMe);
-    EXPECT_FALSE(game.sceneGrp.prevButton);
+    EXPECT_FALSE(game.dispatch.prevButton);
 
     auto locked = figure(30);
     select(locked);
     locked->lockChar = true;
-    game.sceneGrp.prevButton = "talk";
+    game.dispatch.prevButton = "talk";
     deselectChar(game);
     EXPECT_EQ(game.sceneGrp.currentSelectedChar, locked);
     EXPECT_TRUE(locked->selectMe);
-    EXPECT_FALSE(game.sceneGrp.prevButton);
+    EXPECT_FALSE(game.dispatch.prevButton);
 
     locked->lockChar = false;
     const std::size_t withMarker = locked->numChildren();

@@ -92,14 +92,14 @@ TEST_F(Builder, TheOpenBubbleGoesWithTheOldScene) {
 TEST_F(Builder, ANewSceneStartsFromTheDefaults) {
     build("bg_outdoor6");
     scene.checkChangeScene = true;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     scene.currentEvent = "parole";
     createLocation(game, "bg_laundry", true);
     EXPECT_EQ(scene.whichScene, "bg_laundry");
     EXPECT_TRUE(scene.isWork);
     EXPECT_TRUE(scene.allCharClickable);
     EXPECT_FALSE(scene.checkChangeScene);
-    EXPECT_FALSE(scene.eventLock);
+    EXPECT_FALSE(game.dispatch.eventLock);
     EXPECT_FALSE(scene.currentEvent);
     EXPECT_EQ(scene.mainCharSkillArray, (ButtonRow{"deselect", "inventory", "myJobs", "escapePlan"}));
     EXPECT_EQ(scene.locationName, "laundry");

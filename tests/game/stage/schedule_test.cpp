@@ -117,17 +117,17 @@ TEST_F(WalkArrows, AnArrowActsOnceAndOnlyWhileTapsAreTaken) {
     tapArrow(right);
     EXPECT_EQ(game.data.location.area, 3);
     scene.allCharClickable = true;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     tapArrow(right);
     EXPECT_EQ(game.data.location.area, 3);
-    scene.eventLock = false;
+    game.dispatch.eventLock = false;
     right->clicked = true;
     tapArrow(right);
     EXPECT_EQ(game.data.location.area, 3);
 }
 
 TEST_F(WalkArrows, TheTutorialsWalkLeftOverridesTheLockOnTheLeftArrowOnly) {
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     scene.tutorialMove = true;
     tapArrow(scene.b_walk_right);
     EXPECT_EQ(game.data.location.area, 3);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "support/punishment_places_fixture.h"
 
 namespace game::test {
@@ -56,7 +56,7 @@ TEST_F(StoreRoom, ATeamMateTalksAndTheTunnelLeadsBackToTheCell) {
     press("deselect");
     press("cell1");
     EXPECT_EQ(scene.whichScene, "cell1");
-    EXPECT_EQ(scene.prevButton, "cell1") << "an ordinary press, remembered";
+    EXPECT_EQ(game.dispatch.prevButton, "cell1") << "an ordinary press, remembered";
     EXPECT_EQ(data().location.scene, "cell1");
     EXPECT_EQ(data().myTime, 23);
 }

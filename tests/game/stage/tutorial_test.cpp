@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/schedule.h"
@@ -87,7 +87,7 @@ TEST_F(TutorialOfferTest, RefusingEndsEveryTutorialAndGivesTheRowBack) {
         EXPECT_EQ(flag, 100);
     for (int line = 0; line < 4; ++line) next();  // 3 to 5, then the cook goes
     EXPECT_TRUE(says(scene.mainChar, entry("tutorialReject", 6)));
-    EXPECT_FALSE(scene.eventLock);
+    EXPECT_FALSE(game.dispatch.eventLock);
     next();
     EXPECT_FALSE(scene.conversationArray);
     EXPECT_TRUE(scene.allCharClickable);
@@ -171,7 +171,7 @@ TEST_F(TutorialTest, TheLessonLeadsFromTappingHimselfToTheFirstRollAndSaves) {
     EXPECT_TRUE(says(scene.mainChar, entry("tutorial7", 12)));
     EXPECT_EQ(data().tutorial, 9);
     EXPECT_FALSE(scene.tutorial_f);
-    EXPECT_FALSE(scene.eventLock);
+    EXPECT_FALSE(game.dispatch.eventLock);
     const auto saved = platform::decodeJson<GameData>(harness.document(kDataFile));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->tutorial, 9);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/actions/command_table.h"
+#include "game/bar/command_table.h"
 #include "game/actions/commands/boxing.h"
 #include "game/actions/commands/escape_gates.h"
 #include "game/actions/commands/conversation.h"

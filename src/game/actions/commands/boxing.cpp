@@ -1,8 +1,8 @@
 #include "game/actions/commands/boxing.h"
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
+#include "game/bar/dispatcher.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/boxing_bet_page.h"

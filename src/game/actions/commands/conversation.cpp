@@ -1,8 +1,8 @@
 #include "game/actions/commands/conversation.h"
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
+#include "game/bar/dispatcher.h"
 #include "game/game.h"
 #include "game/stage/figure_speaker.h"
 #include "game/interface/speech_bubble.h"
@@ -60,7 +60,7 @@ void continueConversation(Game& game, Press& press) {
     // The entry is copied: a call may start a new conversation.
     const ConversationEntry entry = (*scene.conversationArray)[static_cast<std::size_t>(position - 1)];
     if (entry.changePrevButton) {
-        scene.prevButton = entry.changePrevButton;
+        game.dispatch.prevButton = entry.changePrevButton;
         press.rememberPress = false;
     }
     scene.conversationNum = position + 1;

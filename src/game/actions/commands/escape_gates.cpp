@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/escape_scene.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/escape_scene.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"

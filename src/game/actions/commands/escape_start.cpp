@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/service_kit.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"

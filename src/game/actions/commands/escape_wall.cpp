@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/escape_scene.h"
 #include "game/actions/scene_lines.h"
 #include "game/escape/escape_endings.h"
@@ -300,7 +300,7 @@ void dogWhisperer(Game& game, Press&) {
 
 void wireCutterSuccess(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    scene.eventLock = false;
+    game.dispatch.eventLock = false;
     scene.skillButtonArrays_t = fenceLine(game, 4);
     scene.mainCharSkillArray = {"deselect", "fence"};
     scene.charSkillArray = {"deselect", "fence"};
@@ -336,7 +336,7 @@ std::string freedomLine(const Game& game, int entry) { return escapeLine(game, "
 std::string unlockFail(const Game& game, int entry) { return escapeLine(game, "unlockFail", entry); }
 
 void unlockFigures(Game& game) {
-    game.sceneGrp.eventLock = false;
+    game.dispatch.eventLock = false;
     game.sceneGrp.allCharClickable = true;
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/scene_lines.h"
@@ -102,8 +102,8 @@ void endEvent(Game& game, const std::string& attackerFace) {
     game.hooks.deselectChar(game);
     scene.bullyChar.reset();
     scene.currentEvent.reset();
-    scene.eventButtonArray.reset();
-    scene.eventLock = false;
+    game.dispatch.eventButtonArray.reset();
+    game.dispatch.eventLock = false;
 }
 
 void wonEvent(Game& game, const std::string& event) {
@@ -191,7 +191,7 @@ void drugTheBoxer(Game& game) {
 
 void druggedCoffee(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    if (scene.prevButton != "druggedCoffee") {
+    if (game.dispatch.prevButton != "druggedCoffee") {
         removeSidePanel(game.descriptionGrp);
         game.descriptionGrp = createDescriptionGrp(
             game, {.titlePicture = game.texts.picture("t_useUpItems.png"),

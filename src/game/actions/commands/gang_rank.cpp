@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/identifiers.h"

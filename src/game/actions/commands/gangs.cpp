@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
@@ -129,7 +129,7 @@ void joinGang(Game& game, const Press& press, int gang) {
     const std::string logo = "gangLogo" + std::to_string(gang);
     const CharFigurePtr leader = leaderFigure(game);
     const std::string oldGang = data.charInfos.gang;
-    if (scene.prevButton != press.command) {
+    if (game.dispatch.prevButton != press.command) {
         if (oldGang.empty()) {
             sayWithIcon(game, leader, gangLine(game, "joinGang", 9, gang), "", logo);
             showActionButtons(game, ButtonRow{"back", press.command});

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

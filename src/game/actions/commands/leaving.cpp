@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
@@ -115,7 +115,7 @@ void chooseTunnel(Game& game, Press&) {
     showActionButtons(game, row);
 }
 
-bool afterTunnelChoice(const Game& game, const Press&) { return game.sceneGrp.prevButton == "digTunnel"; }
+bool afterTunnelChoice(const Game& game, const Press&) { return game.dispatch.prevButton == "digTunnel"; }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "game/actions/commands/lunch.h"
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
@@ -166,7 +166,7 @@ void offer(Game& game, const FoodOffer& what) {
         showActionButtons(game, ButtonRow{"back"});
         return;
     }
-    if (scene.prevButton != what.command) {
+    if (game.dispatch.prevButton != what.command) {
         removeSidePanel(game.descriptionGrp);
         game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = game.texts.picture("t_useUpItems.png"),
                                                           .data = ItemsData{.items = {{what.item, 1}}},

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -63,7 +63,7 @@ void operate(Game& game, const std::string& stat, const Operation& operation) {
 void operation(Game& game, Press& press) {
     const Operation* operation = findIn(game.table.madDoctor, press.command);
     if (!operation) return;
-    if (game.sceneGrp.prevButton == press.command) operate(game, press.command, *operation);
+    if (game.dispatch.prevButton == press.command) operate(game, press.command, *operation);
     else offerOperation(game, press.command, *operation);
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/game.h"
 #include "game/rules/main_menu_rules.h"
 #include "game/shell/outside_links.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -122,7 +122,7 @@ void registerService(CommandTable& table, const MoveService& service) {
             std::string(move.command),
             [&service, &move](Game& game, Press& press) {
                 game.hooks.removeAllFaces(game);
-                if (game.sceneGrp.prevButton == service.offer) choose(game, press, service, move);
+                if (game.dispatch.prevButton == service.offer) choose(game, press, service, move);
                 else pay(game, service, move);
             },
             atOfficer);

@@ -1,7 +1,7 @@
 #include "game/actions/commands/night.h"
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/sleep.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
@@ -74,7 +74,7 @@ void storeRoom(Game& game, Press&) {
 void registerNightCommands(CommandTable& table) {
     table.addLocation(kOwnCellBranch, "diy", diy);
     table.addLocation(kOwnCellBranch, "storeRoom", storeRoom,
-                      [](const Game& game, const Press&) { return game.sceneGrp.prevButton != "digTunnel"; });
+                      [](const Game& game, const Press&) { return game.dispatch.prevButton != "digTunnel"; });
     table.addLocation(kOwnCellBranch, "trainSkills", [](Game& game, Press&) { game.hooks.createTrainSkillsPage(game, "study"); });
     table.addLocation(kOwnCellBranch, "crafting", [](Game& game, Press&) { game.hooks.createListGrp(game, "crafting", 0); });
     table.addLocation(kOwnCellBranch, "sleep", [](Game& game, Press&) { goToSleep(game); });

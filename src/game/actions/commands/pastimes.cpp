@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
@@ -115,7 +115,7 @@ void openStakes(Game& game, Press&) {
 
 // Which roll the stake is for: the last "gamble" or "cheat" pressed.
 std::string gambleKind(const Game& game) {
-    const auto& previous = game.sceneGrp.prevButton;
+    const auto& previous = game.dispatch.prevButton;
     return previous == "cheat" ? "cheat" : "gamble";
 }
 

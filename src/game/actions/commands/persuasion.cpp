@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
+#include "game/bar/dispatcher.h"
 #include "game/actions/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"
@@ -60,7 +60,7 @@ void persuade(Game& game, Press&) {
     if (!person) return;
     const int threshold = persuadeThreshold(
         {.bored = person->isBored, .event = scene.currentEvent.value_or(""), .selfDefence = scene.selfDefence});
-    const bool allowed = scene.prevButton == "recruit" || relationWith(game, *person) >= threshold ||
+    const bool allowed = game.dispatch.prevButton == "recruit" || relationWith(game, *person) >= threshold ||
                          (!person->isGuard && person->escapeTeam);
     if (!allowed) {
         refusePersuasion(game, person, threshold);
@@ -126,7 +126,7 @@ void recruitAfterPersuasion(Game& game) {
     emote(game, scene.mainChar, "happy");
     scene.currentEvent.reset();
     if (scene.currentSelectedChar) scene.currentSelectedChar->persuadeSuccess = true;
-    scene.prevButton = "recruit";
+    game.dispatch.prevButton = "recruit";
     pressCommand(game, "recruit");
     closeRollDiceGrp(game, {.noRestore = true});
 }
@@ -188,7 +188,7 @@ void recruit(Game& game, Press&) {
         showWithCancel(game, {});
         return;
     }
-    if (scene.prevButton != "recruit") {
+    if (game.dispatch.prevButton != "recruit") {
         game.descriptionGrp = createDescriptionGrp(
             game, {.titlePicture = game.texts.picture("t_description.png"), .text = game.texts.text("recruit", 3)});
         showWithCancel(game, {"recruit"});
@@ -205,7 +205,7 @@ void recruit(Game& game, Press&) {
 
 void petParrot(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    if (scene.prevButton != "petParrot") {
+    if (game.dispatch.prevButton != "petParrot") {
         removeSidePanel(game.descriptionGrp);
         game.descriptionGrp = createDescriptionGrp(
             game, {.titlePicture = game.texts.picture("t_itemsRequired.png"),
@@ -216,7 +216,7 @@ void petParrot(Game& game, Press&) {
     }
     if (!checkPets(game, "petParrot")) return;
     if (scene.currentSelectedChar) scene.currentSelectedChar->persuadeSuccess = true;
-    scene.prevButton = "recruit";
+    game.dispatch.prevButton = "recruit";
     pressCommand(game, "recruit");
     if (rollPanelOpen(game)) closeRollDiceGrp(game, {.noRestore = true});
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <type_traits>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/actions/talking_grp.h"
 #include "game/game.h"
@@ -170,7 +170,7 @@ void bribe(Game& game, Press&) {
     if (!outsider || !outsider->bribe) return;
     const ContactLines& lines = contactLines(onLine(game));
     const OutsiderBribe& price = *outsider->bribe;
-    if (game.sceneGrp.prevButton != "bribe") {
+    if (game.dispatch.prevButton != "bribe") {
         contactSays(game, fill(contactLine(game, lines.bribeAsk), placeholder::kNumber, price.socialCost));
         showActionButtons(game, ButtonRow{"back2", "bribe"});
         return;
@@ -230,7 +230,7 @@ void buy(Game& game, Press& press) {
     const PurchaseLines* lines = purchaseLines(item, onLine(game));
     const std::optional<Offer> offer = outsider ? offerOf(*outsider, item) : std::nullopt;
     if (!lines || !offer) return;
-    if (game.sceneGrp.prevButton != item) {
+    if (game.dispatch.prevButton != item) {
         offerOrRefuse(game, item, *lines, *offer);
         return;
     }

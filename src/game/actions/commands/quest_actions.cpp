@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
+#include "game/bar/dispatcher.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/identifiers.h"

@@ -1,7 +1,7 @@
 #include "game/actions/commands/shop_food.h"
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"

@@ -1,7 +1,7 @@
 #include "game/actions/commands/showers.h"
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/bars.h"
@@ -126,7 +126,7 @@ void back(Game& game, Press& press) {
 
 void showerGel(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    if (scene.prevButton != "showerGel") {
+    if (game.dispatch.prevButton != "showerGel") {
         removeSidePanel(game.descriptionGrp);
         game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = game.texts.picture("t_useUpItems.png"),
                                                           .data = ItemsData{.items = {{"showerGel", 1}}},

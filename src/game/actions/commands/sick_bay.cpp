@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
@@ -66,7 +66,7 @@ void hourThenRow(Game& game) {
 
 void leave(Game& game, Press& press) {
     SceneGrp& scene = game.sceneGrp;
-    const bool confirmed = scene.prevButton == "leave" || scene.guardChar;
+    const bool confirmed = game.dispatch.prevButton == "leave" || scene.guardChar;
     if (!confirmed) {
         middlePanel(game, {.titlePicture = game.texts.picture("t_description.png"),
                            .text = game.texts.text("myDialogue", "leaveSickBay")},
@@ -145,7 +145,7 @@ void askForKey(Game& game, Press& press) {
         press.rememberPress = false;
         return;
     }
-    if (isDealPress(scene.prevButton)) {
+    if (isDealPress(game.dispatch.prevButton)) {
         removeSidePanel(game.descriptionGrp);
         const OneList<int>& relation = game.data.relationGuards;
         if (relation.has(kDoctor) && relation[kDoctor] >= kFullTrust) {
@@ -176,8 +176,8 @@ void payOrigami(Game& game, const KeyDeal& deal) {
 void origami(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
     closeDialogue(game, true);
-    if (scene.prevButton != "origami") {
-        const std::string asked = scene.prevButton.value_or("keyCard");
+    if (game.dispatch.prevButton != "origami") {
+        const std::string asked = game.dispatch.prevButton.value_or("keyCard");
         middlePanel(game, {.titlePicture = game.texts.picture("t_useUpItems.png"),
                            .data = ItemsData{.items = {{"origami", 1}}},
                            .text = game.texts.text("convinceSalad", 2)},

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/roll_tutorial.h"
 #include "game/actions/scene_lines.h"
 #include "game/actions/service_kit.h"
@@ -289,7 +289,7 @@ void learnSkill2(Game& game, Press& press) {
     }
     const SkillStudy* study = findIn(game.table.learnSkill_info, skill);
     if (!study) return;
-    if (game.sceneGrp.prevButton == "learnSkills") offerLesson(game, skill, *study);
+    if (game.dispatch.prevButton == "learnSkills") offerLesson(game, skill, *study);
     else takeLesson(game, skill, *study);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"

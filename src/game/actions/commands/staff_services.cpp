@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -38,7 +38,7 @@ constexpr std::array<Favour, 4> kFavours = {{
     {"keyExecutionMold", 3, "soap", 14, 6},
 }};
 
-bool secondPress(const Game& game, const Press& press) { return game.sceneGrp.prevButton == press.command; }
+bool secondPress(const Game& game, const Press& press) { return game.dispatch.prevButton == press.command; }
 
 int bribePrice(const Game& game, const std::string& command) {
     return command == "bribeBoxer" ? game.table.bribeBoxerPrice : game.table.bribeGuardsPrice;

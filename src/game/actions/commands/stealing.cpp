@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
@@ -79,14 +79,14 @@ int relationWith(const Game& game, const CharFigure& figure) {
 }
 
 bool stealingPanelOpen(const Game& game) {
-    return game.sceneGrp.prevButton == kSteal && game.rollDiceGrp && game.rollDiceGrp->stealing;
+    return game.dispatch.prevButton == kSteal && game.rollDiceGrp && game.rollDiceGrp->stealing;
 }
 
 // "steal", and "cancel" on the stealing roll: the stealing list.
 void openStealingList(Game& game, Press& press) {
     SceneGrp& scene = game.sceneGrp;
     scene.allCharClickable = false;
-    scene.prevButton = kSteal;
+    game.dispatch.prevButton = kSteal;
     if (game.rollDiceGrp) {
         press.rememberPress = false;
         closeRollDiceGrpNow(game);
@@ -184,7 +184,7 @@ void stealFailed(Game& game, Press&) {
 void acceptSolitary(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
     if (scene.solitaryTime <= 0 || game.table.escapingNow) return;
-    if (!scene.cannotAvoid && scene.prevButton != "solitary") {
+    if (!scene.cannotAvoid && game.dispatch.prevButton != "solitary") {
         say(game, scene.mainChar, game.texts.text("solitary", 4), "red");
         showActionButtons(game, ButtonRow{"back", "solitary"});
         return;
@@ -276,7 +276,7 @@ void help(Game& game, Press& press) {
     if (!selected) return;
     game.hooks.removeDescriptionGrp(game);
     const CharFigurePtr guard = scene.guardChar;
-    if (scene.prevButton == "help") {
+    if (game.dispatch.prevButton == "help") {
         if (!checkMoney(game, kWitnessPrice)) {
             press.rememberPress = false;
             return;
@@ -310,8 +310,8 @@ void flower(Game& game, Press& press) {
     if (!doctor || doctor != scene.docChar) return;
     closeDialogue(game, true);
     game.hooks.removeDescriptionGrp(game);
-    if (scene.prevButton != kFlower) {
-        const std::string before = scene.prevButton.value_or("help");
+    if (game.dispatch.prevButton != kFlower) {
+        const std::string before = game.dispatch.prevButton.value_or("help");
         game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = game.texts.picture("t_useUpItems.png"),
                                                          .data = ItemsData{{{kFlower, 1}}, line(game, 12), 0},
                                                          .position = kPanelMid});
@@ -346,7 +346,7 @@ void registerStealingCommands(CommandTable& table) {
         return stealingPanelOpen(game) && press.command != "back" && press.command != "cancel";
     });
     table.addGeneric(kSteal, openStealingList);
-    table.addGeneric("cancel", openStealingList, [](const Game& game, const Press&) { return game.sceneGrp.prevButton == kSteal; });
+    table.addGeneric("cancel", openStealingList, [](const Game& game, const Press&) { return game.dispatch.prevButton == kSteal; });
     table.addGeneric("stealFailed", stealFailed);
     table.addGeneric("solitary", acceptSolitary);
     table.addGeneric("blame", blame);

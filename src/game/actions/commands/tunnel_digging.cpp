@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/commands/leaving.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/service_kit.h"

@@ -1,6 +1,6 @@
 #include "game/actions/commands/tutorial_offer.h"
 
-#include "game/actions/command_table.h"
+#include "game/bar/command_table.h"
 #include "game/game.h"
 #include "game/stage/tutorial.h"
 

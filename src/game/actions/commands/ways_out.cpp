@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -31,7 +31,7 @@ const platform::Color kDarkGreen{0, 0.5, 0, 1};
 std::string myLine(const Game& game, std::string_view key) { return game.texts.text("myDialogue", key); }
 std::string guardLine(const Game& game, int entry) { return game.texts.text("bribeGuard", entry); }
 
-bool secondPress(const Game& game, const Press& press) { return game.sceneGrp.prevButton == press.command; }
+bool secondPress(const Game& game, const Press& press) { return game.dispatch.prevButton == press.command; }
 
 bool eventIs(const Game& game, std::string_view event) { return game.sceneGrp.currentEvent == event; }
 
@@ -265,7 +265,7 @@ void chooseWeapon(Game& game, Press& press) {
     showActionButtons(game, ButtonRow{"selectWeapon", rolledAction(game)});
 }
 
-bool choosingWeapon(const Game& game, const Press&) { return game.sceneGrp.prevButton == "selectWeapon"; }
+bool choosingWeapon(const Game& game, const Press&) { return game.dispatch.prevButton == "selectWeapon"; }
 
 // What the weapon list can offer: the weapons and the spider pet.
 constexpr std::string_view kChoosable[] = {"spike", "dart", "dagger", "knife", "gun", "baton", "petSpider"};

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/command_table.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
@@ -116,7 +116,7 @@ void workHours(Game& game, Press& press) {
 void bribeLeave(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
     const int price = bribeLeavePrice(scene.whichScene);
-    if (scene.prevButton != "bribeLeave") {
+    if (game.dispatch.prevButton != "bribeLeave") {
         say(game, scene.mainChar, fill(game.texts.text("myDialogue", "goAway1"), placeholder::kNumber, price));
         showActionButtons(game, ButtonRow{"back", "bribeLeave"});
         return;

@@ -57,7 +57,7 @@ void buildBus(Game& game) {
     placeVehicle(game, "bus.png", 160, scene.bgY - 70);
     if (scene.guardChar) scene.guardChar->toFront();
     scene.allCharClickable = false;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
 
     // With drugged coffee nobody comes in before the roll: the row shows at once.
     scene.barSettled = action != "druggedCoffee";

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/ending.h"

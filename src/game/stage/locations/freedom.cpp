@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/rules/texts.h"
 #include "game/stage/escape_props.h"
@@ -73,7 +73,7 @@ void guardInTheWay(Game& game) {
         }),
     };
     scene.conversationNum = 1;
-    scene.eventLock = false;
+    game.dispatch.eventLock = false;
     scene.allCharClickable = false;
     scene.mainCharSkillArray = {"deselect"};
     scene.charSkillArray = {"deselect"};
@@ -100,7 +100,7 @@ void rideAway(Game& game, const FreedomCase& way) {
     const int line = way.arrivalLine;
     game.hooks.createEscaptist(game, {.x = kStartX, .y = scene.bgY + kBelowCentre, .delayTalk = [line](Game& g) {
                                           say(g, g.sceneGrp.mainChar, freedomLine(g, line), "blue");
-                                          g.sceneGrp.eventLock = false;
+                                          g.dispatch.eventLock = false;
                                           g.sceneGrp.allCharClickable = true;
                                       }, .moveY = kWalkIn});
 }
@@ -110,7 +110,7 @@ void buildFreedom(Game& game) {
     setLocationName(game, "freedom");
     putBackground(game);
     scene.allCharClickable = false;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     const std::string mission = escapeStepRequirement(game, 0, 1);
     if (mission == "kill") {
         guardInTheWay(game);

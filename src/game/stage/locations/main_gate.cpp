@@ -76,7 +76,7 @@ void standReadyToFight(Game& game) {
         guards[k]->myDialogue = gateLine(game, 6 + static_cast<int>(k));
         guards[k]->myDialogueColor = "red";
     }
-    scene.eventLock = false;
+    game.dispatch.eventLock = false;
     scene.skillButtonArrays_t = gateLine(game, 9);
     scene.mainCharSkillArray = {"deselect"};
 }
@@ -145,7 +145,7 @@ void buildMainGate(Game& game) {
     }
     driveBusIn(game);
     scene.allCharClickable = false;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     scene.barSettled = true;
     scene.charSkillArray = {"deselect"};
     enter(game, action);

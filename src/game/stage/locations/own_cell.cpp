@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/rules/cell_mates.h"

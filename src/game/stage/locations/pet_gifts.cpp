@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"

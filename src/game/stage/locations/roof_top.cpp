@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/actions/fight_outcome_scene.h"
 #include "game/actions/scene_lines.h"
 #include "game/core/contains.h"
@@ -278,7 +278,7 @@ void buildBoxingNight(Game& game, const std::shared_ptr<platform::Image>& front)
     decideTheCheat(game);
     for (std::size_t i = 0; i < crowd.size(); ++i) createChar(game, CharWho::inmate(crowd[i]), {.x = kCrowdX[i], .y = y});
     if (watching(game)) placeMainChar(game, {.x = kWatcherX, .y = y});
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
 
     for (const CharFigurePtr& boxer : {scene.boxer1, scene.boxer2})
         if (boxer) dressForTheRing(*boxer);
@@ -307,7 +307,7 @@ void waitForTheHelicopter(Game& game, const std::shared_ptr<platform::Image>& fr
     scene.conversationArray = std::vector{ConversationEntry::function([](Game& g) {
         SceneGrp& s = g.sceneGrp;
         s.skillButtonArrays_t = roofTopLine(g, 2);
-        s.eventLock = false;
+        g.dispatch.eventLock = false;
         s.allCharClickable = true;
         showLocationRow(g);
     })};
@@ -332,7 +332,7 @@ void climbDownTheWall(Game& game) {
 // In an escape the next step's mission decides the way off the roof.
 void buildEscapeVariant(Game& game, const std::shared_ptr<platform::Image>& front) {
     SceneGrp& scene = game.sceneGrp;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     scene.allCharClickable = true;
     scene.barSettled = true;
     const std::string mission = escapeStepRequirement(game, 1, 1);

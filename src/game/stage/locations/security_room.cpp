@@ -43,7 +43,7 @@ void buildSecurityRoom(Game& game) {
         if (*mission->cloth != '\0') game.table.changeCloth = mission->cloth;
     }
     scene.allCharClickable = false;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     scene.barSettled = true;
     game.hooks.createEscaptist(game, {});
     if (mission && scene.guardChar)

@@ -115,7 +115,7 @@ void buildEscapeVariant(Game& game) {
         return;
     }
     placeInFrontBed(game);
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     if (mission == "unlockHandcuffs") scene.docChar = createChar(game, CharWho::staff(kDoctor), {.x = 190, .y = scene.bgY + 15});
     if (scene.mainChar) sayLine(game, sickBayLine(game, 2), *scene.mainChar);
 }

@@ -50,7 +50,7 @@ void escapeVariant(Game& game, std::vector<ConversationEntry>& queue) {
         scene.skillButtonArrays = {"tunnel"};
         queue.push_back(ConversationEntry::line(solitaryLine(game, 3), scene.mainChar));
         scene.allCharClickable = false;
-        scene.eventLock = true;
+        game.dispatch.eventLock = true;
     }
 }
 

@@ -2,7 +2,7 @@
 // escape scene when the running escape's route reaches it.
 #include <array>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/rules/checks.h"
 #include "game/stage/escape_step.h"
@@ -81,7 +81,7 @@ void buildEscapeMode(Game& game) {
         else scene.skillButtonArrays_t = officeLine(game, mission->notice);
     }
     scene.allCharClickable = false;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     scene.barSettled = true;
     std::string opening;
     std::string colour = "red";
@@ -99,7 +99,7 @@ void buildEscapeMode(Game& game) {
         }
         opening = officeLine(game, 5);
         setLine(warden, officeLine(game, 6));
-        scene.eventLock = false;
+        game.dispatch.eventLock = false;
     } else if (action == "kidnapSneak") {
         opening = officeLine(game, 7);
         colour = "";

@@ -122,7 +122,7 @@ void buildCourtYardEscape(Game& game, double roadY) {
     SceneGrp& scene = game.sceneGrp;
     const GuardedMission* mission = guardedMission(game, kCourtYardMissions);
     scene.allCharClickable = false;
-    scene.eventLock = true;
+    game.dispatch.eventLock = true;
     scene.mainChar = nullptr;
     scene.oppDir = true;
     if (!mission) return;

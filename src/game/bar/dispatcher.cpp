@@ -1,9 +1,9 @@
-#include "game/actions/dispatcher.h"
+#include "game/bar/dispatcher.h"
 
 #include <array>
 #include <string_view>
 
-#include "game/actions/command_table.h"
+#include "game/bar/command_table.h"
 #include "game/game.h"
 #include "game/shell/sounds.h"
 
@@ -55,7 +55,7 @@ std::string locationBranch(const Game& game) {
 
 void actionButton_f(Game& game, const std::string& command, const ButtonFields& fields) {
     playSound(game, "mouseUp");
-    game.sceneGrp.currentAction = command;
+    game.dispatch.currentAction = command;
     Press press{.command = command, .fields = fields};
     const CommandTable& table = *game.commandTable;
 
@@ -66,7 +66,7 @@ void actionButton_f(Game& game, const std::string& command, const ButtonFields& 
     if (press.command != "leave" || !among(kOwnLeaveScenes, game.sceneGrp.whichScene))
         runFirst(game, &table.generic(), press);
     if (press.ended) return;
-    if (press.rememberPress) game.sceneGrp.prevButton = command;
+    if (press.rememberPress) game.dispatch.prevButton = command;
 }
 
 void pressCommand(Game& game, const std::string& command) { actionButton_f(game, command, {}); }

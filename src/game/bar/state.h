@@ -1,8 +1,12 @@
 #pragma once
-// The bottom bar and the not-enough banner that rises from behind it.
+// The bar's state: the bottom bar, the not-enough banner that rises from
+// behind it, and the dispatcher's memory of the presses.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "game/core/one_list.h"
 
 #include "platform/handle.h"
 
@@ -36,9 +40,19 @@ struct BtmNavGrp {
     std::optional<NotEnoughGrp> notEnoughGrp;
 };
 
-struct ActionsState {
+// What the dispatcher remembers between presses.
+struct DispatchMemory {
+    std::optional<OneList<std::string>> eventButtonArray;  // the event's row, shown instead of the location's
+    bool eventLock = false;
+    std::optional<std::string> prevButton;     // the last press remembered
+    std::optional<std::string> currentAction;  // the action of the roll under way
+    std::optional<std::string> nextbutton;     // the press that follows the roll's result
+};
+
+struct BarState {
     BtmNavGrp btmNavGrp;
     std::shared_ptr<const CommandTable> commandTable;  // every command the dispatcher knows
+    DispatchMemory dispatch;
 };
 
 }  // namespace game

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/bar_buttons.h"
-#include "game/actions/command_table.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/bar_buttons.h"
+#include "game/bar/command_table.h"
 #include "game/interface/command_button.h"
 #include "support/record_fixture.h"
 #include "platform/image.h"
@@ -200,10 +200,10 @@ TEST_F(ActionBar, AnEventRowOrALocationTextTakesThePlaceOfTheLocationRow) {
     at("bg_cell1", "cell", {"watchTV"});
     game.sceneGrp.checkChangeScene = true;
     game.sceneGrp.currentEvent = "bully";
-    game.sceneGrp.eventButtonArray = ButtonRow{"fight", "solitary"};
+    game.dispatch.eventButtonArray = ButtonRow{"fight", "solitary"};
     showLocationRow(game);
     EXPECT_EQ(commands(), (Row{"fight", "solitary"}));
-    game.sceneGrp.eventButtonArray.reset();
+    game.dispatch.eventButtonArray.reset();
     game.sceneGrp.currentEvent.reset();
     game.sceneGrp.checkChangeScene = false;
     game.sceneGrp.skillButtonArrays_t = "Find the door";

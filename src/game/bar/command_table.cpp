@@ -1,4 +1,4 @@
-#include "game/actions/command_table.h"
+#include "game/bar/command_table.h"
 
 namespace game {
 

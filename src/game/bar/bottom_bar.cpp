@@ -1,9 +1,9 @@
-#include "game/actions/bottom_bar.h"
+#include "game/bar/bottom_bar.h"
 
 #include <array>
 #include <string>
 
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"

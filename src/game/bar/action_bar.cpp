@@ -1,11 +1,11 @@
-#include "game/actions/action_bar.h"
+#include "game/bar/action_bar.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <string_view>
 
-#include "game/actions/bar_buttons.h"
+#include "game/bar/bar_buttons.h"
 #include "game/interface/command_button.h"
 #include "game/game.h"
 #include "platform/runtime.h"

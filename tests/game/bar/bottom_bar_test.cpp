@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/actions/bottom_bar.h"
+#include "game/bar/bottom_bar.h"
 #include "platform/image.h"
 #include "support/record_fixture.h"
 #include "support/storage_temp_dir.h"

@@ -1,10 +1,10 @@
-#include "game/actions/bar_buttons.h"
+#include "game/bar/bar_buttons.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/dispatcher.h"
 #include "game/game.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/command_button.h"
@@ -82,7 +82,7 @@ bool buttonGlows(Game& game, const std::string& command, const std::optional<std
     if (command == "medication" || command == "escapeNow2" || command == questAction) return true;
     if (command == "myJobs") return anyQuest(game, [](const QuestEntry&, bool complete) { return complete; });
     if (command == "gangJobs" || command == "commonJobs") return someCompleteIn(game, command);
-    if (command == "steal" || command == "write" || command == "boxing" || game.sceneGrp.prevButton == "steal")
+    if (command == "steal" || command == "write" || command == "boxing" || game.dispatch.prevButton == "steal")
         return openQuestAsksHere(game, command);
     if (command == "watchTV")
         return anyQuest(game, [](const QuestEntry& quest, bool complete) { return !complete && quest.questType == "watchTV"; });

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "game/actions/action_bar.h"
-#include "game/actions/bar_buttons.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/bar_buttons.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
 #include "game/interface/icon_buttons.h"
@@ -170,8 +170,8 @@ void showRow(Game& game, RowRequest request) {
         return;
 
     RowLayout layout{.row = std::move(request.row), .questAction = request.questAction};
-    if (scene.eventButtonArray && request.isLocationRow) {
-        layout.row = *scene.eventButtonArray;
+    if (game.dispatch.eventButtonArray && request.isLocationRow) {
+        layout.row = *game.dispatch.eventButtonArray;
         layOutRow(game, layout);
         return;
     }

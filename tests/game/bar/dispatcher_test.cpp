@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/command_table.h"
-#include "game/actions/dispatcher.h"
+#include "game/bar/command_table.h"
+#include "game/bar/dispatcher.h"
 #include "support/record_fixture.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
@@ -65,8 +65,8 @@ TEST_F(Dispatcher, APressPassesEveryStageInOrderAndIsRemembered) {
 
     pressCommand(game, "go");
     EXPECT_EQ(calls, (std::vector<std::string>{"kitchen", "generic"})) << "no figure selected: no second stage";
-    EXPECT_EQ(game.sceneGrp.prevButton, "go");
-    EXPECT_EQ(game.sceneGrp.currentAction, "go");
+    EXPECT_EQ(game.dispatch.prevButton, "go");
+    EXPECT_EQ(game.dispatch.currentAction, "go");
 
     calls.clear();
     game.sceneGrp.currentSelectedChar = std::make_shared<CharFigure>();
@@ -95,10 +95,10 @@ TEST_F(Dispatcher, FlagsOfAPress) {
     pressCommand(game, "back");
     EXPECT_EQ(calls, (std::vector<std::string>{"shower back"}));
     pressCommand(game, "quiet");
-    EXPECT_EQ(game.sceneGrp.prevButton, "back") << "a press that is not remembered";
+    EXPECT_EQ(game.dispatch.prevButton, "back") << "a press that is not remembered";
     pressCommand(game, "stop");
     EXPECT_EQ(calls, (std::vector<std::string>{"shower back", "quiet", "stop"})) << "an ended press runs no later stage";
-    EXPECT_EQ(game.sceneGrp.prevButton, "back");
+    EXPECT_EQ(game.dispatch.prevButton, "back");
     at("bg_cell1", "cell");
     pressCommand(game, "back");
     EXPECT_EQ(calls.back(), "generic back");
@@ -117,7 +117,7 @@ TEST_F(Dispatcher, TheGenericLeaveNeverRunsWhereTheLocationOwnsIt) {
         at(c.scene, "");
         pressCommand(game, "leave");
         EXPECT_EQ(calls.size(), c.generic ? 1u : 0u) << c.scene;
-        EXPECT_EQ(game.sceneGrp.prevButton, "leave") << c.scene;
+        EXPECT_EQ(game.dispatch.prevButton, "leave") << c.scene;
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(DispatcherClick, UnknownCommandOnlyClicksAndIsRemembered) {
     harness.audio().clearCalls();
     pressCommand(game, "watchTV");
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(game.sceneGrp.prevButton, "watchTV");
+    EXPECT_EQ(game.dispatch.prevButton, "watchTV");
     ASSERT_EQ(harness.audio().calls().size(), 1u);
     EXPECT_TRUE(harness.audio().calls().front().file.ends_with("mouseUp4.wav"));
 }
@@ -147,13 +147,13 @@ TEST_F(Dispatcher, MadeUpPressInsideAPressRunsWholeThenTheOuterIsRemembered) {
     at("bg_cell2", "cell");
     table->addLocation("bg_cell2", "bet", [this](Game& g, Press&) {
         pressCommand(g, "myJobs");
-        calls.push_back("after " + g.sceneGrp.prevButton.value_or(""));
+        calls.push_back("after " + g.dispatch.prevButton.value_or(""));
     });
     table->addGeneric("myJobs", record("jobs"));
     pressCommand(game, "bet");
     EXPECT_EQ(calls, (std::vector<std::string>{"jobs", "after myJobs"}));
-    EXPECT_EQ(game.sceneGrp.prevButton, "bet");
-    EXPECT_EQ(game.sceneGrp.currentAction, "myJobs") << "the latest press";
+    EXPECT_EQ(game.dispatch.prevButton, "bet");
+    EXPECT_EQ(game.dispatch.currentAction, "myJobs") << "the latest press";
 }
 
 TEST_F(Dispatcher, TapAndMadeUpPressReachTheSameHandlerWithTheButtonsFields) {
