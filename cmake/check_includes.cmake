@@ -1,9 +1,11 @@
 # Fails when an include of the game runs against the layers, lowest first:
-#   core, the context (game.h, hooks.h), rules, shell, interface, then
-#   stage, roll, actions, pages and escape (which may include one another),
-#   then app, the assembly. A subsystem's state.h is included by game.h and
+#   core, the context (game.h, hooks.h), rules, shell, interface, then the
+#   peers of layer 6 in their own order (bar, roll, pages, stage, escape,
+#   actions: a peer includes only the peers before it, but for the listed
+#   exceptions), then app, the assembly. A subsystem's state.h is included by game.h and
 #   its own folder only, and includes only core and its own folder.
 # Run as: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P check_includes.cmake
+cmake_policy(SET CMP0057 NEW)
 set(layer_core 1)
 set(layer_context 2)
 set(layer_rules 3)
@@ -16,6 +18,28 @@ set(layer_actions 6)
 set(layer_pages 6)
 set(layer_escape 6)
 set(layer_app 7)
+set(peer_order bar roll pages stage escape actions)
+
+# The includes that still run backwards among the peers: "<file>|<include>", each with its reason.
+set(peer_exceptions
+  # The row rules end a scene by its own moves: a last word, the location built, the schedule.
+  "game/bar/row_rules.cpp|game/stage/figure_speaker.h"
+  "game/bar/row_rules.cpp|game/stage/location.h"
+  "game/bar/row_rules.cpp|game/stage/schedule.h"
+  # The prisoner pages speak for and describe the figure that was tapped.
+  "game/pages/menu_prisoner_page.cpp|game/stage/figure_speaker.h"
+  "game/pages/prisoner_info_page.cpp|game/stage/char_figure.h"
+  "game/pages/char_page.cpp|game/stage/char_figure.h"
+  # Taking a job from the board makes the player say so on the stage.
+  "game/pages/job_boards.cpp|game/stage/scene_lines.h"
+  # The fight lesson's popup hands back to the lesson when it closes.
+  "game/pages/popup_tutorials.cpp|game/actions/fight_tutorial.h"
+  # The roll panel opens the prisoner's page, the spin box the stats page, the roll's back key the alert.
+  "game/roll/roll_panel.cpp|game/pages/prisoner_info_page.h"
+  "game/roll/spin_box.cpp|game/pages/stats_page.h"
+  "game/roll/roll_hooks.cpp|game/pages/back_key.h"
+  # The roof top's boxing ring plays the fight's outcome scene.
+  "game/stage/locations/roof_top.cpp|game/actions/fight_outcome_scene.h")
 
 # The unit of a path under src/: platform, main, context, state:<folder> or a folder.
 function(unit_of path out)
@@ -56,6 +80,13 @@ function(refusal from to out)
     set(reason "folder not in the layer table of cmake/check_includes.cmake")
   elseif(NOT from STREQUAL to AND layer_${to} GREATER layer_${from})
     set(reason "${from} may not include ${to}")
+  elseif(NOT from STREQUAL to AND from IN_LIST peer_order AND to IN_LIST peer_order)
+    list(FIND peer_order "${from}" from_rank)
+    list(FIND peer_order "${to}" to_rank)
+    if(to_rank GREATER from_rank)
+      string(REPLACE ";" " < " order "${peer_order}")
+      set(reason "${from} comes before ${to} among the peers (${order}) and may not include it")
+    endif()
   elseif(from STREQUAL "context" AND NOT to STREQUAL "core" AND NOT to STREQUAL "context")
     set(reason "game.h includes core and the state headers only")
   endif()
@@ -64,6 +95,7 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(faults "")
+set(used_exceptions "")
 foreach(source IN LISTS sources)
   unit_of("${source}" from)
   file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]game/")
@@ -71,10 +103,19 @@ foreach(source IN LISTS sources)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" target "${line}")
     unit_of("${target}" to)
     refusal("${from}" "${to}" reason)
-    if(reason)
+    if(reason AND "${source}|${target}" IN_LIST peer_exceptions)
+      list(APPEND used_exceptions "${source}|${target}")
+    elseif(reason)
       string(APPEND faults "src/${source}: includes ${target}: ${reason}\n")
     endif()
   endforeach()
+endforeach()
+
+# An exception the code no longer needs goes from the list.
+foreach(exception IN LISTS peer_exceptions)
+  if(NOT exception IN_LIST used_exceptions)
+    string(APPEND faults "${exception}: listed as an exception but no longer included backwards\n")
+  endif()
 endforeach()
 
 if(faults)

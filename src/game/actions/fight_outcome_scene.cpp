@@ -6,7 +6,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/punishment.h"
-#include "game/actions/scene_lines.h"
+#include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

@@ -4,7 +4,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/actions/outcome_plan_panel.h"
-#include "game/actions/scene_lines.h"
+#include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

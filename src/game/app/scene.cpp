@@ -32,7 +32,7 @@
 #include "game/stage/crowd_frame.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/game_start.h"
-#include "game/stage/head_photo.h"
+#include "game/interface/head_photo.h"
 #include "game/stage/main_menu.h"
 #include "game/stage/schedule.h"
 #include "game/stage/screen_effect.h"

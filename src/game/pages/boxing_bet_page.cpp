@@ -11,7 +11,7 @@
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"
 #include "game/rules/texts.h"
-#include "game/stage/head_photo.h"
+#include "game/interface/head_photo.h"
 #include "platform/image.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"

@@ -15,7 +15,7 @@
 #include "game/pages/page_parts.h"
 #include "game/rules/char_page_people.h"
 #include "game/stage/char_figure.h"
-#include "game/stage/head_photo.h"
+#include "game/interface/head_photo.h"
 #include "platform/rect.h"
 
 namespace game {

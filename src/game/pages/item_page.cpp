@@ -12,7 +12,7 @@
 #include "game/pages/popup_tutorials.h"
 #include "game/rules/checks.h"
 #include "game/rules/item_sources.h"
-#include "game/stage/head_photo.h"
+#include "game/interface/head_photo.h"
 #include "platform/rect.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/bar/action_bar.h"
-#include "game/actions/scene_lines.h"
+#include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
@@ -16,7 +16,7 @@
 #include "game/rules/job_board_rules.h"
 #include "game/rules/quest_progress.h"
 #include "game/shell/sounds.h"
-#include "game/stage/head_photo.h"
+#include "game/interface/head_photo.h"
 #include "platform/image.h"
 
 namespace game {

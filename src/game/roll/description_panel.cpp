@@ -13,7 +13,7 @@
 #include "game/roll/panel_situation.h"
 #include "game/rules/roll_bonus.h"
 #include "game/shell/sounds.h"
-#include "game/stage/head_photo.h"
+#include "game/interface/head_photo.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/text.h"

@@ -18,7 +18,7 @@
 #include "game/roll/roll_panel_texts.h"
 #include "game/roll/spin_box.h"
 #include "game/shell/sounds.h"
-#include "game/stage/head_photo.h"
+#include "game/interface/head_photo.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/bars.h"
-#include "game/stage/head_photo.h"
+#include "game/interface/head_photo.h"
 #include "game/stage/relation_change.h"
 #include "platform/image.h"
 #include "stage_fixture.h"

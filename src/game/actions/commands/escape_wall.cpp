@@ -6,7 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/actions/escape_scene.h"
-#include "game/actions/scene_lines.h"
+#include "game/stage/scene_lines.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"

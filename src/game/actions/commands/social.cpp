@@ -6,7 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/actions/roll_tutorial.h"
-#include "game/actions/scene_lines.h"
+#include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"
 #include "game/game.h"

@@ -9,7 +9,7 @@
 #include "game/rules/texts.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
-#include "game/actions/scene_lines.h"
+#include "game/stage/scene_lines.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 

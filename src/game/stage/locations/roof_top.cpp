@@ -8,7 +8,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/actions/fight_outcome_scene.h"
-#include "game/actions/scene_lines.h"
+#include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

@@ -1,4 +1,4 @@
-#include "game/stage/head_photo.h"
+#include "game/interface/head_photo.h"
 
 #include "game/game.h"
 #include "game/rules/texts.h"

@@ -1,4 +1,4 @@
-#include "game/actions/scene_lines.h"
+#include "game/stage/scene_lines.h"
 
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
