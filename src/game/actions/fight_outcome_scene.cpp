@@ -6,6 +6,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/punishment.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
@@ -167,13 +168,13 @@ void afterLoss(Game& game, const FightScene& fight) {
         return;
     }
     carryToSickBay(game.data);
-    createLocation(game, "bg_sickBay", true);
+    createLocation(game, scenes::kSickBay, true);
 }
 
 void toSickBay(Game& game) {
     closeRollDiceGrp(game, {.noRestore = true});
     carryToSickBay(game.data);
-    createLocation(game, "bg_sickBay", true);
+    createLocation(game, scenes::kSickBay, true);
 }
 
 Continuation thenOf(const FightResult& result, const FightScene& fight) {

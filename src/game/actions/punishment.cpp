@@ -4,6 +4,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/actions/outcome_plan_panel.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"
@@ -37,10 +38,10 @@ struct GuardPlace {
     bool playerToFront;
 };
 const ByName<GuardPlace> kGuardPlaces{
-    {"bg_sickBay", {40, 60, false}},
-    {"bg_kitchen", {50, -90, false}},
-    {"bg_breakroom", {190, -50, true}},
-    {"bg_laundry", {50, -60, true}},
+    {scenes::kSickBay, {40, 60, false}},
+    {scenes::kKitchen, {50, -90, false}},
+    {scenes::kBreakroom, {190, -50, true}},
+    {scenes::kLaundry, {50, -60, true}},
 };
 
 // Guard 1 brings 2, 2 brings 1, 3 brings 4, any other brings 3.

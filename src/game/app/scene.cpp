@@ -10,6 +10,7 @@
 #include "game/actions/roll_resolution.h"
 #include "game/actions/roll_tutorial.h"
 #include "game/app/frame_loop.h"
+#include "game/core/scene_ids.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/stage/tutorial.h"
 #include "game/game.h"
@@ -97,7 +98,7 @@ void loadGameScene(Game& game) {
     setRandomEventHooks(game);
     setTunnelDiggingHooks(game);
     setEscapeStartHooks(game);
-    game.currentLocationArray = areaScenes("bg_outdoor");
+    game.currentLocationArray = areaScenes(scenes::kOutdoorPrefix);
     startGame(game, true, {}, true);
     attachBackKey(game);
     startFrameLoop(game);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/shell/sounds.h"
 
@@ -14,16 +15,16 @@ namespace {
 // The scenes with a branch of their own, in the order they are tested
 // (after the own cell, before the location names).
 constexpr std::array<std::string_view, 25> kSceneBranches = {
-    "bg_toilet",   "bg_kitchenDoor",  "bg_kitchen",   "bg_cell1",         "bg_cell2",
-    "bg_cell3",    "bg_laundry",      "bg_breakroom", "bg_sickBay",       "bg_solitary",
-    "bg_bus",      "bg_mainGate",     "bg_wardenOffice", "bg_storeRoom",  "bg_toiletTop",
-    "bg_outdoor6", "bg_roofTop",      "bg_freedom",   "bg_dog",           "bg_MovingBus",
-    "bg_highFence", "bg_executionRoom", "bg_executionRoomDoor", "bg_securityRoom", "bg_outdoor5",
+    scenes::kToilet,   scenes::kKitchenDoor,  scenes::kKitchen,   scenes::kCell1,         scenes::kCell2,
+    scenes::kCell3,    scenes::kLaundry,      scenes::kBreakroom, scenes::kSickBay,       scenes::kSolitary,
+    scenes::kBus,      scenes::kMainGate,     scenes::kWardenOffice, scenes::kStoreRoom,  scenes::kToiletTop,
+    scenes::kOutdoor6, scenes::kRoofTop,      scenes::kFreedom,   scenes::kDogPen,           scenes::kMovingBus,
+    scenes::kHighFence, scenes::kExecutionRoom, scenes::kExecutionRoomDoor, scenes::kSecurityRoom, scenes::kOutdoor5,
 };
 constexpr std::array<std::string_view, 3> kOwnCells = {"cell1", "cell2", "cell3"};
 constexpr std::array<std::string_view, 2> kNamedBranches = {"outdoor", "mainMenu"};
 // Their own branches own "leave": the generic one never runs there.
-constexpr std::array<std::string_view, 3> kOwnLeaveScenes = {"bg_sickBay", "bg_kitchen", "bg_toilet"};
+constexpr std::array<std::string_view, 3> kOwnLeaveScenes = {scenes::kSickBay, scenes::kKitchen, scenes::kToilet};
 
 template <std::size_t N>
 bool among(const std::array<std::string_view, N>& list, std::string_view value) {

@@ -8,6 +8,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/bar_buttons.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
 #include "game/interface/icon_buttons.h"
@@ -52,7 +53,7 @@ void say(Game& game, const CharFigurePtr& speaker, const std::string& text, cons
 // The scenes whose own row turns into a last word and "continue" when time is up.
 void timeUpWithWord(Game& game, RowLayout& layout) {
     SceneGrp& scene = game.sceneGrp;
-    if (scene.whichScene == "bg_solitary") {
+    if (scene.whichScene == scenes::kSolitary) {
         say(game, scene.guardChar, game.texts.text("solitary", 5), "blue");
         startCallQueue(game, [](Game& g) { g.hooks.changeScene_f(g); });
         if (scene.mainChar) {
@@ -60,7 +61,7 @@ void timeUpWithWord(Game& game, RowLayout& layout) {
             scene.mainChar->y += 50;
         }
         if (game.data.myTime >= 7) game.data.weeklyReset.randomEventLocation = "ended";
-    } else if (scene.whichScene == "bg_sickBay") {
+    } else if (scene.whichScene == scenes::kSickBay) {
         say(game, scene.docChar, game.texts.text("myDialogue", "SickBayTimeUp"), "");
         startCallQueue(game, [](Game& g) {
             if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) goToScheduledLocation(g);
@@ -88,7 +89,7 @@ std::string timeUpNotice(const Game& game) {
 // A due change of location turns the row into "leave" (or a last word and "continue").
 void applyTimeUp(Game& game, RowLayout& layout, bool isLocationRow) {
     SceneGrp& scene = game.sceneGrp;
-    constexpr std::array<std::string_view, 3> kWordScenes = {"bg_solitary", "bg_sickBay", "bg_storeRoom"};
+    constexpr std::array<std::string_view, 3> kWordScenes = {scenes::kSolitary, scenes::kSickBay, scenes::kStoreRoom};
     const bool wordScene = std::find(kWordScenes.begin(), kWordScenes.end(), scene.whichScene) != kWordScenes.end();
     if (wordScene && isLocationRow) {
         timeUpWithWord(game, layout);
@@ -99,7 +100,7 @@ void applyTimeUp(Game& game, RowLayout& layout, bool isLocationRow) {
             showActionNotice(game, game.texts.text("notice", "timeUp"), true);
             scene.conversationArray = std::vector<ConversationEntry>{};
             scene.conversationNum = 1;
-            if (scene.whichScene == "bg_storeRoom") game.hooks.deselectChar(game);
+            if (scene.whichScene == scenes::kStoreRoom) game.hooks.deselectChar(game);
         } else {
             for (const auto& arrow : {scene.b_walk_left, scene.b_walk_right})
                 if (arrow) arrow->isVisible = false;
@@ -188,7 +189,7 @@ void showRow(Game& game, RowRequest request) {
     }
     if (bar.lunchDisplay) bar.lunchDisplay->removeSelf();
     bar.lunchDisplay.reset();
-    if (scene.whichScene == "bg_kitchen" && scene.lunchTime && !event && !escaping && isLocationRow)
+    if (scene.whichScene == scenes::kKitchen && scene.lunchTime && !event && !escaping && isLocationRow)
         showLunchCounter(game, layout.row);
     if (!escaping && isLocationRow) applyPlaceQuests(game, layout);
     layOutRow(game, layout);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/bar/action_bar.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
@@ -143,8 +144,8 @@ void addDescription(Game& game, const PanelDescription& description) {
 // The lock pick's tools, by the door.
 ItemsData lockPickTools(const Game& game) {
     const std::string& scene = game.sceneGrp.whichScene;
-    if (scene == "bg_executionRoomDoor") return {{{"nailCutter", 1}, {"chemical", 2}}};
-    if (scene == "bg_sickBay") return {{{"nailCutter", 1}}};
+    if (scene == scenes::kExecutionRoomDoor) return {{{"nailCutter", 1}, {"chemical", 2}}};
+    if (scene == scenes::kSickBay) return {{{"nailCutter", 1}}};
     return {{{"longNail", 2}}};
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/roll_target.h"
 #include "game/rules/texts.h"
@@ -39,12 +40,12 @@ std::optional<PanelDescription> stealDescription(const Game& game, const RollSit
 }
 
 std::optional<PanelDescription> ropeDescription(const Game& game, const RollSituation& situation) {
-    return PanelDescription{actionsText(game, situation.whichScene == "bg_roofTop" ? "climbRope2" : "climbRope3")};
+    return PanelDescription{actionsText(game, situation.whichScene == scenes::kRoofTop ? "climbRope2" : "climbRope3")};
 }
 
 std::optional<PanelDescription> stealthDescription(const Game& game, const RollSituation& situation) {
     if (situation.escapeAction == "bus") return PanelDescription{actionsText(game, "stealth3")};
-    if (situation.whichScene == "bg_outdoor6") return PanelDescription{actionsText(game, "stealth4")};
+    if (situation.whichScene == scenes::kOutdoor6) return PanelDescription{actionsText(game, "stealth4")};
     if (situation.escapeAction == "digTunnel") return PanelDescription{actionsText(game, "stealth5")};
     return {};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/contains.h"
+#include "game/core/scene_ids.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/rules/quest_catalogue.h"
@@ -14,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kBoxingCategory = "boxing";
-const std::vector<std::string> kBribeLeavePlaces = {"toilet", "laundry", "kitchen", "breakroom", "bg_wardenOffice"};
+const std::vector<std::string> kBribeLeavePlaces = {"toilet", "laundry", "kitchen", "breakroom", scenes::kWardenOffice};
 const PrisonerFilter kBoxerFilter{.notAway = true, .minimumStats = {{"str", 6}, {"agi", 5}}};
 
 std::vector<std::string> shuffledCheatCards(Random& random) {

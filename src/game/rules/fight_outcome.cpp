@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/contains.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/roll_target.h"
@@ -329,7 +330,7 @@ void carryToSickBay(GameData& data) {
     ++data.myRecord.injured;
     data.injured = true;
     data.sickBayTime = kSickBayHours;
-    data.location = Location{"bg_sickBay", 1};
+    data.location = Location{scenes::kSickBay, 1};
 }
 
 }  // namespace game

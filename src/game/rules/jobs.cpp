@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/random.h"
+#include "game/core/scene_ids.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ const WorkPet* workPetOf(std::string_view job) {
 
 int bribeLeavePrice(std::string_view scene) {
     constexpr std::pair<std::string_view, int> kPrices[] = {
-        {"bg_toilet", 12}, {"bg_laundry", 20}, {"bg_kitchen", 20}, {"bg_breakroom", 30}};
+        {scenes::kToilet, 12}, {scenes::kLaundry, 20}, {scenes::kKitchen, 20}, {scenes::kBreakroom, 30}};
     for (const auto& [place, price] : kPrices)
         if (place == scene) return price;
     return 15;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 
 namespace game {
@@ -25,13 +26,13 @@ int stealsToday(const Game& game, const RollSituation&) { return game.data.weekl
 
 int stealthTarget(const Game&, const RollSituation& situation) {
     if (situation.escapeAction == "bus") return 31;
-    if (situation.whichScene == "bg_outdoor6" || situation.escapeAction == "digTunnel") return 15;
+    if (situation.whichScene == scenes::kOutdoor6 || situation.escapeAction == "digTunnel") return 15;
     return 31;
 }
 
 int lockPickTarget(const Game&, const RollSituation& situation) {
-    if (situation.whichScene == "bg_executionRoomDoor") return 39;
-    if (situation.whichScene == "bg_sickBay") return 45;
+    if (situation.whichScene == scenes::kExecutionRoomDoor) return 39;
+    if (situation.whichScene == scenes::kSickBay) return 45;
     return 31;
 }
 

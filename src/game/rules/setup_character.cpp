@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/scene_ids.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/rules/checks.h"
@@ -176,7 +177,7 @@ void setupCharacter(Game& game, int prisoner) {
     data.myTime = 6;
     data.charInfos.gang.clear();  // the player always begins without a gang
     data.stats = {kStartStat, kStartStat, kStartStat};
-    data.location = {"bg_outdoor6", 6};
+    data.location = {scenes::kOutdoor6, 6};
     data.prevLocation = data.location;
     data.myCellType = "cell1";
     data.escapePlans = {EscapePlanStep{std::string(escapeStartLabel(data.myCellType)), 1, std::nullopt}};

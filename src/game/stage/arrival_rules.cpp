@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/contains.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/day_rollover.h"
 #include "game/stage/daily_announcements.h"
@@ -21,7 +22,7 @@ bool cannotBeHere(const Game& game, const CharFigure& figure) {
     if (figure.isGuard || figure.isPlayer) return false;
     const WeeklyReset& today = game.data.weeklyReset;
     const int number = figure.charNum;
-    const bool injuredHere = game.sceneGrp.whichScene != "bg_sickBay" && contains(today.injuredList, number);
+    const bool injuredHere = game.sceneGrp.whichScene != scenes::kSickBay && contains(today.injuredList, number);
     return figure.phantom || contains(game.data.deadList, number) || contains(today.solitaryList, number) || injuredHere;
 }
 

@@ -1,5 +1,6 @@
 #include "game/stage/char_leave.h"
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/walking.h"
 
@@ -16,7 +17,7 @@ struct LowerExit {
     const char* scene;
     double drop;
 };
-constexpr LowerExit kLowerExits[] = {{"bg_outdoor3", 20}, {"bg_cell2", 40}, {"bg_cell5", 40}, {"bg_cell6", 40}};
+constexpr LowerExit kLowerExits[] = {{scenes::kOutdoor3, 20}, {scenes::kCell2, 40}, {scenes::kCell5, 40}, {scenes::kCell6, 40}};
 
 }  // namespace
 
@@ -33,8 +34,8 @@ void charLeave(Game& game, CharFigure& f, std::optional<std::string> finishActio
     cancelCharTransitions(game, f);
     f.actionCountChange = kNeverIdle;
     const SceneGrp& scene = game.sceneGrp;
-    if (scene.whichScene == "bg_toilet" && !scene.isWork && game.hooks.walkOutOfScene(game, f)) return;
-    if (scene.whichScene == "bg_kitchen" && scene.lunchTime && game.hooks.leaveKitchen(game, f)) return;
+    if (scene.whichScene == scenes::kToilet && !scene.isWork && game.hooks.walkOutOfScene(game, f)) return;
+    if (scene.whichScene == scenes::kKitchen && scene.lunchTime && game.hooks.leaveKitchen(game, f)) return;
     f.walkFinishAction = finishAction.value_or("killMe");
     f.destinationArray = exitPath(game, f);
     f.cannotClick = true;

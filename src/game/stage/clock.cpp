@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/day_rollover.h"
 #include "game/rules/quest_progress.h"
@@ -24,8 +25,8 @@ struct Countdown {
     std::shared_ptr<platform::Text> SceneGrp::*text;
 };
 constexpr Countdown kCountdowns[] = {
-    {"bg_solitary", &GameData::solitaryTime, &SceneGrp::solitaryText},
-    {"bg_sickBay", &GameData::sickBayTime, &SceneGrp::sickBayText},
+    {scenes::kSolitary, &GameData::solitaryTime, &SceneGrp::solitaryText},
+    {scenes::kSickBay, &GameData::sickBayTime, &SceneGrp::sickBayText},
 };
 
 bool locationExists(const Game& game) { return game.sceneGrp.layer != nullptr; }
@@ -44,7 +45,7 @@ bool runCountdowns(Game& game, int hours) {
             text->text = fill(game.texts.text("myDialogue", "timeLeft"), placeholder::kNumber, left);
     }
     const int hour = game.data.myTime;
-    if (scene.whichScene == "bg_storeRoom" && hour >= kStoreRoomFirstHour && hour <= kStoreRoomLastHour)
+    if (scene.whichScene == scenes::kStoreRoom && hour >= kStoreRoomFirstHour && hour <= kStoreRoomLastHour)
         scene.checkChangeScene = true;
     return scheduleAllowed;
 }

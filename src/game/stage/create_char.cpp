@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/shell/sounds.h"
 #include "game/stage/char_look.h"
@@ -14,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr long long kFirstDecision = 500;  // above every threshold: decide on the first frame
-
 
 bool sharesPlayersCell(const Game& game, int number) {
     const std::string& cell = game.data.myCellType;
@@ -84,7 +84,7 @@ bool setIdentity(Game& game, CharFigure& f, const CharWho& who, CharLook& look) 
     look.bodyKind = kind;
     look.color = f.myColor;
     look.headNum = f.headNum;
-    look.naked = game.sceneGrp.whichScene == "bg_toilet" && game.sceneGrp.showerTime;
+    look.naked = game.sceneGrp.whichScene == scenes::kToilet && game.sceneGrp.showerTime;
     if (!look.lawyerOutfit) look.lawyerOutfit = game.table.changeCloth == "lawyer";
     return true;
 }

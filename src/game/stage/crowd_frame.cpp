@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/lunch_hall.h"
 #include "game/stage/shower_queue.h"
@@ -58,10 +59,10 @@ void sortKitchenChars(Game& game) {
 
 void updateCrowdPlaces(Game& game) {
     const SceneGrp& scene = game.sceneGrp;
-    if (scene.whichScene == "bg_kitchen" && scene.lunchTime) {
+    if (scene.whichScene == scenes::kKitchen && scene.lunchTime) {
         updateKitchenTimer(game);
         sortKitchenChars(game);
-    } else if (scene.whichScene == "bg_toilet") {
+    } else if (scene.whichScene == scenes::kToilet) {
         updateShowerCounter(game);
         sortUnsortedChars(game);
         runWater(game);

@@ -8,6 +8,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/checks.h"
@@ -103,7 +104,7 @@ Queue dailyNews(Game& game) {
     const int parole = data.paroleDay;
     if (parole == 0) {
         queue.push_back(say(game.texts.text("parolePrep", 1), "blue"));
-        queue.push_back(call([](Game& g) { moveTo(g, "bg_wardenOffice"); }));
+        queue.push_back(call([](Game& g) { moveTo(g, scenes::kWardenOffice); }));
     } else if (parole >= 1) {
         queue.push_back(say(fill(game.texts.text("parolePrep", 2), placeholder::kNumber, parole)));
         queue.push_back(say(game.texts.text("parolePrep", 3)));
@@ -113,7 +114,7 @@ Queue dailyNews(Game& game) {
     if (data.charInfos.deathRow) {
         if (days <= 0) {
             queue.push_back(say(game.texts.text("executionPrep", 1), "red"));
-            queue.push_back(call([](Game& g) { moveTo(g, "bg_executionRoom"); }));
+            queue.push_back(call([](Game& g) { moveTo(g, scenes::kExecutionRoom); }));
         } else if (countdown) {
             queue.push_back(say(fill(game.texts.text("executionPrep", 2), placeholder::kNumber, days), "red"));
         }

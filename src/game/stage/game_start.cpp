@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/contains.h"
+#include "game/core/scene_ids.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/interface/top_bar.h"
@@ -29,14 +30,14 @@ void continueGame(Game& game, GameData saved) {
     game.table.isLoadGame = true;
     ++game.data.myRecord.loadGame;
     // The walk arrows step through the area kind the game was saved in.
-    for (const char* prefix : {"bg_outdoor", "bg_cell"})
+    for (const char* prefix : {scenes::kOutdoorPrefix, scenes::kCellPrefix})
         if (auto scenes = areaScenes(prefix); contains(scenes, game.data.location.scene))
             game.currentLocationArray = std::move(scenes);
 }
 
 void newGame(Game& game, int prisoner) {
     setupCharacter(game, prisoner);
-    game.currentLocationArray = areaScenes("bg_outdoor");
+    game.currentLocationArray = areaScenes(scenes::kOutdoorPrefix);
     game.data.location = {game.currentLocationArray.back(), kCourtYardArea};
     createWeeklyReset(game);
     weeklyReset_f(game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/contains.h"
+#include "game/core/scene_ids.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
@@ -194,7 +195,7 @@ void settlePlayerTable(Game& game, CharFigure& player) {
     startLunch(game);
 }
 
-bool lunchHall(const Game& game) { return game.sceneGrp.whichScene == "bg_kitchen" && game.sceneGrp.lunchTime; }
+bool lunchHall(const Game& game) { return game.sceneGrp.whichScene == scenes::kKitchen && game.sceneGrp.lunchTime; }
 
 }  // namespace
 

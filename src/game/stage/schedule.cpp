@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/location.h"
 
@@ -45,20 +46,20 @@ std::vector<std::string> areaScenes(const std::string& prefix) {
 Location scheduledLocation(Game& game, const std::optional<Location>& previous) {
     GameData& data = game.data;
     const int hour = data.myTime;
-    if (!data.madDoctor.currentOperation.empty()) return {"bg_executionRoom", 1};
-    if (data.solitaryTime > 0) return {"bg_solitary", 1};
-    if (data.sickBayTime > 0) return {"bg_sickBay", 1};
-    if (hour == 20 && isFightNightForPlayer(game)) return {"bg_roofTop", 1};
+    if (!data.madDoctor.currentOperation.empty()) return {scenes::kExecutionRoom, 1};
+    if (data.solitaryTime > 0) return {scenes::kSolitary, 1};
+    if (data.sickBayTime > 0) return {scenes::kSickBay, 1};
+    if (hour == 20 && isFightNightForPlayer(game)) return {scenes::kRoofTop, 1};
     if (hour < 6 || hour >= 20) return {data.myCellType, 1};
-    if (hour < 12) return areaLocation(game, "bg_outdoor", previous);
-    if (hour == 12) return {"bg_kitchen", 1};
+    if (hour < 12) return areaLocation(game, scenes::kOutdoorPrefix, previous);
+    if (hour == 12) return {scenes::kKitchen, 1};
     if (hour < 19) {
-        if (data.weeklyReset.medicalCondition != 1) return areaLocation(game, "bg_cell", previous);
+        if (data.weeklyReset.medicalCondition != 1) return areaLocation(game, scenes::kCellPrefix, previous);
         data.weeklyReset.medicalCondition = 2;
         data.sickBayTime = 3;
-        return {"bg_sickBay", 1};
+        return {scenes::kSickBay, 1};
     }
-    return {"bg_toilet", 1};
+    return {scenes::kToilet, 1};
 }
 
 void goToScheduledLocation(Game& game, std::optional<Location> previous) {
@@ -84,18 +85,18 @@ void wearRainCoat(CharFigure& f) {
 
 std::string escapeNodeScene(const std::string& label) {
     static const std::map<std::string, std::string, std::less<>> scenes = {
-        {"PRIVATE CELL", "bg_cell1"},      {"2 MEN CELL", "bg_cell2"},
-        {"4 MEN CELL", "bg_cell3"},        {"ROOF TOP", "bg_roofTop"},
-        {"SOLITARY CONFINEMENT", "bg_solitary"}, {"TOILET", "bg_toilet"},
-        {"TOILET ROOF", "bg_toiletTop"},   {"STORE ROOM", "bg_storeRoom"},
-        {"KITCHEN DOOR", "bg_kitchenDoor"}, {"KITCHEN", "bg_kitchen"},
-        {"LAUNDRY ROOM", "bg_laundry"},    {"BUS", "bg_bus"},
-        {"SECURITY ROOM", "bg_securityRoom"}, {"WARDEN'S OFFICE", "bg_wardenOffice"},
-        {"MAIN GATE", "bg_mainGate"},      {"MOVING BUS", "bg_MovingBus"},
-        {"GUARD'S BREAK ROOM", "bg_breakroom"}, {"COURT YARD", "bg_outdoor6"},
-        {"EXECUTION ROOM", "bg_executionRoomDoor"}, {"SICK BAY", "bg_sickBay"},
-        {"HIGH FENCE", "bg_highFence"},    {"DOGS", "bg_dog"},
-        {"FREEDOM!!!", "bg_freedom"},
+        {"PRIVATE CELL", scenes::kCell1},      {"2 MEN CELL", scenes::kCell2},
+        {"4 MEN CELL", scenes::kCell3},        {"ROOF TOP", scenes::kRoofTop},
+        {"SOLITARY CONFINEMENT", scenes::kSolitary}, {"TOILET", scenes::kToilet},
+        {"TOILET ROOF", scenes::kToiletTop},   {"STORE ROOM", scenes::kStoreRoom},
+        {"KITCHEN DOOR", scenes::kKitchenDoor}, {"KITCHEN", scenes::kKitchen},
+        {"LAUNDRY ROOM", scenes::kLaundry},    {"BUS", scenes::kBus},
+        {"SECURITY ROOM", scenes::kSecurityRoom}, {"WARDEN'S OFFICE", scenes::kWardenOffice},
+        {"MAIN GATE", scenes::kMainGate},      {"MOVING BUS", scenes::kMovingBus},
+        {"GUARD'S BREAK ROOM", scenes::kBreakroom}, {"COURT YARD", scenes::kOutdoor6},
+        {"EXECUTION ROOM", scenes::kExecutionRoomDoor}, {"SICK BAY", scenes::kSickBay},
+        {"HIGH FENCE", scenes::kHighFence},    {"DOGS", scenes::kDogPen},
+        {"FREEDOM!!!", scenes::kFreedom},
     };
     const auto found = scenes.find(label);
     return found == scenes.end() ? "" : found->second;
@@ -107,9 +108,9 @@ void escaptistLeave2(Game& game) {
     const auto& plans = game.data.escapePlans;
     if (!plans.has(progress)) return;
     const std::string& label = plans[progress].label;
-    if (label == "SICK BAY" && game.sceneGrp.whichScene == "bg_executionRoomDoor") {
+    if (label == "SICK BAY" && game.sceneGrp.whichScene == scenes::kExecutionRoomDoor) {
         --progress;
-        createLocation(game, "bg_executionRoom");
+        createLocation(game, scenes::kExecutionRoom);
         return;
     }
     const std::string scene = escapeNodeScene(label);

@@ -1,5 +1,6 @@
 #include "game/stage/shower_queue.h"
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/create_char.h"
@@ -25,7 +26,7 @@ constexpr double kCryMs = 1100;
 
 double lineY(const Game& game) { return game.layout.toiletOffsetY + 200; }
 
-bool showerRoom(const Game& game) { return game.sceneGrp.whichScene == "bg_toilet" && game.sceneGrp.showerTime; }
+bool showerRoom(const Game& game) { return game.sceneGrp.whichScene == scenes::kToilet && game.sceneGrp.showerTime; }
 
 // The next line of five walks in from the left, the one nearest the showers first.
 void nextLineOfFive(Game& game) {

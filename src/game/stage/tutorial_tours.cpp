@@ -9,6 +9,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/shell/storage.h"
@@ -59,18 +60,18 @@ struct TourStop {
 
 const std::map<std::string, TourStop, std::less<>>& tourStops() {
     static const std::map<std::string, TourStop, std::less<>> stops = {
-        {"bg_outdoor6", {"tutorial1", "", {say(1), say(3, Who::player), say(4, Who::cook, "red"), say(5), say(6, Who::player), say(7), say(8, Who::guard), say(9), kDeparture}}},
-        {"bg_outdoor5", {"tutorial2", "", {say(1), say(2, Who::guard), say(3, Who::player), say(4, Who::cook, "red"), kDeparture}}},
-        {"bg_outdoor4", {"tutorial3", "mobsters", {say(1), say(2), say(3, Who::leader, "red"), say(4), say(5, Who::player), say(6, Who::cook, "red"), kDeparture}}},
-        {"bg_outdoor3", {"tutorial4", "goldCoin", {say(1), say(2, Who::leader), say(3), say(4, Who::player), say(5, Who::cook, "red"), kDeparture}}},
-        {"bg_outdoor2", {"tutorial5", "rosesAndGuns", {say(1), say(2, Who::leader), say(3, Who::cook, "red"), say(4, Who::leader), gift("inventory", 5, "", "diy", 1), say(6, Who::cook, "blue"), kDeparture}}},
-        {"bg_outdoor1", {"tutorial6", "heartBreakers", {say(1), say(2, Who::leader), say(3), say(4, Who::player), say(5, Who::cook, "red"), say(6), say(7, Who::leader, "red"), kYardEnd}}},
-        {"bg_cell6", {"tutorial8", "", {say(1), say(2, Who::player), say(3, Who::cook, "red"), say(4, Who::player), gift("beatUp", 5, "red", "health", -10), say(6), say(7, Who::player), say(8), say(9, Who::guard), say(10), kDeparture}}},
-        {"bg_cell5", {"tutorial9", "", {say(1), say(2, Who::guard), say(3), say(4, Who::guard), gift("inventory", 5, "", "apple", 1), say(6, Who::guard), say(7, Who::guard), say(8, Who::player), say(9), kDeparture}}},
-        {"bg_cell4", {"tutorial10", "mobsters", {say(1), say(2, Who::leader), say(3, Who::player), say(4, Who::cook, "red"), kDeparture}}},
-        {"bg_cell3", {"tutorial11", "goldCoin", {say(1), say(2, Who::leader), say(3, Who::leader), say(4, Who::cook, "red"), kDeparture}}},
-        {"bg_cell2", {"tutorial12", "rosesAndGuns", {say(1), say(2, Who::leader), say(3, Who::leader), say(4, Who::leader), say(5), say(6, Who::leader), gift("inventory", 7, "", "candy", 1), say(8), kDeparture}}},
-        {"bg_cell1", {"tutorial13", "heartBreakers", {say(1), say(2, Who::leader), say(3, Who::player), say(4), say(5, Who::leader), say(6, Who::player), say(7), say(8, Who::leader, "red"), kCellsEnd}}},
+        {scenes::kOutdoor6, {"tutorial1", "", {say(1), say(3, Who::player), say(4, Who::cook, "red"), say(5), say(6, Who::player), say(7), say(8, Who::guard), say(9), kDeparture}}},
+        {scenes::kOutdoor5, {"tutorial2", "", {say(1), say(2, Who::guard), say(3, Who::player), say(4, Who::cook, "red"), kDeparture}}},
+        {scenes::kOutdoor4, {"tutorial3", "mobsters", {say(1), say(2), say(3, Who::leader, "red"), say(4), say(5, Who::player), say(6, Who::cook, "red"), kDeparture}}},
+        {scenes::kOutdoor3, {"tutorial4", "goldCoin", {say(1), say(2, Who::leader), say(3), say(4, Who::player), say(5, Who::cook, "red"), kDeparture}}},
+        {scenes::kOutdoor2, {"tutorial5", "rosesAndGuns", {say(1), say(2, Who::leader), say(3, Who::cook, "red"), say(4, Who::leader), gift("inventory", 5, "", "diy", 1), say(6, Who::cook, "blue"), kDeparture}}},
+        {scenes::kOutdoor1, {"tutorial6", "heartBreakers", {say(1), say(2, Who::leader), say(3), say(4, Who::player), say(5, Who::cook, "red"), say(6), say(7, Who::leader, "red"), kYardEnd}}},
+        {scenes::kCell6, {"tutorial8", "", {say(1), say(2, Who::player), say(3, Who::cook, "red"), say(4, Who::player), gift("beatUp", 5, "red", "health", -10), say(6), say(7, Who::player), say(8), say(9, Who::guard), say(10), kDeparture}}},
+        {scenes::kCell5, {"tutorial9", "", {say(1), say(2, Who::guard), say(3), say(4, Who::guard), gift("inventory", 5, "", "apple", 1), say(6, Who::guard), say(7, Who::guard), say(8, Who::player), say(9), kDeparture}}},
+        {scenes::kCell4, {"tutorial10", "mobsters", {say(1), say(2, Who::leader), say(3, Who::player), say(4, Who::cook, "red"), kDeparture}}},
+        {scenes::kCell3, {"tutorial11", "goldCoin", {say(1), say(2, Who::leader), say(3, Who::leader), say(4, Who::cook, "red"), kDeparture}}},
+        {scenes::kCell2, {"tutorial12", "rosesAndGuns", {say(1), say(2, Who::leader), say(3, Who::leader), say(4, Who::leader), say(5), say(6, Who::leader), gift("inventory", 7, "", "candy", 1), say(8), kDeparture}}},
+        {scenes::kCell1, {"tutorial13", "heartBreakers", {say(1), say(2, Who::leader), say(3, Who::player), say(4), say(5, Who::leader), say(6, Who::player), say(7), say(8, Who::leader, "red"), kCellsEnd}}},
     };
     return stops;
 }
@@ -154,7 +155,7 @@ ConversationEntry offer(const std::string& list) {
 std::vector<ConversationEntry> stopQueue(Game& game, const TourStop& stop) {
     const CharFigurePtr leader = stop.gang.empty() ? nullptr : gangSpeaker(game, stop.gang);
     std::vector<ConversationEntry> queue;
-    if (game.sceneGrp.whichScene == "bg_outdoor6" && checkGotSave(game, kHistoryFile)) queue.push_back(offer(stop.list));
+    if (game.sceneGrp.whichScene == scenes::kOutdoor6 && checkGotSave(game, kHistoryFile)) queue.push_back(offer(stop.list));
     for (const TourStep& step : stop.steps) {
         const std::string text = step.entry ? game.texts.text(stop.list, step.entry) : "";
         switch (step.kind) {

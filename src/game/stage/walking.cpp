@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tweens.h"
@@ -17,7 +18,7 @@ namespace game {
 namespace {
 
 bool crowdScene(const SceneGrp& scene) {
-    return (scene.whichScene == "bg_kitchen" && scene.lunchTime) || (scene.whichScene == "bg_toilet" && scene.showerTime);
+    return (scene.whichScene == scenes::kKitchen && scene.lunchTime) || (scene.whichScene == scenes::kToilet && scene.showerTime);
 }
 
 bool keepsStepping(const std::string& action) {

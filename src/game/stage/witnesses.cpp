@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/figure_kit.h"
 
@@ -15,7 +16,7 @@ bool unseen(const CharFigure& figure) { return figure.isPlayer || figure.escapeT
 
 bool checkNoWitnesses(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    if (scene.whichScene == "bg_sickBay") return true;
+    if (scene.whichScene == scenes::kSickBay) return true;
     const auto& figures = scene.allCharArray;
     if (std::all_of(figures.begin(), figures.end(), [](const CharFigurePtr& f) { return unseen(*f); })) return true;
     if (scene.mainChar) {

@@ -3,6 +3,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/boxing_bet_page.h"
@@ -16,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr int kBetTiers = 4;
-constexpr const char* kBoxingBranch = "bg_cell2";
 
 BoxingInfo& boxing(Game& game) { return game.data.weeklyReset.boxingInfo; }
 
@@ -96,13 +96,13 @@ bool pageOpen(const Game& game, const Press&) { return game.rollDiceGrp != nullp
 }  // namespace
 
 void registerBoxingCommands(CommandTable& table) {
-    table.addLocation(kBoxingBranch, "bet", bet);
-    table.addLocation(kBoxingBranch, "apply", apply);
-    table.addLocation(kBoxingBranch, "fighter1", chooseFighter);
-    table.addLocation(kBoxingBranch, "fighter2", chooseFighter);
+    table.addLocation(scenes::kCell2, "bet", bet);
+    table.addLocation(scenes::kCell2, "apply", apply);
+    table.addLocation(scenes::kCell2, "fighter1", chooseFighter);
+    table.addLocation(scenes::kCell2, "fighter2", chooseFighter);
     for (int tier = 1; tier <= kBetTiers; ++tier)
-        table.addLocation(kBoxingBranch, "price" + std::to_string(tier), placeBet);
-    table.addLocation(kBoxingBranch, "back", back, pageOpen);
+        table.addLocation(scenes::kCell2, "price" + std::to_string(tier), placeBet);
+    table.addLocation(scenes::kCell2, "back", back, pageOpen);
 }
 
 }  // namespace game

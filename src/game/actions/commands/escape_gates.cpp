@@ -7,6 +7,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/actions/escape_scene.h"
+#include "game/core/scene_ids.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"
 #include "game/roll/roll_close.h"
@@ -18,12 +19,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kBus = "bg_bus";
-constexpr const char* kCourtYard = "bg_outdoor6";
-constexpr const char* kMainGate = "bg_mainGate";
-constexpr const char* kWardenOffice = "bg_wardenOffice";
-constexpr const char* kSecurityRoom = "bg_securityRoom";
 
 // ---- Who says what ----------------------------------------------------------
 
@@ -104,83 +99,83 @@ const Who W = Who::warden;
 const std::vector<ScriptedAnswer>& scriptedAnswers() {
     static const std::vector<ScriptedAnswer> answers = {
         // The prison bus.
-        {{kBus}, {"stealthSuccess"}, "", {say(P, "stealth", 1), say(G, "stealth", 2, "blue")}, Ending::goOn},
-        {{kBus}, {"stealthFailed"}, "",
+        {{scenes::kBus}, {"stealthSuccess"}, "", {say(P, "stealth", 1), say(G, "stealth", 2, "blue")}, Ending::goOn},
+        {{scenes::kBus}, {"stealthFailed"}, "",
          {say(P, "stealth", 3), say(G, "stealth", 4, "red"), say(P, "stealth", 5), say(G, "stealth", 6, "red")},
          Ending::caught},
-        {{kBus}, {"donutsSuccess"}, "",
+        {{scenes::kBus}, {"donutsSuccess"}, "",
          {say(P, "donut", 1), say(G, "donut", 2, "blue"), say(G, "donut", 3, "blue")}, Ending::row, "escape"},
-        {{kBus}, {"donutsFailed"}, "",
+        {{scenes::kBus}, {"donutsFailed"}, "",
          {say(P, "donut", 4), say(G, "donut", 5), say(P, "donut", 6, "red"), say(G, "donut", 7, "red")},
          Ending::caught},
-        {{kBus}, {"druggedCoffeeSuccess"}, "",
+        {{scenes::kBus}, {"druggedCoffeeSuccess"}, "",
          {say(G, "druggCoffee", 1), say(G, "druggCoffee", 2, "red"), then(guardLeavesBus)}},
         // The court yard at night.
-        {{kCourtYard}, {"druggedCoffeeSuccess"}, "",
+        {{scenes::kOutdoor6}, {"druggedCoffeeSuccess"}, "",
          {say(G, "druggCoffee", 1), say(G, "druggCoffee", 2, "red"), then(guardLeavesCourtYard)}},
-        {{kCourtYard}, {"stealthSuccess"}, "",
+        {{scenes::kOutdoor6}, {"stealthSuccess"}, "",
          {say(P, "stealth3", 1), say(G, "stealth3", 2), say(G, "stealth3", 3, "blue")}, Ending::goOn},
-        {{kCourtYard}, {"stealthFailed"}, "",
+        {{scenes::kOutdoor6}, {"stealthFailed"}, "",
          {say(P, "stealth3", 4), say(G, "stealth3", 5), say(P, "stealth3", 6), say(G, "stealth", 6, "red")},
          Ending::caught},
         // The bus and the court yard.
-        {{kBus, kCourtYard}, {"druggedCoffeeFailed"}, "",
+        {{scenes::kBus, scenes::kOutdoor6}, {"druggedCoffeeFailed"}, "",
          {say(G, "druggCoffee", 3), say(G, "druggCoffee", 4), then(partyComesTooLate)}},
         // The court yard and the main gate.
-        {{kCourtYard, kMainGate}, {"idCardSuccess"}, "", {say(P, "idCard", 1), say(G, "idCard", 2, "blue")},
+        {{scenes::kOutdoor6, scenes::kMainGate}, {"idCardSuccess"}, "", {say(P, "idCard", 1), say(G, "idCard", 2, "blue")},
          Ending::row, "escape"},
-        {{kCourtYard, kMainGate}, {"idCardFailed"}, "",
+        {{scenes::kOutdoor6, scenes::kMainGate}, {"idCardFailed"}, "",
          {say(P, "idCard", 3), say(G, "idCard", 4), say(P, "idCard", 5, "red"), say(G, "idCard", 6),
           say(G, "idCard", 7, "red")},
          Ending::caught},
         // The main gate.
-        {{kMainGate}, {"stealthSuccess"}, "", {say(P, "stealth2", 1), say(G, "stealth2", 2, "blue")}, Ending::goOn},
-        {{kMainGate}, {"stealthFailed"}, "",
+        {{scenes::kMainGate}, {"stealthSuccess"}, "", {say(P, "stealth2", 1), say(G, "stealth2", 2, "blue")}, Ending::goOn},
+        {{scenes::kMainGate}, {"stealthFailed"}, "",
          {say(P, "stealth2", 3), say(G, "stealth2", 4, "red"), say(P, "stealth2", 5), say(G, "stealth", 6, "red")},
          Ending::caught},
-        {{kMainGate}, {"disguiseSuccess"}, "dress", {say(P, "disguise", 1), say(G, "disguise", 2, "blue")},
+        {{scenes::kMainGate}, {"disguiseSuccess"}, "dress", {say(P, "disguise", 1), say(G, "disguise", 2, "blue")},
          Ending::goOn},
-        {{kMainGate}, {"disguiseSuccess"}, "shirt", {say(P, "disguise", 3), say(G, "disguise", 4, "blue")},
+        {{scenes::kMainGate}, {"disguiseSuccess"}, "shirt", {say(P, "disguise", 3), say(G, "disguise", 4, "blue")},
          Ending::goOn},
-        {{kMainGate}, {"disguiseFailed"}, "dress",
+        {{scenes::kMainGate}, {"disguiseFailed"}, "dress",
          {say(P, "disguise", 5), say(G, "disguise", 6, "blue"), say(G, "disguise", 7, "red")}, Ending::caught},
-        {{kMainGate}, {"disguiseFailed"}, "shirt",
+        {{scenes::kMainGate}, {"disguiseFailed"}, "shirt",
          {say(P, "disguise", 8), say(G, "disguise", 9), say(G, "stealth", 6, "red")}, Ending::caught},
-        {{kMainGate}, {"kidnap2Success"}, "",
+        {{scenes::kMainGate}, {"kidnap2Success"}, "",
          {say(P, "kidnap", 1, "red"), say(W, "kidnap", 2, "red"), say(G, "kidnap", 3, "blue")}, Ending::row,
          "escape"},
-        {{kMainGate}, {"kidnap2Failed"}, "",
+        {{scenes::kMainGate}, {"kidnap2Failed"}, "",
          {say(P, "kidnap", 4), say(W, "kidnap", 5, "red"), say(P, "kidnap", 6, "red"), then(wardenFalls),
           say(G, "kidnap", 7, "red"), then(playerFalls)}},
         // The warden's office.
-        {{kWardenOffice}, {"kidnapSuccess"}, "", {say(W, "kidnap2", 1)}, Ending::goOn},
-        {{kWardenOffice}, {"kidnapFailed"}, "",
+        {{scenes::kWardenOffice}, {"kidnapSuccess"}, "", {say(W, "kidnap2", 1)}, Ending::goOn},
+        {{scenes::kWardenOffice}, {"kidnapFailed"}, "",
          {say(W, "kidnap2", 2), then(playerThreatensWardenLeaves), say(P, "kidnap2", 4, "red")}, Ending::caught},
-        {{kWardenOffice}, {"architect"}, "",
+        {{scenes::kWardenOffice}, {"architect"}, "",
          {say(P, "architect", 1), say(W, "architect", 2), say(W, "architect", 3), then(wardenGoesToSeeTheCrack)}},
-        {{kWardenOffice}, {"stealthSuccess"}, "",
+        {{scenes::kWardenOffice}, {"stealthSuccess"}, "",
          {say(P, "wardenSneak", 1), say(W, "wardenSneak", 2, "blue"), say(P, "wardenSneak", 3)}, Ending::row,
          "kidnap"},
-        {{kWardenOffice}, {"stealthFailed"}, "",
+        {{scenes::kWardenOffice}, {"stealthFailed"}, "",
          {say(P, "wardenSneak", 1), say(W, "wardenSneak", 4), say(P, "wardenSneak", 5),
           say(W, "wardenSneak", 6, "red")},
          Ending::caught},
         // The security room: both commands answer by the escape action.
-        {{kSecurityRoom}, {"disguiseSuccess", "stealthSuccess"}, "dress",
+        {{scenes::kSecurityRoom}, {"disguiseSuccess", "stealthSuccess"}, "dress",
          {say(P, "disguise2", 1), say(G, "disguise2", 2, "blue")}, Ending::goOn},
-        {{kSecurityRoom}, {"disguiseSuccess", "stealthSuccess"}, "shirt",
+        {{scenes::kSecurityRoom}, {"disguiseSuccess", "stealthSuccess"}, "shirt",
          {say(P, "disguise2", 3), say(G, "disguise2", 4, "blue")}, Ending::goOn},
-        {{kSecurityRoom}, {"disguiseSuccess", "stealthSuccess"}, "stealth",
+        {{scenes::kSecurityRoom}, {"disguiseSuccess", "stealthSuccess"}, "stealth",
          {say(P, "stealth4", 1), say(G, "stealth4", 2, "blue")}, Ending::goOn},
-        {{kSecurityRoom}, {"disguiseFailed", "stealthFailed"}, "dress",
+        {{scenes::kSecurityRoom}, {"disguiseFailed", "stealthFailed"}, "dress",
          {say(P, "disguise2", 5), say(G, "disguise2", 6, "blue"), say(G2, "disguise2", 7), say(G, "disguise2", 8),
           say(G2, "disguise", 7, "red")},
          Ending::caught},
-        {{kSecurityRoom}, {"disguiseFailed", "stealthFailed"}, "shirt",
+        {{scenes::kSecurityRoom}, {"disguiseFailed", "stealthFailed"}, "shirt",
          {say(P, "disguise2", 9), say(G, "disguise2", 10), say(G2, "disguise2", 11), say(P, "disguise2", 12, "red"),
           say(G, "disguise", 7, "red")},
          Ending::caught},
-        {{kSecurityRoom}, {"disguiseFailed", "stealthFailed"}, "stealth",
+        {{scenes::kSecurityRoom}, {"disguiseFailed", "stealthFailed"}, "stealth",
          {say(P, "stealth4", 3), say(G, "stealth4", 4, "blue"), say(G2, "stealth4", 5), say(P, "stealth4", 6),
           say(G2, "stealth", 6, "red")},
          Ending::caught},
@@ -331,11 +326,11 @@ struct SceneRolls {
 };
 const std::vector<SceneRolls>& sceneRolls() {
     static const std::vector<SceneRolls> rolls = {
-        {kBus, {"donuts", "druggedCoffee", "stealth"}},
-        {kCourtYard, {"stealth", "druggedCoffee", "idCard"}},
-        {kMainGate, {"idCard", "disguise", "stealth", "kidnap2"}},
-        {kWardenOffice, {"kidnap", "stealth"}},
-        {kSecurityRoom, {"disguise", "stealth"}},
+        {scenes::kBus, {"donuts", "druggedCoffee", "stealth"}},
+        {scenes::kOutdoor6, {"stealth", "druggedCoffee", "idCard"}},
+        {scenes::kMainGate, {"idCard", "disguise", "stealth", "kidnap2"}},
+        {scenes::kWardenOffice, {"kidnap", "stealth"}},
+        {scenes::kSecurityRoom, {"disguise", "stealth"}},
     };
     return rolls;
 }
@@ -357,9 +352,9 @@ void registerEscapeGateCommands(CommandTable& table) {
                         return game.table.escapingNow &&
                                (answer.escapeAction.empty() || game.sceneGrp.escapeAction == answer.escapeAction);
                     });
-    table.addLocation(kMainGate, "killSuccess", [](Game& game, Press&) { killedOneOfThem(game); }, escaping);
-    table.addLocation(kWardenOffice, "killSuccess", killInOffice, escaping);
-    for (const char* scene : {kMainGate, kWardenOffice})
+    table.addLocation(scenes::kMainGate, "killSuccess", [](Game& game, Press&) { killedOneOfThem(game); }, escaping);
+    table.addLocation(scenes::kWardenOffice, "killSuccess", killInOffice, escaping);
+    for (const char* scene : {scenes::kMainGate, scenes::kWardenOffice})
         table.addLocation(scene, "killFailed", [](Game& game, Press&) { escapeKillFailed(game); }, escaping);
 }
 

@@ -6,6 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/actions/escape_scene.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_close.h"
@@ -332,40 +333,40 @@ struct SceneCommand {
 
 const std::vector<SceneCommand>& escapeCommands() {
     static const std::vector<SceneCommand> commands = {
-        {"bg_toilet", "tunnel", toiletTunnel},
-        {"bg_storeRoom", "tunnel", tunnel},
-        {"bg_kitchenDoor", "door", openByWorker("kitchen", "escapeDoor")},
-        {"bg_kitchenDoor", "lockPick", rolled("lockPick")},
-        {"bg_kitchenDoor", "lockPickSuccess", picked("unlockDoor", "escapeDoor")},
-        {"bg_kitchenDoor", "lockPickFailed", caught(kKitchenDoorCaught)},
-        {"bg_kitchenDoor", "keyKitchen", openWithKey(copiedKey, "escapeDoor")},
-        {"bg_kitchenDoor", "escapeDoor", [](Game& g, Press&) { escapeDoorWalkOut(g, 90, g.sceneGrp.bgY - 97); }},
-        {"bg_kitchen", "tunnel", tunnel},
-        {"bg_kitchen", "door", openByWorker("laundry", "escape")},
-        {"bg_kitchen", "lockPick", rolled("lockPick")},
-        {"bg_kitchen", "lockPickSuccess", picked("unlockDoor", "escape")},
-        {"bg_kitchen", "lockPickFailed", caught(kKitchenCaught)},
-        {"bg_kitchen", "keyLaundry", openWithKey(copiedKey, "escape")},
-        {"bg_laundry", "guardCloth", guardCloth},
-        {"bg_toiletTop", "breakroom", breakroomWindow},
-        {"bg_toiletTop", "rope", rope},
-        {"bg_toiletTop", "ropeSuccess", [](Game& g, Press&) { climb(g, true); }},
-        {"bg_toiletTop", "ropeFailed", [](Game& g, Press&) { climb(g, false); }},
-        {"bg_sickBay", "unlockHandcuffs", doctorUnlocks},
-        {"bg_sickBay", "lockPick", rolled("lockPick")},
-        {"bg_sickBay", "lockPickSuccess", pickedHandcuffs},
-        {"bg_sickBay", "lockPickFailed", caught(kSickBayCaught)},
-        {"bg_sickBay", "knife", rolled("knife")},
-        {"bg_sickBay", "knifeSuccess", sawnFree},
-        {"bg_sickBay", "knifeFailed", bledOut},
-        {"bg_executionRoomDoor", "lockPick", rolled("lockPick")},
-        {"bg_executionRoomDoor", "lockPickSuccess", picked("unlockDoor2", "escapeDoor")},
-        {"bg_executionRoomDoor", "lockPickFailed", caught(kExecutionDoorCaught)},
-        {"bg_executionRoomDoor", "keyExecution", openWithKey(copiedKey, "escapeDoor")},
-        {"bg_executionRoomDoor", "escapeDoor",
+        {scenes::kToilet, "tunnel", toiletTunnel},
+        {scenes::kStoreRoom, "tunnel", tunnel},
+        {scenes::kKitchenDoor, "door", openByWorker("kitchen", "escapeDoor")},
+        {scenes::kKitchenDoor, "lockPick", rolled("lockPick")},
+        {scenes::kKitchenDoor, "lockPickSuccess", picked("unlockDoor", "escapeDoor")},
+        {scenes::kKitchenDoor, "lockPickFailed", caught(kKitchenDoorCaught)},
+        {scenes::kKitchenDoor, "keyKitchen", openWithKey(copiedKey, "escapeDoor")},
+        {scenes::kKitchenDoor, "escapeDoor", [](Game& g, Press&) { escapeDoorWalkOut(g, 90, g.sceneGrp.bgY - 97); }},
+        {scenes::kKitchen, "tunnel", tunnel},
+        {scenes::kKitchen, "door", openByWorker("laundry", "escape")},
+        {scenes::kKitchen, "lockPick", rolled("lockPick")},
+        {scenes::kKitchen, "lockPickSuccess", picked("unlockDoor", "escape")},
+        {scenes::kKitchen, "lockPickFailed", caught(kKitchenCaught)},
+        {scenes::kKitchen, "keyLaundry", openWithKey(copiedKey, "escape")},
+        {scenes::kLaundry, "guardCloth", guardCloth},
+        {scenes::kToiletTop, "breakroom", breakroomWindow},
+        {scenes::kToiletTop, "rope", rope},
+        {scenes::kToiletTop, "ropeSuccess", [](Game& g, Press&) { climb(g, true); }},
+        {scenes::kToiletTop, "ropeFailed", [](Game& g, Press&) { climb(g, false); }},
+        {scenes::kSickBay, "unlockHandcuffs", doctorUnlocks},
+        {scenes::kSickBay, "lockPick", rolled("lockPick")},
+        {scenes::kSickBay, "lockPickSuccess", pickedHandcuffs},
+        {scenes::kSickBay, "lockPickFailed", caught(kSickBayCaught)},
+        {scenes::kSickBay, "knife", rolled("knife")},
+        {scenes::kSickBay, "knifeSuccess", sawnFree},
+        {scenes::kSickBay, "knifeFailed", bledOut},
+        {scenes::kExecutionRoomDoor, "lockPick", rolled("lockPick")},
+        {scenes::kExecutionRoomDoor, "lockPickSuccess", picked("unlockDoor2", "escapeDoor")},
+        {scenes::kExecutionRoomDoor, "lockPickFailed", caught(kExecutionDoorCaught)},
+        {scenes::kExecutionRoomDoor, "keyExecution", openWithKey(copiedKey, "escapeDoor")},
+        {scenes::kExecutionRoomDoor, "escapeDoor",
          [](Game& g, Press&) { escapeDoorWalkOut(g, 200, g.sceneGrp.bgY - 95); }},
-        {"bg_executionRoom", "tunnel", tunnel},
-        {"bg_executionRoom", "keyCard", openWithKey(doctorsCard, "escape")},
+        {scenes::kExecutionRoom, "tunnel", tunnel},
+        {scenes::kExecutionRoom, "keyCard", openWithKey(doctorsCard, "escape")},
     };
     return commands;
 }
@@ -374,7 +375,7 @@ const std::vector<SceneCommand>& escapeCommands() {
 
 void registerEscapeInsideCommands(CommandTable& table) {
     for (const SceneCommand& entry : escapeCommands()) table.addLocation(entry.scene, entry.command, entry.handler, escaping);
-    table.addLocation("bg_storeRoom", "cell1", backToCell);
+    table.addLocation(scenes::kStoreRoom, "cell1", backToCell);
 }
 
 }  // namespace game

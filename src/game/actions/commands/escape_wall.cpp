@@ -6,6 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/actions/escape_scene.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"
@@ -21,12 +22,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kRoofTop = "bg_roofTop";
-constexpr const char* kMovingBus = "bg_MovingBus";
-constexpr const char* kHighFence = "bg_highFence";
-constexpr const char* kDogPen = "bg_dog";
-constexpr const char* kFreedom = "bg_freedom";
 
 std::string escapeLine(const Game& game, const char* list, int entry) { return game.texts.text("escapeD", list, entry); }
 std::string escapeLine(const Game& game, const char* key) { return game.texts.text("escapeD", key); }
@@ -433,40 +428,40 @@ void freedomFreedom(Game& game, Press&) {
 }  // namespace
 
 void registerEscapeWallCommands(CommandTable& table) {
-    table.addLocation(kRoofTop, "boxing1", boxingBack, [](const Game& game, const Press&) { return !game.table.escapingNow; });
-    table.addLocation(kRoofTop, "rope", rolledClosingBubble, escaping);
-    table.addLocation(kRoofTop, "ropeSuccess", ropeSuccess, escaping);
-    table.addLocation(kRoofTop, "ropeFailed", ropeFailed, escaping);
-    table.addLocation(kRoofTop, "helicopter", helicopter, escaping);
-    table.addLocation(kRoofTop, "freedom", roofFreedom, escaping);
+    table.addLocation(scenes::kRoofTop, "boxing1", boxingBack, [](const Game& game, const Press&) { return !game.table.escapingNow; });
+    table.addLocation(scenes::kRoofTop, "rope", rolledClosingBubble, escaping);
+    table.addLocation(scenes::kRoofTop, "ropeSuccess", ropeSuccess, escaping);
+    table.addLocation(scenes::kRoofTop, "ropeFailed", ropeFailed, escaping);
+    table.addLocation(scenes::kRoofTop, "helicopter", helicopter, escaping);
+    table.addLocation(scenes::kRoofTop, "freedom", roofFreedom, escaping);
 
-    table.addLocation(kMovingBus, "busTiming", rolledClosingBubble);
-    table.addLocation(kMovingBus, "busTimingSuccess", [](Game& game, Press&) { jumpForTheBus(game, true); });
-    table.addLocation(kMovingBus, "busTimingFailed", [](Game& game, Press&) { jumpForTheBus(game, false); });
+    table.addLocation(scenes::kMovingBus, "busTiming", rolledClosingBubble);
+    table.addLocation(scenes::kMovingBus, "busTimingSuccess", [](Game& game, Press&) { jumpForTheBus(game, true); });
+    table.addLocation(scenes::kMovingBus, "busTimingFailed", [](Game& game, Press&) { jumpForTheBus(game, false); });
 
-    table.addLocation(kHighFence, "cable", rolledClosingBubble);
-    table.addLocation(kHighFence, "cableSuccess", cableSuccess);
-    table.addLocation(kHighFence, "cableFailed", cableFailed);
+    table.addLocation(scenes::kHighFence, "cable", rolledClosingBubble);
+    table.addLocation(scenes::kHighFence, "cableSuccess", cableSuccess);
+    table.addLocation(scenes::kHighFence, "cableFailed", cableFailed);
 
-    for (const char* roll : {"meat", "druggedMeat", "wireCutter"}) table.addLocation(kDogPen, roll, rolled);
-    table.addLocation(kDogPen, "meatSuccess", meatSuccess);
-    table.addLocation(kDogPen, "meatFailed", meatFailed);
-    table.addLocation(kDogPen, "druggedMeatSuccess", druggedMeatSuccess);
-    table.addLocation(kDogPen, "druggedMeatFailed", druggedMeatFailed);
-    table.addLocation(kDogPen, "dogWhisperer", dogWhisperer);
-    table.addLocation(kDogPen, "wireCutterSuccess", wireCutterSuccess);
-    table.addLocation(kDogPen, "wireCutterFailed", wireCutterFailed);
-    table.addLocation(kDogPen, "fence", throughTheFence);
-    table.addLocation(kDogPen, "freedom", dogPenFreedom);
+    for (const char* roll : {"meat", "druggedMeat", "wireCutter"}) table.addLocation(scenes::kDogPen, roll, rolled);
+    table.addLocation(scenes::kDogPen, "meatSuccess", meatSuccess);
+    table.addLocation(scenes::kDogPen, "meatFailed", meatFailed);
+    table.addLocation(scenes::kDogPen, "druggedMeatSuccess", druggedMeatSuccess);
+    table.addLocation(scenes::kDogPen, "druggedMeatFailed", druggedMeatFailed);
+    table.addLocation(scenes::kDogPen, "dogWhisperer", dogWhisperer);
+    table.addLocation(scenes::kDogPen, "wireCutterSuccess", wireCutterSuccess);
+    table.addLocation(scenes::kDogPen, "wireCutterFailed", wireCutterFailed);
+    table.addLocation(scenes::kDogPen, "fence", throughTheFence);
+    table.addLocation(scenes::kDogPen, "freedom", dogPenFreedom);
 
-    table.addLocation(kFreedom, "lockPick", rolledClosingBubble);
-    table.addLocation(kFreedom, "lockPickSuccess", lockPickSuccess);
-    table.addLocation(kFreedom, "lockPickFailed", lockPickFailed);
-    table.addLocation(kFreedom, "killSuccess", killSuccess);
-    table.addLocation(kFreedom, "killFailed", killFailed);
-    table.addLocation(kFreedom, "bus", boardVehicle);
-    table.addLocation(kFreedom, "car", boardVehicle);
-    table.addLocation(kFreedom, "freedom", freedomFreedom);
+    table.addLocation(scenes::kFreedom, "lockPick", rolledClosingBubble);
+    table.addLocation(scenes::kFreedom, "lockPickSuccess", lockPickSuccess);
+    table.addLocation(scenes::kFreedom, "lockPickFailed", lockPickFailed);
+    table.addLocation(scenes::kFreedom, "killSuccess", killSuccess);
+    table.addLocation(scenes::kFreedom, "killFailed", killFailed);
+    table.addLocation(scenes::kFreedom, "bus", boardVehicle);
+    table.addLocation(scenes::kFreedom, "car", boardVehicle);
+    table.addLocation(scenes::kFreedom, "freedom", freedomFreedom);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
@@ -33,22 +34,22 @@ struct TunnelPlace {
 };
 
 const std::vector<TunnelPlace> kTunnelPlaces = {
-    {"bg_toilet",
+    {scenes::kToilet,
      {{"toilet", "storeRoom", "storeRoom", "toiletToStoreRoom"}, {"toilet", "breakroom", "breakroom", "toiletToBreakroom"}}},
-    {"bg_solitary", {{"solitary", "storeRoom", "storeRoom", "solitaryToStoreRoom"}}},
-    {"bg_breakroom",
+    {scenes::kSolitary, {{"solitary", "storeRoom", "storeRoom", "solitaryToStoreRoom"}}},
+    {scenes::kBreakroom,
      {{"breakroom", "toilet", "toilet", "toiletToBreakroom"},
       {"breakroom", "guardTower", "guardTower", "breakroomToGuardTower"}}},
-    {"bg_kitchen",
+    {scenes::kKitchen,
      {{"kitchen", "storeRoom", "storeRoom", "kitchenToStoreRoom"}, {"kitchen", "bus", "bus", "kitchenToBus"}}},
-    {"bg_storeRoom",
+    {scenes::kStoreRoom,
      {{"storeRoom2", "toilet", "toilet", "toiletToStoreRoom"},
       {"storeRoom2", "solitary", "solitary", "solitaryToStoreRoom"},
       {"storeRoom2", "kitchen", "kitchen", "kitchenToStoreRoom"}}},
     {"cell1", {{"cell1", "storeRoom", "storeRoom", "cell1ToStoreRoom"}}},
     {"cell2", {{"cell2", "toiletTop", "toiletRoof", "cell2ToToiletRoof"}}},
     {"cell3", {{"cell3", "roofTop", "roofTop", "cell3ToRoofTop"}}},
-    {"bg_sickBay", {{"sickBay", "executionRoom", "executionRoom", "executionRoomToSickBay"}}},
+    {scenes::kSickBay, {{"sickBay", "executionRoom", "executionRoom", "executionRoomToSickBay"}}},
 };
 
 constexpr std::string_view kDestinations[] = {"storeRoom", "breakroom", "toilet",    "kitchen",  "bus",

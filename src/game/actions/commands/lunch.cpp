@@ -2,6 +2,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
@@ -21,7 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kLunchHall = "bg_kitchen";
 constexpr double kBackDownStepMs = 500;
 
 bool atLunch(const Game& game, const Press&) { return game.sceneGrp.lunchTime; }
@@ -193,16 +193,16 @@ void offer(Game& game, const FoodOffer& what) {
 }  // namespace
 
 void registerLunchCommands(CommandTable& table) {
-    table.addLocation(kLunchHall, "selectTable", selectTable, atLunch);
-    table.addLocation(kLunchHall, "gangTable", gangTable, atLunch);
-    table.addLocation(kLunchHall, "eat", eat, atLunch);
-    table.addLocation(kLunchHall, "leave", leave);
-    table.addLocation(kLunchHall, "backDown", backDown, atLunch);
-    for (const char* command : {"takeFood", "takeDesert"}) table.addLocation(kLunchHall, command, takeFood, atLunch);
+    table.addLocation(scenes::kKitchen, "selectTable", selectTable, atLunch);
+    table.addLocation(scenes::kKitchen, "gangTable", gangTable, atLunch);
+    table.addLocation(scenes::kKitchen, "eat", eat, atLunch);
+    table.addLocation(scenes::kKitchen, "leave", leave);
+    table.addLocation(scenes::kKitchen, "backDown", backDown, atLunch);
+    for (const char* command : {"takeFood", "takeDesert"}) table.addLocation(scenes::kKitchen, command, takeFood, atLunch);
     for (const char* command : {"takeFoodSuccess", "takeDesertSuccess"})
-        table.addLocation(kLunchHall, command, takeFoodSuccess, atLunch);
+        table.addLocation(scenes::kKitchen, command, takeFoodSuccess, atLunch);
     for (const FoodOffer& what : kOffers)
-        table.addLocation(kLunchHall, what.command, [&what](Game& game, Press&) { offer(game, what); }, atLunch);
+        table.addLocation(scenes::kKitchen, what.command, [&what](Game& game, Press&) { offer(game, what); }, atLunch);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -43,7 +44,7 @@ void leadAway(Game& game) {
                       ConversationEntry::line(line(game, 15), doctor),
                       ConversationEntry::function([](Game& game) {
                           game.data.sickBayTime = 0;
-                          game.data.location = {"bg_executionRoom", 1};
+                          game.data.location = {scenes::kExecutionRoom, 1};
                           if (!game.hooks.startOperation(game)) endService(game);
                       })});
     showActionButtons(game, ButtonRow{"continue"});

@@ -3,6 +3,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/actions/sleep.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/checks.h"
@@ -65,7 +66,7 @@ void storeRoom(Game& game, Press&) {
         showActionButtons(game, ButtonRow{"continue"});
         return;
     }
-    game.data.location = Location{.scene = "bg_storeRoom", .area = 1};
+    game.data.location = Location{.scene = scenes::kStoreRoom, .area = 1};
     createLocation(game, game.data.location.scene);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
@@ -138,10 +139,10 @@ void stake(Game& game, Press& press) {
 }  // namespace
 
 void registerPastimeCommands(CommandTable& table) {
-    table.addLocation("bg_cell1", "watchTV", watchTV);
-    table.addLocation("bg_cell3", "gamble", openStakes);
-    table.addLocation("bg_cell3", "cheat", openStakes);
-    for (int tier = 1; tier <= kGambleTiers; ++tier) table.addLocation("bg_cell3", "price" + std::to_string(tier), stake);
+    table.addLocation(scenes::kCell1, "watchTV", watchTV);
+    table.addLocation(scenes::kCell3, "gamble", openStakes);
+    table.addLocation(scenes::kCell3, "cheat", openStakes);
+    for (int tier = 1; tier <= kGambleTiers; ++tier) table.addLocation(scenes::kCell3, "price" + std::to_string(tier), stake);
 }
 
 }  // namespace game

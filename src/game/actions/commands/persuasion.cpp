@@ -6,6 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"
@@ -91,7 +92,7 @@ void injuredByTheGamblers(Game& game) {
     addOutCome(game, "energy", -energyCostOf(game, "beatUp"), true, [](Game& game) {
         closeRollDiceGrp(game, {.noRestore = true});
         carryToSickBay(game.data);
-        createLocation(game, "bg_sickBay", true);
+        createLocation(game, scenes::kSickBay, true);
     });
 }
 

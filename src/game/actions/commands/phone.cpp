@@ -5,6 +5,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/talking_grp.h"
 #include "game/game.h"
@@ -24,7 +25,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kPhoneArea = "bg_outdoor5";
 constexpr int kPhoneGuard = 2;
 constexpr double kReshowAlpha = 0.1;
 constexpr double kReshowMs = 300;
@@ -361,18 +361,18 @@ void back(Game& game, Press& press) {
 }  // namespace
 
 void registerPhoneCommands(CommandTable& table) {
-    table.addLocation(kPhoneArea, "phone", askForPhone);
+    table.addLocation(scenes::kOutdoor5, "phone", askForPhone);
     for (const char* contact : kContacts)
-        table.addLocation(kPhoneArea, contact, [](Game& game, Press& press) { openCall(game, press.command); });
-    table.addLocation(kPhoneArea, "back2", backToGreeting);
-    table.addLocation(kPhoneArea, "phone2", talk);
-    table.addLocation(kPhoneArea, "flirt2", talk);
-    table.addLocation(kPhoneArea, "bribe", bribe);
-    for (const char* item : kPurchases) table.addLocation(kPhoneArea, item, buy);
-    table.addLocation(kPhoneArea, "visit", visit);
-    table.addLocation(kPhoneArea, "askFood", askFood);
-    table.addLocation(kPhoneArea, "money", askMoney);
-    table.addLocation(kPhoneArea, "back", back);
+        table.addLocation(scenes::kOutdoor5, contact, [](Game& game, Press& press) { openCall(game, press.command); });
+    table.addLocation(scenes::kOutdoor5, "back2", backToGreeting);
+    table.addLocation(scenes::kOutdoor5, "phone2", talk);
+    table.addLocation(scenes::kOutdoor5, "flirt2", talk);
+    table.addLocation(scenes::kOutdoor5, "bribe", bribe);
+    for (const char* item : kPurchases) table.addLocation(scenes::kOutdoor5, item, buy);
+    table.addLocation(scenes::kOutdoor5, "visit", visit);
+    table.addLocation(scenes::kOutdoor5, "askFood", askFood);
+    table.addLocation(scenes::kOutdoor5, "money", askMoney);
+    table.addLocation(scenes::kOutdoor5, "back", back);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
@@ -94,8 +95,8 @@ void buy(Game& game, Press& press) {
 void goToSickBay(Game& game) {
     game.hooks.closeRollDiceGrp(game, false);
     game.data.sickBayTime = kSickBayHours;
-    game.data.location = {.scene = "bg_sickBay", .area = 1};
-    createLocation(game, "bg_sickBay", true);
+    game.data.location = {.scene = scenes::kSickBay, .area = 1};
+    createLocation(game, scenes::kSickBay, true);
 }
 
 void eat(Game& game, Press& press) {

@@ -2,6 +2,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/bars.h"
@@ -22,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kShowers = "bg_toilet";
 constexpr double kExcitementStepMs = 500;
 constexpr int kShowerLuck = 2;
 
@@ -219,13 +219,13 @@ void leave(Game& game, Press&) {
 }  // namespace
 
 void registerShowerCommands(CommandTable& table) {
-    table.addLocation(kShowers, "shower", [](Game& game, Press&) { showerRoll(game, "shower"); }, duringShowers);
-    table.addLocation(kShowers, "pickUpSoap", [](Game& game, Press&) { showerRoll(game, "pickUpSoap"); }, duringShowers);
-    table.addLocation(kShowers, "back", back, duringShowers);
-    table.addLocation(kShowers, "showerGel", showerGel, duringShowers);
-    table.addLocation(kShowers, "showerStay", showerStay);
-    table.addLocation(kShowers, "jokes", jokes, duringShowers);
-    table.addLocation(kShowers, "leave", leave);
+    table.addLocation(scenes::kToilet, "shower", [](Game& game, Press&) { showerRoll(game, "shower"); }, duringShowers);
+    table.addLocation(scenes::kToilet, "pickUpSoap", [](Game& game, Press&) { showerRoll(game, "pickUpSoap"); }, duringShowers);
+    table.addLocation(scenes::kToilet, "back", back, duringShowers);
+    table.addLocation(scenes::kToilet, "showerGel", showerGel, duringShowers);
+    table.addLocation(scenes::kToilet, "showerStay", showerStay);
+    table.addLocation(scenes::kToilet, "jokes", jokes, duringShowers);
+    table.addLocation(scenes::kToilet, "leave", leave);
 }
 
 }  // namespace game

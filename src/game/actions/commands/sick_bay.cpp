@@ -4,6 +4,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
@@ -18,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSickBay = "bg_sickBay";
 constexpr int kDoctor = 10;
 constexpr int kWarden = 11;
 constexpr int kFullTrust = 100;
@@ -204,14 +204,14 @@ bool doctorSelected(const Game& game, const Press&) {
 }  // namespace
 
 void registerSickBayCommands(CommandTable& table) {
-    table.addLocation(kSickBay, "leave", leave);
-    table.addLocation(kSickBay, "heal", heal);
-    table.addLocation(kSickBay, "medication", medication);
+    table.addLocation(scenes::kSickBay, "leave", leave);
+    table.addLocation(scenes::kSickBay, "heal", heal);
+    table.addLocation(scenes::kSickBay, "medication", medication);
     // In an escape the handcuffs are the escape's own.
     const auto outsideEscape = [](const Game& game, const Press&) { return !game.table.escapingNow; };
-    table.addLocation(kSickBay, "keyCard", askForKey, outsideEscape);
-    table.addLocation(kSickBay, "unlockHandcuffs", askForKey, outsideEscape);
-    table.addLocation(kSickBay, "origami", origami, doctorSelected);
+    table.addLocation(scenes::kSickBay, "keyCard", askForKey, outsideEscape);
+    table.addLocation(scenes::kSickBay, "unlockHandcuffs", askForKey, outsideEscape);
+    table.addLocation(scenes::kSickBay, "origami", origami, doctorSelected);
 }
 
 }  // namespace game

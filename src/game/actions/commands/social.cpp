@@ -6,6 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/actions/roll_tutorial.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"
@@ -82,7 +83,7 @@ void rollReels(Game& game, int energy) {
 
 // The talk of "social" and "flirt" --------------------------------------------------------
 
-int talkEnergy(const Game& game) { return game.sceneGrp.whichScene == "bg_solitary" ? kSolitaryTalkEnergy : kTalkEnergy; }
+int talkEnergy(const Game& game) { return game.sceneGrp.whichScene == scenes::kSolitary ? kSolitaryTalkEnergy : kTalkEnergy; }
 
 bool barQuestOn(Game& game, const CharFigure& person) {
     return getQuestBarForChar(game, questPlaceHere(game), {.charNum = person.charNum, .isGuard = person.isGuard}).has_value();

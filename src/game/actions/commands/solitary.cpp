@@ -5,6 +5,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/identifiers.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
@@ -18,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSolitary = "bg_solitary";
 constexpr int kExhausted = 25;  // at or below, the player can sleep here
 constexpr int kMostSleep = 4;
 constexpr int kSleepEnergy = 5;     // an hour
@@ -136,13 +136,13 @@ void tunnel(Game& game, Press&) {
 }  // namespace
 
 void registerSolitaryCommands(CommandTable& table) {
-    table.addLocation(kSolitary, "sleep", sleep);
-    table.addLocation(kSolitary, "goCrazy", goCrazy);
-    table.addLocation(kSolitary, "shower", shower, [](const Game& game, const Press&) {
+    table.addLocation(scenes::kSolitary, "sleep", sleep);
+    table.addLocation(scenes::kSolitary, "goCrazy", goCrazy);
+    table.addLocation(scenes::kSolitary, "shower", shower, [](const Game& game, const Press&) {
         return game.sceneGrp.currentSelectedChar && game.sceneGrp.currentSelectedChar->isGuard;
     });
-    table.addLocation(kSolitary, "jokes", jokes);
-    table.addLocation(kSolitary, "tunnel", tunnel);
+    table.addLocation(scenes::kSolitary, "jokes", jokes);
+    table.addLocation(scenes::kSolitary, "tunnel", tunnel);
 }
 
 }  // namespace game

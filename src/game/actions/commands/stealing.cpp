@@ -5,6 +5,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
@@ -46,10 +47,10 @@ struct CaughtPlace {
 };
 constexpr CaughtPlace kDefaultPlace{100, 30};
 const ByName<CaughtPlace> kCaughtPlaces{
-    {"bg_sickBay", {40, 60}},
-    {"bg_kitchen", {50, -90}},
-    {"bg_breakroom", {190, -50, true}},
-    {"bg_laundry", {50, -60, false, true}},
+    {scenes::kSickBay, {40, 60}},
+    {scenes::kKitchen, {50, -90}},
+    {scenes::kBreakroom, {190, -50, true}},
+    {scenes::kLaundry, {50, -60, false, true}},
 };
 
 // A work place's job id: its scene id without "bg_".
@@ -154,11 +155,11 @@ void caughtAtWorkPlace(Game& game) {
     scene.charSkillArray = {"deselect", "blame", "help"};
     for (const CharFigurePtr& figure : scene.allCharArray)
         if (figure) figure->charSkillArray.reset();
-    if (scene.whichScene == "bg_sickBay") {
+    if (scene.whichScene == scenes::kSickBay) {
         setLine(scene.docChar.get(), {"deselect", "help"}, line(game, 3));
         setLine(scene.madDocChar.get(), {"deselect"}, line(game, 4));
     }
-    if (scene.whichScene == "bg_wardenOffice") setLine(scene.wardenChar.get(), {"deselect"}, line(game, 5), "red");
+    if (scene.whichScene == scenes::kWardenOffice) setLine(scene.wardenChar.get(), {"deselect"}, line(game, 5), "red");
     std::vector<std::string> guardRow{"deselect", "lookAway"};
     const OneList<int>& gangs = game.data.gangRelation;
     if (gangs.has(kGuardsGang) && gangs[kGuardsGang] >= kSnitchRelation) guardRow.push_back("snitch");
@@ -171,7 +172,7 @@ void caughtAtWorkPlace(Game& game) {
         tips(game.texts.text("solitary", 2) + "\n" + game.texts.text("solitary", 3))};
     scene.conversationNum = 1;
     // The place's own job is closed for the day; the sick bay is nobody's job.
-    if (scene.whichScene != "bg_sickBay") game.data.weeklyReset.stealFailed.push_back(jobOfScene(scene.whichScene));
+    if (scene.whichScene != scenes::kSickBay) game.data.weeklyReset.stealFailed.push_back(jobOfScene(scene.whichScene));
     closeRollDiceGrp(game, {.nextRow = ButtonRow{"continue"}, .noRestore = true});
 }
 

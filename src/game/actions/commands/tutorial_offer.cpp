@@ -1,6 +1,7 @@
 #include "game/actions/commands/tutorial_offer.h"
 
 #include "game/bar/command_table.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/tutorial.h"
 
@@ -15,8 +16,8 @@ bool tourOffered(const Game& game, const Press&) {
 }  // namespace
 
 void registerTutorialOfferCommands(CommandTable& table) {
-    table.addLocation("bg_outdoor6", "yes", [](Game& game, Press&) { acceptTour(game); }, tourOffered);
-    table.addLocation("bg_outdoor6", "no", [](Game& game, Press&) { refuseTour(game); }, tourOffered);
+    table.addLocation(scenes::kOutdoor6, "yes", [](Game& game, Press&) { acceptTour(game); }, tourOffered);
+    table.addLocation(scenes::kOutdoor6, "no", [](Game& game, Press&) { refuseTour(game); }, tourOffered);
 }
 
 }  // namespace game

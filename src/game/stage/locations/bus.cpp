@@ -2,6 +2,7 @@
 // uniform, by drugged coffee, or sneaking out of the tunnel from the kitchen.
 #include <array>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
@@ -72,6 +73,6 @@ void buildBus(Game& game) {
 
 }  // namespace
 
-void registerBus(LocationTable& table) { table.add("bg_bus", buildBus); }
+void registerBus(LocationTable& table) { table.add(scenes::kBus, buildBus); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // event falls due here.
 #include <array>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/location_table.h"
 #include "game/stage/locations/area_people.h"
@@ -100,7 +101,7 @@ void buildCellBlock(Game& game, int number) {
     const CellBlock& block = cellBlocks()[static_cast<std::size_t>(number - 1)];
     SceneGrp& scene = game.sceneGrp;
     playDailyMusic(game);
-    game.currentLocationArray = areaScenes("bg_cell");
+    game.currentLocationArray = areaScenes(scenes::kCellPrefix);
     scene.locationName = "cell";
     const double roadY = putAreaBackground(game, blockPicture(game, number), "road2.png");
     createWalkSign(game, roadY);
@@ -132,7 +133,7 @@ void buildCellBlock(Game& game, int number) {
 
 void registerCellBlocks(LocationTable& table) {
     for (int number = 1; number <= static_cast<int>(cellBlocks().size()); ++number)
-        table.add("bg_cell" + std::to_string(number), [number](Game& game) { buildCellBlock(game, number); });
+        table.add(scenes::kCellPrefix + std::to_string(number), [number](Game& game) { buildCellBlock(game, number); });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "game/core/scene_ids.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
@@ -159,6 +160,6 @@ void settleDogs(Game& game, const std::string& mood) {
     }
 }
 
-void registerDogPen(LocationTable& table) { table.add("bg_dog", buildDogPen); }
+void registerDogPen(LocationTable& table) { table.add(scenes::kDogPen, buildDogPen); }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/bar/action_bar.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/ending.h"
@@ -138,8 +139,8 @@ void afterOperation(Game& game) {
     ++data.myRecord.injured;
     game.hooks.updateClock(game, kOperationHours);
     data.sickBayTime = kSickBayHours;
-    data.location = Location{.scene = "bg_sickBay", .area = 1};
-    createLocation(game, "bg_sickBay", true);
+    data.location = Location{.scene = scenes::kSickBay, .area = 1};
+    createLocation(game, scenes::kSickBay, true);
 }
 
 void operationResult(Game& game) {
@@ -179,12 +180,12 @@ void buildExecutionRoom(Game& game) {
 
 }  // namespace
 
-void registerExecutionRoom(LocationTable& table) { table.add("bg_executionRoom", buildExecutionRoom); }
+void registerExecutionRoom(LocationTable& table) { table.add(scenes::kExecutionRoom, buildExecutionRoom); }
 
 void setExecutionRoomHooks(Game& game) {
     game.hooks.startOperation = [](Game& g) {
-        g.data.location = Location{.scene = "bg_executionRoom", .area = 1};
-        createLocation(g, "bg_executionRoom", true);
+        g.data.location = Location{.scene = scenes::kExecutionRoom, .area = 1};
+        createLocation(g, scenes::kExecutionRoom, true);
         return true;
     };
 }

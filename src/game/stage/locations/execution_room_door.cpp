@@ -1,5 +1,6 @@
 // The execution room's door: the escape party comes in from the left, and the
 // step being played says how the door opens.
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
@@ -24,6 +25,6 @@ void buildExecutionRoomDoor(Game& game) {
 
 }  // namespace
 
-void registerExecutionRoomDoor(LocationTable& table) { table.add("bg_executionRoomDoor", buildExecutionRoomDoor); }
+void registerExecutionRoomDoor(LocationTable& table) { table.add(scenes::kExecutionRoomDoor, buildExecutionRoomDoor); }
 
 }  // namespace game

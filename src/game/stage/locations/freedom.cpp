@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/texts.h"
 #include "game/stage/escape_props.h"
@@ -122,6 +123,6 @@ void buildFreedom(Game& game) {
 
 }  // namespace
 
-void registerFreedom(LocationTable& table) { table.add("bg_freedom", buildFreedom); }
+void registerFreedom(LocationTable& table) { table.add(scenes::kFreedom, buildFreedom); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The high fence of an escape: the escape party comes in from the left in
 // rain coats to climb over on a cable.
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
@@ -24,6 +25,6 @@ void buildHighFence(Game& game) {
 
 }  // namespace
 
-void registerHighFence(LocationTable& table) { table.add("bg_highFence", buildHighFence); }
+void registerHighFence(LocationTable& table) { table.add(scenes::kHighFence, buildHighFence); }
 
 }  // namespace game

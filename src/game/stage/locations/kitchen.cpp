@@ -1,5 +1,6 @@
 // The kitchen: the whole prison's lunch at noon, a work place off the schedule,
 // and a way through for the escape party.
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/crowd_lists.h"
@@ -201,6 +202,6 @@ void buildKitchen(Game& game) {
 
 }  // namespace
 
-void registerKitchen(LocationTable& table) { table.add("bg_kitchen", buildKitchen); }
+void registerKitchen(LocationTable& table) { table.add(scenes::kKitchen, buildKitchen); }
 
 }  // namespace game

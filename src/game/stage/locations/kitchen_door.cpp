@@ -1,5 +1,6 @@
 // The kitchen's back door: the escape party stops before it, and the kitchen
 // step of the plan says how it opens.
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
@@ -26,6 +27,6 @@ void buildKitchenDoor(Game& game) {
 
 }  // namespace
 
-void registerKitchenDoor(LocationTable& table) { table.add("bg_kitchenDoor", buildKitchenDoor); }
+void registerKitchenDoor(LocationTable& table) { table.add(scenes::kKitchenDoor, buildKitchenDoor); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // killing every guard.
 #include <array>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
@@ -156,6 +157,6 @@ void buildMainGate(Game& game) {
 
 }  // namespace
 
-void registerMainGate(LocationTable& table) { table.add("bg_mainGate", buildMainGate); }
+void registerMainGate(LocationTable& table) { table.add(scenes::kMainGate, buildMainGate); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The moving bus of an escape: the escape party waits in rain coats by the
 // road for the bus that waits out of sight, to jump onto its roof.
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/escape_props.h"
@@ -30,6 +31,6 @@ void buildMovingBus(Game& game) {
 
 }  // namespace
 
-void registerMovingBus(LocationTable& table) { table.add("bg_MovingBus", buildMovingBus); }
+void registerMovingBus(LocationTable& table) { table.add(scenes::kMovingBus, buildMovingBus); }
 
 }  // namespace game

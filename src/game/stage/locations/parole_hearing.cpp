@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/bar/action_bar.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/parole_page.h"
@@ -155,7 +156,7 @@ void buildParoleHearing(Game& game) {
 }
 
 void openParoleHearing(Game& game) {
-    game.data.location = Location{.scene = "bg_wardenOffice", .area = 1};
+    game.data.location = Location{.scene = scenes::kWardenOffice, .area = 1};
     createLocation(game, game.data.location.scene, false);
 }
 

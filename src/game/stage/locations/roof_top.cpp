@@ -8,6 +8,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/actions/fight_outcome_scene.h"
+#include "game/core/scene_ids.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
@@ -357,6 +358,6 @@ void buildRoofTop(Game& game) {
 
 }  // namespace
 
-void registerRoofTop(LocationTable& table) { table.add("bg_roofTop", buildRoofTop); }
+void registerRoofTop(LocationTable& table) { table.add(scenes::kRoofTop, buildRoofTop); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The security room: a step of an escape past the two guards at the monitors.
 #include <array>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
@@ -52,6 +53,6 @@ void buildSecurityRoom(Game& game) {
 
 }  // namespace
 
-void registerSecurityRoom(LocationTable& table) { table.add("bg_securityRoom", buildSecurityRoom); }
+void registerSecurityRoom(LocationTable& table) { table.add(scenes::kSecurityRoom, buildSecurityRoom); }
 
 }  // namespace game

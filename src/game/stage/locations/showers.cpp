@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/core/contains.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/crowd_lists.h"
 #include "game/rules/quest_targets.h"
@@ -139,6 +140,6 @@ void buildToilet(Game& game) {
 
 }  // namespace
 
-void registerShowers(LocationTable& table) { table.add("bg_toilet", buildToilet); }
+void registerShowers(LocationTable& table) { table.add(scenes::kToilet, buildToilet); }
 
 }  // namespace game

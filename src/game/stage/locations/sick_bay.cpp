@@ -6,6 +6,7 @@
 
 #include "game/core/contains.h"
 #include "game/core/identifiers.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/mad_doctor.h"
 #include "game/rules/roster_upkeep.h"
@@ -149,6 +150,6 @@ void buildSickBay(Game& game) {
 
 }  // namespace
 
-void registerSickBay(LocationTable& table) { table.add("bg_sickBay", buildSickBay); }
+void registerSickBay(LocationTable& table) { table.add(scenes::kSickBay, buildSickBay); }
 
 }  // namespace game

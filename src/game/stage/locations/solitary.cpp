@@ -2,6 +2,7 @@
 // bars, the countdown on the wall and a guard outside; during an escape the
 // start of a shower trip to the toilet or of the tunnel to the store room.
 #include "game/core/identifiers.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
@@ -78,6 +79,6 @@ void buildSolitary(Game& game) {
 
 }  // namespace
 
-void registerSolitary(LocationTable& table) { table.add("bg_solitary", buildSolitary); }
+void registerSolitary(LocationTable& table) { table.add(scenes::kSolitary, buildSolitary); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
@@ -48,6 +49,6 @@ void buildStoreRoom(Game& game) {
 
 }  // namespace
 
-void registerStoreRoom(LocationTable& table) { table.add("bg_storeRoom", buildStoreRoom); }
+void registerStoreRoom(LocationTable& table) { table.add(scenes::kStoreRoom, buildStoreRoom); }
 
 }  // namespace game

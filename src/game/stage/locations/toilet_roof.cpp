@@ -1,6 +1,7 @@
 // The toilet block's roof: in an escape the party climbs a rope up to the
 // roof top, or crosses to the guards' break room window.
 #include "game/core/identifiers.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_arrival.h"
@@ -50,6 +51,6 @@ void buildToiletRoof(Game& game) {
 
 }  // namespace
 
-void registerToiletRoof(LocationTable& table) { table.add("bg_toiletTop", buildToiletRoof); }
+void registerToiletRoof(LocationTable& table) { table.add(scenes::kToiletTop, buildToiletRoof); }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/bar/action_bar.h"
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/checks.h"
 #include "game/stage/escape_step.h"
@@ -122,6 +123,6 @@ void buildWardenOffice(Game& game) {
 
 }  // namespace
 
-void registerWardenOffice(LocationTable& table) { table.add("bg_wardenOffice", buildWardenOffice); }
+void registerWardenOffice(LocationTable& table) { table.add(scenes::kWardenOffice, buildWardenOffice); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The laundry and the guards' break room, entered only for a work shift or in
 // an escape: the break room is a way through, the laundry has the guards'
 // uniforms.
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
@@ -35,14 +36,14 @@ void laundryEscape(Game& game) {
 }
 
 const WorkPlace kWorkPlaces[] = {
-    {"bg_breakroom", "breakroom",
+    {scenes::kBreakroom, "breakroom",
      {.job = "breakroom",
       .row = {"leave", "work4", "steal", "digTunnel"},
       .worker1 = {.x = 60, .dy = -20, .wanderFrom = 60, .wanderTo = 250},
       .worker2 = {.x = 295, .dy = -10, .wanderFrom = 125, .wanderTo = 295},
       .player = {.x = 55, .dy = 60, .wanderFrom = 55, .wanderTo = 285}},
      breakroomEscape},
-    {"bg_laundry", "laundry",
+    {scenes::kLaundry, "laundry",
      {.job = "laundry",
       .row = {"leave", "work2", "steal"},
       .worker1 = {.x = 275, .dy = -60, .wanderFrom = 140, .wanderTo = 275},

@@ -2,6 +2,7 @@
 // phone guard's area and the job officer's bus stop.
 #include <array>
 
+#include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
@@ -155,7 +156,7 @@ void buildYardArea(Game& game, int number) {
     SceneGrp& scene = game.sceneGrp;
     const bool escaping = game.table.escapingNow;
     playDailyMusic(game);
-    game.currentLocationArray = areaScenes("bg_outdoor");
+    game.currentLocationArray = areaScenes(scenes::kOutdoorPrefix);
     scene.locationName = "outdoor";
     const bool night = escaping && number == 6;
     const double roadY = putAreaBackground(game, night ? "bg_outdoor6_night.png" : scene.whichScene + ".png", "road.png");
@@ -190,7 +191,7 @@ void buildYardArea(Game& game, int number) {
 
 void registerYard(LocationTable& table) {
     for (int number = 1; number <= static_cast<int>(yardAreas().size()); ++number)
-        table.add("bg_outdoor" + std::to_string(number), [number](Game& game) { buildYardArea(game, number); });
+        table.add(scenes::kOutdoorPrefix + std::to_string(number), [number](Game& game) { buildYardArea(game, number); });
 }
 
 }  // namespace game
