@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/one_list.h"
+#include "game/core/button_row.h"
 
 namespace platform { class Node; struct TouchEvent; }
 
@@ -15,8 +15,6 @@ namespace game {
 
 class Game;
 class CharFigure;
-
-using ButtonRow = OneList<std::string>;
 
 // Which check failed, for the not-enough banner.
 enum class NotEnoughKind { money, energy, items, skill, intelligence, pets };

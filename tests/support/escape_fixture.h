@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/bar/command_table.h"
+#include "game/bar/dispatcher.h"
 #include "game/game.h"
 #include "game/roll/spin_box.h"
 #include "game/rules/game_data_escape_plan.h"

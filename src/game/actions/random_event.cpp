@@ -155,7 +155,6 @@ bool createRandomEvent(Game& game, const std::string& event, bool useSelected) {
             if (const CharFigurePtr host = goldCoinOnStage(game)) number = host->charNum;
         const CharFigurePtr attacker = number ? bringOn(game, number) : nullptr;
         if (!attacker) return noConfrontation(game);
-        if (plan->hiredBy) scene.currentEventWho = plan->hiredBy;
         scene.bullyChar = attacker;
         attacker->walkFinishFunction = [plan = *plan](Game& g, CharFigure& figure) { arrive(g, plan, figure); };
         game.hooks.deselectChar(game);

@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/one_list.h"
+#include "game/core/button_row.h"
 
 namespace game {
 
 class Game;
 class CharFigure;
-
-using ButtonRow = OneList<std::string>;
 
 // The pitch of the bar's five slots, and the x of the first.
 inline constexpr double kSlotPitch = 65;

@@ -56,7 +56,4 @@ private:
     std::vector<CommandEntry> generic_;
 };
 
-// The branch key of the current location, or "" when it has no branch.
-std::string locationBranch(const Game& game);
-
 }  // namespace game

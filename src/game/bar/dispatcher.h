@@ -17,4 +17,8 @@ void actionButton_f(Game& game, const std::string& command, const ButtonFields& 
 // A made-up press of `command`, as game code sends it.
 void pressCommand(Game& game, const std::string& command);
 
+// The branch key of the current location (own cell, scene id, "outdoor" or
+// "mainMenu"), or "" when it has no branch.
+std::string locationBranch(const Game& game);
+
 }  // namespace game

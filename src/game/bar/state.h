@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/one_list.h"
+#include "game/core/button_row.h"
 
 #include "platform/handle.h"
 
@@ -42,7 +42,7 @@ struct BtmNavGrp {
 
 // What the dispatcher remembers between presses.
 struct DispatchMemory {
-    std::optional<OneList<std::string>> eventButtonArray;  // the event's row, shown instead of the location's
+    std::optional<ButtonRow> eventButtonArray;  // the event's row, shown instead of the location's
     bool eventLock = false;
     std::optional<std::string> prevButton;     // the last press remembered
     std::optional<std::string> currentAction;  // the action of the roll under way

@@ -217,10 +217,7 @@ void fillQuestRow(Game& game, ListRow& row, int index) {
 std::array<ListLine, 4> boardHeader(Game& game, const std::string& kind, int gang) {
     const BoardTexts& texts = *findIn(kBoardTexts, kind);
     const std::optional<int> held = heldQuestOf(game.data.gangQuest, kind);
-    if (const auto header = game.rollDiceGrp) {
-        header->questCheck = held.has_value();
-        header->currentQuestNum = held.value_or(0);
-    }
+    if (const auto header = game.rollDiceGrp) header->questCheck = held.has_value();
     const auto& gangs = game.table.gangArray;
     const std::string second = *texts.second ? game.texts.text("actions", texts.second)
                                : gangs.has(gang)  ? gangs[gang].gangFullName

@@ -4,14 +4,12 @@
 // at once.
 #include <optional>
 
-#include "game/core/one_list.h"
+#include "game/core/button_row.h"
 #include "platform/node.h"
 
 namespace game {
 
 class Game;
-
-using ButtonRow = OneList<std::string>;
 
 struct CloseRoll {
     platform::NodePtr keep;             // a panel the caller has just put up, left in place

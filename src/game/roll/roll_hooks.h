@@ -1,4 +1,6 @@
 #pragma once
+// The roll panels' side of the hooks.
+
 namespace game {
 
 class Game;

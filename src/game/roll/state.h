@@ -79,8 +79,6 @@ public:
     platform::NodePtr myDescription3;
     platform::NodePtr myDescription4;
     bool questCheck = false;
-    bool petList = false;
-    int currentQuestNum = 0;
     std::vector<platform::NodePtr> paperArray;
 };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/rules/game_data_rows.h"
-#include "game/core/one_list.h"
+#include "game/core/button_row.h"
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/node.h"
@@ -19,7 +19,6 @@ namespace game {
 class Game;
 
 // A row of command names on the bottom bar.
-using ButtonRow = OneList<std::string>;
 
 // The food at a seat of the lunch hall: the tray's food and, once eaten, the empty plate.
 class FoodHolder : public platform::Group {

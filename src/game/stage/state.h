@@ -76,7 +76,6 @@ struct SceneGrp {
     CharFigurePtr guardChar, guardChar2, guardChar3, guardChar4, guardChar5;
     CharFigurePtr wardenChar, docChar, madDocChar, paroleChar, cookChar;
     CharFigurePtr shopChar, gangTableChar, bullyChar, boxer1, boxer2;
-    std::optional<int> currentEventWho;
     std::vector<CharFigurePtr> guardCharArray;
     std::vector<CharFigurePtr> charTalkArray;
     std::vector<GuardDogPtr> dogArray;
@@ -184,7 +183,6 @@ struct SceneGrp {
     int solitaryTime = 0;
     int opponentNumber = 0;
     std::vector<int> escapeTeamHelped;  // escape-team helpers chosen here, for the day once a roll starts
-    int workHowLong = 0;
     bool dropSoapRaped = false;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+// The lunch hall's commands.
 
 namespace game {
 

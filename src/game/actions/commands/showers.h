@@ -1,4 +1,5 @@
 #pragma once
+// The shower room's commands.
 
 namespace game {
 

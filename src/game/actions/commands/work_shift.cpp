@@ -92,7 +92,6 @@ void workHours(Game& game, Press& press) {
     const int hours = commandNumber(press.command, 0);
     const Job* info = jobInfoOf(game, data.job);
     if (!info || !checkEnergy(game, -info->energy * hours)) return;
-    game.sceneGrp.workHowLong = hours;
     if (data.paroleDay > -1) data.paroleWorkingHour += hours;
     data.myRecord.workHour += hours;
     updateQuestItems(game, "workHour", static_cast<int>(data.myRecord.workHour), true);
