@@ -5,13 +5,13 @@
 // globals.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "game/bar/state.h"
 #include "game/bar/state.h"
 #include "game/core/random.h"
 #include "game/escape/state.h"
-#include "game/hooks.h"
 #include "game/interface/state.h"
 #include "game/pages/state.h"
 #include "game/roll/state.h"
@@ -24,6 +24,7 @@ namespace platform { class Audio; class Runtime; class Storage; }
 namespace game {
 
 class CommandTable;
+struct Hooks;
 
 inline constexpr const char* kGameVersion = "1.6.1";
 // The game's two fonts.
@@ -47,13 +48,18 @@ class Game : public RulesState,
              public EscapeState {
 public:
     Game(platform::Runtime& runtime, GameOptions options);
+    ~Game();
 
     platform::Runtime& runtime;
     platform::Audio& audio;      // the runtime's
     platform::Storage& storage;  // the runtime's documents directory
     GameOptions options;
     Random random;
-    Hooks hooks;
+private:
+    std::unique_ptr<Hooks> ownHooks_;  // held apart, so that touching hooks.h rebuilds only the hooks' users
+
+public:
+    Hooks& hooks;
     platform::FrameListenerHandle enterFrameListener;  // the scene's own per-frame listener
 };
 

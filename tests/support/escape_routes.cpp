@@ -8,6 +8,7 @@
 
 #include "game/core/contains.h"
 #include "game/escape/state.h"
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/spin_box.h"
 #include "game/rules/checks.h"

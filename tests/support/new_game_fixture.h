@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/day_rollover.h"
 #include "game/rules/setup_character.h"
 #include "game/stage/main_menu.h"

@@ -3,6 +3,7 @@
 // that only moves the hour (the day's rollover is the clock's own business).
 #include <string>
 
+#include "game/hooks.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"

@@ -4,6 +4,7 @@
 // the game's own hooks: buttons tapped, panels tapped away, lines read.
 #include <string>
 
+#include "game/hooks.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"

@@ -3,6 +3,7 @@
 // (its scene, header and row):
 // for tests of a place's build or of a widget on a quiet stage.
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/stage/main_menu.h"
 #include "platform/runtime.h"
 

@@ -10,6 +10,7 @@
 #include "game/escape/escape_endings.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"

@@ -7,6 +7,7 @@
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/punishment.h"
 #include "game/core/scene_ids.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"

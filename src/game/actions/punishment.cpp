@@ -5,6 +5,7 @@
 #include "game/bar/action_bar.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/core/scene_ids.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"

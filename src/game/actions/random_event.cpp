@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"

@@ -5,6 +5,7 @@
 #include "game/actions/coach_layers.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/roll/spin_box.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"

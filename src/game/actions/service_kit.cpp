@@ -1,6 +1,7 @@
 #include "game/actions/service_kit.h"
 
 #include "game/bar/action_bar.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"

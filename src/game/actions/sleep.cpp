@@ -7,6 +7,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/ending.h"
 #include "game/rules/night_rules.h"

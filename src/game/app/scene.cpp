@@ -11,6 +11,7 @@
 #include "game/actions/roll_tutorial.h"
 #include "game/app/frame_loop.h"
 #include "game/core/scene_ids.h"
+#include "game/hooks.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/stage/tutorial.h"
 #include "game/game.h"

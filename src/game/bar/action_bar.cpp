@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/bar/bar_buttons.h"
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "game/game.h"
 #include "platform/runtime.h"

@@ -5,6 +5,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"
 #include "platform/runtime.h"

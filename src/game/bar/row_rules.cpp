@@ -10,6 +10,7 @@
 #include "game/bar/bar_buttons.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "game/interface/icon_buttons.h"
 #include "game/stage/figure_speaker.h"

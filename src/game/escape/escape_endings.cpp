@@ -1,6 +1,7 @@
 #include "game/escape/escape_endings.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/pages/ending.h"
 #include "game/rules/ending_titles.h"
 #include "game/shell/sounds.h"

@@ -8,6 +8,7 @@
 #include "game/escape/escape_team.h"
 #include "game/escape/mission_popup.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"

@@ -7,6 +7,7 @@
 #include "game/bar/action_bar.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/schedule.h"

@@ -1,6 +1,7 @@
 #include "game/interface/head_photo.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/texts.h"
 #include "platform/image.h"
 

@@ -1,6 +1,7 @@
 #include "game/interface/icon_buttons.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
 #include "game/interface/icon_buttons.h"

@@ -1,6 +1,7 @@
 #include "game/interface/speech_bubble.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/shell/layout.h"

@@ -6,6 +6,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/texts.h"
 #include "game/interface/bars.h"
 #include "game/interface/icon_buttons.h"

@@ -4,6 +4,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"

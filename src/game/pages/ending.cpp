@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/final_page.h"
 #include "game/pages/record_writer.h"

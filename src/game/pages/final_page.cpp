@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/texts.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"

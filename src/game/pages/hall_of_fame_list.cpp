@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "game/pages/final_page.h"
 #include "game/pages/list_page.h"

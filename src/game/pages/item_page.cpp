@@ -4,6 +4,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/pages/back_key.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/bar/action_bar.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/icon_buttons.h"

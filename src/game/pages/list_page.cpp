@@ -1,6 +1,7 @@
 #include "game/pages/list_page.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/interface/touch_helpers.h"
 #include "game/roll/roll_panel.h"

@@ -1,6 +1,7 @@
 #include "game/pages/menu_page.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/pages/menu_popup.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/touch_helpers.h"
 #include "game/shell/sounds.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"

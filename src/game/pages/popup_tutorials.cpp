@@ -2,6 +2,7 @@
 
 #include "game/actions/fight_tutorial.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/roll/coach_mark.h"
 
 namespace game {

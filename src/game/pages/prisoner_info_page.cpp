@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/icon_buttons.h"
 #include "game/pages/page_frame.h"

@@ -7,6 +7,7 @@
 #include "game/core/contains.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/list_page.h"
 #include "game/rules/checks.h"

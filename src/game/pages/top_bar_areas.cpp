@@ -4,6 +4,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/pages/menu_page.h"
 #include "game/shell/sounds.h"

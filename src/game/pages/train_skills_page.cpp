@@ -5,6 +5,7 @@
 #include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
 #include "game/interface/button_pulse.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/stat_effects.h"
 

@@ -1,6 +1,7 @@
 #include "game/roll/roll_hooks.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/pages/back_key.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_close.h"

@@ -4,6 +4,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/pages/stats_page.h"
 #include "game/roll/bar_count.h"
 #include "game/roll/panel_situation.h"

@@ -5,6 +5,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/hooks.h"
 
 namespace game {
 

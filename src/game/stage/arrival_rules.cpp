@@ -5,6 +5,7 @@
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/day_rollover.h"
 #include "game/stage/daily_announcements.h"
 #include "game/stage/walking.h"

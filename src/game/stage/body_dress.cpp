@@ -1,6 +1,7 @@
 #include "game/stage/body_dress.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "platform/image.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/stage/change_scene.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/schedule.h"
 

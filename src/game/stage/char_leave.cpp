@@ -2,6 +2,7 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/stage/walking.h"
 
 namespace game {

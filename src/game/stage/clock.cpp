@@ -4,6 +4,7 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/day_rollover.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/texts.h"

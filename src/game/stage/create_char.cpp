@@ -5,6 +5,7 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/shell/sounds.h"
 #include "game/stage/char_look.h"
 #include "game/stage/walking.h"

@@ -4,6 +4,7 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/stage/lunch_hall.h"
 #include "game/stage/shower_queue.h"
 

@@ -10,6 +10,7 @@
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"

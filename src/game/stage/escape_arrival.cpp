@@ -1,6 +1,7 @@
 #include "game/stage/escape_arrival.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 

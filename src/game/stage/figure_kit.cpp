@@ -1,6 +1,7 @@
 #include "game/stage/figure_kit.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/emote_faces.h"
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"

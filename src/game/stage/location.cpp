@@ -1,6 +1,7 @@
 #include "game/stage/location.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/location_table.h"

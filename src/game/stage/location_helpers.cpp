@@ -2,6 +2,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/hooks.h"
 
 namespace game {
 

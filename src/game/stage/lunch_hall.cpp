@@ -6,6 +6,7 @@
 #include "game/core/scene_ids.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"

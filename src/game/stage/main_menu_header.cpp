@@ -1,5 +1,6 @@
 // The main menu's header, its guards' lines and the hooks that reach the menu.
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/touch_helpers.h"
 #include "game/pages/language_page.h"

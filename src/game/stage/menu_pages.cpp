@@ -8,6 +8,7 @@
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/pages/final_page.h"
 #include "game/pages/menu_prisoner_page.h"
 #include "game/pages/page_parts.h"

@@ -1,6 +1,7 @@
 #include "game/stage/scene_lines.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/figure_speaker.h"
 

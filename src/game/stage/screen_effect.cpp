@@ -1,6 +1,7 @@
 #include "game/stage/screen_effect.h"
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "platform/runtime.h"
 
 namespace game {

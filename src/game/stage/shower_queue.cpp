@@ -2,6 +2,7 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"

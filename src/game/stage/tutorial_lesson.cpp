@@ -6,6 +6,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/pages/top_bar_areas.h"

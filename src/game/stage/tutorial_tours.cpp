@@ -11,6 +11,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/shell/storage.h"
 #include "game/stage/char_leave.h"

@@ -4,6 +4,7 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/stage/figure_kit.h"
 
 namespace game {

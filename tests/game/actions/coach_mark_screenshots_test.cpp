@@ -9,6 +9,7 @@
 
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/roll_tutorial.h"
+#include "game/hooks.h"
 #include "game/pages/top_bar_areas.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"

@@ -6,6 +6,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "support/new_game_fixture.h"
 #include "support/record_fixture.h"

@@ -7,6 +7,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/actions/escape_scene.h"
 #include "game/escape/escape_map.h"
+#include "game/hooks.h"
 #include "game/roll/roll_close.h"
 #include "game/rules/texts.h"
 #include "game/stage/create_char.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/bar/dispatcher.h"
+#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/shell/storage.h"

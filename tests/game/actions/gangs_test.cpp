@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/contains.h"
+#include "game/hooks.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "support/yard_fixture.h"

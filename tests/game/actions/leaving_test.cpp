@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/bar/dispatcher.h"
+#include "game/hooks.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bar/dispatcher.h"
+#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/stage/lunch_hall.h"
 #include "support/crowd_fixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/contains.h"
+#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/rules/mad_doctor.h"
 #include "support/people_fixture.h"

@@ -3,6 +3,7 @@
 // another turn or the walk out.
 #include <gtest/gtest.h>
 
+#include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
 #include "game/stage/shower_queue.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bar/dispatcher.h"
+#include "game/hooks.h"
 #include "game/roll/spin_box.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"

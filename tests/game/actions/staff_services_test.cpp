@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bar/dispatcher.h"
+#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/texts.h"

@@ -9,6 +9,7 @@
 #include "game/bar/action_bar.h"
 #include "game/actions/roll_resolution.h"
 #include "game/core/contains.h"
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_panel.h"
 #include "game/stage/create_char.h"

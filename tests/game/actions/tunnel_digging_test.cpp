@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/contains.h"
+#include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
 #include "game/rules/roll_resolution.h"

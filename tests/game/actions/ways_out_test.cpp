@@ -5,6 +5,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
+#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
 #include "support/people_fixture.h"

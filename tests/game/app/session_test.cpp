@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/app/session.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "platform/image.h"
 #include "platform/runtime.h"

@@ -8,6 +8,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/bar_buttons.h"
 #include "game/bar/command_table.h"
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "support/record_fixture.h"
 #include "platform/image.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/bar/bottom_bar.h"
+#include "game/hooks.h"
 #include "platform/image.h"
 #include "support/record_fixture.h"
 #include "support/storage_temp_dir.h"

@@ -7,6 +7,7 @@
 
 #include "game/core/contains.h"
 #include "game/escape/escape_endings.h"
+#include "game/hooks.h"
 #include "game/pages/record_writer.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"

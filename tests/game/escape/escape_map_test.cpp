@@ -7,6 +7,7 @@
 
 #include "game/escape/escape_map.h"
 #include "game/escape/mission_popup.h"
+#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/shell/storage.h"

@@ -6,6 +6,7 @@
 
 #include "game/escape/escape_map.h"
 #include "game/escape/escape_team.h"
+#include "game/hooks.h"
 #include "game/stage/create_char.h"
 #include "platform/runtime.h"
 #include "support/escape_fixture.h"

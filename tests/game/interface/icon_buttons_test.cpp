@@ -1,5 +1,6 @@
 // Icon and item buttons: frames, the press pulse, the scroll hand-off and
 // when a tap opens the identifier's page; title badges.
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/icon_buttons.h"
 

@@ -1,5 +1,6 @@
 // The outcome panel: every card applies its change once, the stack is
 // centred and rises, and a tap sends it away and runs the continuation.
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 
 #include <gtest/gtest.h>

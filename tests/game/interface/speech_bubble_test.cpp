@@ -1,5 +1,6 @@
 // Speech bubbles and emotes: placement, the language's text setting, one
 // bubble per scene, closing, and faces that follow their figures.
+#include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The item information page: its kind by the id, a skill's status line, the
 // about strip, its close and the back key on it and on the popups without a
 // close control.
+#include "game/hooks.h"
 #include "game/pages/item_page.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "game/hooks.h"
 #include "game/pages/list_page.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/shell/storage.h"

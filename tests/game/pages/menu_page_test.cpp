@@ -1,4 +1,5 @@
 // The in-game menu's toggles and quit question, and the language page.
+#include "game/hooks.h"
 #include "game/pages/menu_page.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/hooks.h"
 #include "game/pages/credits_page.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/titles_page.h"

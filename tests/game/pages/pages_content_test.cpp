@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/hooks.h"
 #include "game/pages/credits_page.h"
 #include "game/pages/final_page.h"
 #include "game/pages/record_writer.h"

@@ -3,6 +3,7 @@
 // the top relation panel and an item's information with its sources.
 #include <gtest/gtest.h>
 
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/rules/item_sources.h"

@@ -1,5 +1,6 @@
 // Another character's information page: whose relation it shows, his role,
 // his skills as the player knows them and his first trait.
+#include "game/hooks.h"
 #include "game/pages/prisoner_info_page.h"
 
 #include <gtest/gtest.h>

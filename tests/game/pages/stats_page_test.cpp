@@ -1,5 +1,6 @@
 // The stat popup of a reel, its close with the roll tutorials' steps, and the
 // character page's left arrow.
+#include "game/hooks.h"
 #include "game/pages/stats_page.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/roll/coach_mark.h"
 #include "game/roll/description_panel.h"

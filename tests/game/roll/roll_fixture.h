@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/spin_box.h"
 #include "game/stage/create_char.h"

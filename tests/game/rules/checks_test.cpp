@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/bar/bottom_bar.h"
+#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/rules/setup_character.h"
 #include "platform/image.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hooks.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "area_fixture.h"
+#include "game/hooks.h"
 #include "platform/image.h"
 
 namespace game::test {

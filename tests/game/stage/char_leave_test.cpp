@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/hooks.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"

@@ -2,6 +2,7 @@
 // schedule's hours and the day's random event; and carrying out a change.
 #include <gtest/gtest.h>
 
+#include "game/hooks.h"
 #include "game/stage/change_scene.h"
 #include "game/stage/clock.h"
 #include "platform/text.h"

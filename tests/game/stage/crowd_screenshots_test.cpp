@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/core/contains.h"
+#include "game/hooks.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"

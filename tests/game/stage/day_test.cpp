@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "game/hooks.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"
 #include "platform/text.h"

@@ -1,5 +1,6 @@
 // The kit on figures: the selection marker's bobbing, deselecting, and the
 // top relation panel for a character, a gang and a contact.
+#include "game/hooks.h"
 #include "game/stage/figure_kit.h"
 
 #include <gtest/gtest.h>

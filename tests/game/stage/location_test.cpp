@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/location_table.h"

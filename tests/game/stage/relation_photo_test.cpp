@@ -2,6 +2,7 @@
 // framed portraits.
 #include <gtest/gtest.h>
 
+#include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/head_photo.h"
 #include "game/stage/relation_change.h"

@@ -2,6 +2,7 @@
 // on; switched off, no new one comes and the risen ones float on.
 #include <gtest/gtest.h>
 
+#include "game/hooks.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

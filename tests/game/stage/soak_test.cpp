@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/core/shuffle.h"
+#include "game/hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_close.h"
 #include "game/stage/schedule.h"

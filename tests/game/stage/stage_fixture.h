@@ -8,6 +8,7 @@
 
 #include "support/new_game_fixture.h"
 #include "support/quiet_stage.h"
+#include "game/hooks.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"

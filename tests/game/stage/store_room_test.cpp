@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
+#include "game/hooks.h"
 #include "support/punishment_places_fixture.h"
 
 namespace game::test {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/bar/dispatcher.h"
+#include "game/hooks.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/schedule.h"

@@ -5,6 +5,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/boxing_bet_page.h"
 #include "game/roll/roll_close.h"

@@ -4,6 +4,7 @@
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/stage/figure_speaker.h"
 #include "game/interface/speech_bubble.h"
 #include "platform/runtime.h"

@@ -10,6 +10,7 @@
 #include "game/core/scene_ids.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/roll/roll_close.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/figure_kit.h"

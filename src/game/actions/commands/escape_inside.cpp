@@ -8,6 +8,7 @@
 #include "game/actions/escape_scene.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_close.h"
 #include "game/stage/create_char.h"

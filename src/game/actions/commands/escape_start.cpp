@@ -7,6 +7,7 @@
 #include "game/actions/service_kit.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/pages/page_frame.h"
 #include "game/rules/escape_plan.h"

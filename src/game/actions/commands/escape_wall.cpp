@@ -7,6 +7,7 @@
 #include "game/bar/command_table.h"
 #include "game/actions/escape_scene.h"
 #include "game/core/scene_ids.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"

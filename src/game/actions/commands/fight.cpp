@@ -7,6 +7,7 @@
 #include "game/bar/command_table.h"
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/interface/speech_bubble.h"

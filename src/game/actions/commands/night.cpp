@@ -5,6 +5,7 @@
 #include "game/actions/sleep.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/checks.h"
 #include "game/rules/quest_progress.h"

@@ -6,6 +6,7 @@
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
 #include "game/actions/outcome_plan_panel.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"

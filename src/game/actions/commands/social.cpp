@@ -7,6 +7,7 @@
 #include "game/bar/command_table.h"
 #include "game/actions/roll_tutorial.h"
 #include "game/core/scene_ids.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"

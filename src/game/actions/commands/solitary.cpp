@@ -7,6 +7,7 @@
 #include "game/core/identifiers.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
 #include "game/rules/checks.h"

@@ -8,6 +8,7 @@
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"

@@ -8,6 +8,7 @@
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/ending.h"
 #include "game/rules/checks.h"

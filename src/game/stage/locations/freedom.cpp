@@ -7,6 +7,7 @@
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/texts.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"

@@ -2,6 +2,7 @@
 // and a way through for the escape party.
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/crowd_lists.h"
 #include "game/rules/quest_targets.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/pages/credits_page.h"
 #include "game/pages/language_page.h"
 #include "game/pages/titles_page.h"

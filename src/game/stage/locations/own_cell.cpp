@@ -7,6 +7,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/cell_mates.h"
 #include "game/rules/checks.h"
 #include "game/shell/sounds.h"

@@ -9,6 +9,7 @@
 #include "game/bar/action_bar.h"
 #include "game/actions/fight_outcome_scene.h"
 #include "game/core/scene_ids.h"
+#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"

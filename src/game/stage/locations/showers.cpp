@@ -5,6 +5,7 @@
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/crowd_lists.h"
 #include "game/rules/quest_targets.h"
 #include "game/shell/sounds.h"

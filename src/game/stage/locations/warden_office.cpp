@@ -5,6 +5,7 @@
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
