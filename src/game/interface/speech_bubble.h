@@ -2,10 +2,12 @@
 // Speech bubbles: the scene's one bubble over its speaker, replaced by each
 // new line and following the speaker every frame, or bubbles attached to a
 // group of their own (a phone call's screen).
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "game/hooks.h"
+#include "game/core/button_row.h"
 #include "platform/node.h"
 
 namespace game {

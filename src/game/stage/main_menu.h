@@ -4,7 +4,6 @@
 // The location itself is "mainMenu" (stage/locations/main_menu.cpp).
 #include <string>
 
-#include "game/hooks.h"
 #include "game/stage/char_figure.h"
 
 namespace game {
