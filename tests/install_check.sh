@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" > /dev/null
 cd "$work"
 "$work/prefix/bin/quarnel" --headless --verbose --documents "$work/documents" --seed 1 --script "$script" 2> log.txt
-if grep -q "cannot open" log.txt; then
+if grep -q "cannot open\|no sound" log.txt; then
   cat log.txt
   echo "the installed game misses some of its files"
   exit 1

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
+
 namespace platform {
 
 Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
@@ -19,6 +21,8 @@ Sound Audio::load(SoundKind kind, const std::string& path) {
     if (backend_->load(nextId_, kind, path)) {
         sound.id = nextId_++;
         kinds_[sound.id] = kind;
+    } else {
+        logVerbose("no sound \"" + path + "\"; it plays as silence");
     }
     loaded_[key] = sound;
     return sound;
