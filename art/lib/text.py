@@ -49,10 +49,20 @@ def width(text: str, font: str, size: float) -> float:
     return total * size / units
 
 
+# Chinese punctuation that never starts a line: it stays with the character before it.
+_CLOSING = set("。，、！？；：）」』》”’…")
+
+
 def _breaks(text: str, language: str) -> list[str]:
-    """The pieces a line may break between: words, or characters of Chinese."""
+    """The pieces a line may break between: words, or characters of Chinese (with their punctuation)."""
     if language in fonts.CHINESE:
-        return list(text)
+        pieces: list[str] = []
+        for char in text:
+            if pieces and char in _CLOSING:
+                pieces[-1] += char
+            else:
+                pieces.append(char)
+        return pieces
     words = text.split(" ")
     return [w + " " for w in words[:-1]] + words[-1:]
 

@@ -1,8 +1,10 @@
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/log.h"
+#include "platform/placeholder_census.h"
 
 namespace platform {
 
@@ -22,7 +24,12 @@ Sound Audio::load(SoundKind kind, const std::string& path) {
         sound.id = nextId_++;
         kinds_[sound.id] = kind;
     } else {
-        logVerbose("no sound \"" + path + "\"; it plays as silence");
+        const bool music = kind == SoundKind::Music;
+        logVerbose(std::string(music ? "no music" : "no sound") + " \"" + path + "\"; playing nothing");
+        // Named as the game's files name it: its folder and file.
+        const std::filesystem::path file(path);
+        countMissing(music ? MissingKind::music : MissingKind::sound,
+                     (file.parent_path().filename() / file.filename()).generic_string());
     }
     loaded_[key] = sound;
     return sound;
