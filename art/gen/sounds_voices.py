@@ -64,7 +64,7 @@ def make(name: str):
             start, length = HISS[name]
             hiss = sounds.envelope(sounds.highpass(sounds.noise(length, 9), 4500), 0.03, 0.08)
             said = sounds.mix(said, (start, sounds.gain(hiss, -24)))
-        return sounds.mix((0.0, said), (0.0, [0.0] * sounds.count(0.03)))
+        return said
     return clip
 
 
