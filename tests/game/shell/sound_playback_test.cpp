@@ -1,5 +1,5 @@
 // The window build's sound on SDL's disk audio driver, which writes what the
-// device plays to a file: the main menu's track and a tap's click reach it.
+// device plays to a file: the main menu's track and what a tap plays reach it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/shell/sounds.h"
@@ -32,19 +34,23 @@ public:
     }
 };
 
-// The RMS of the 16-bit samples the device was given, in dBFS; the count of samples.
-std::pair<double, std::size_t> recorded(const std::filesystem::path& file) {
+// The loudness of each 10 ms of what the device was given (16-bit stereo at the mixer's 44.1 kHz), in dBFS.
+std::vector<double> blockLevels(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::vector<std::int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    double sum = 0;
-    for (const std::int16_t s : samples) sum += static_cast<double>(s) * s;
-    const double rms = samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size())) / 32768;
-    return {20 * std::log10(std::max(rms, 1e-9)), samples.size()};
+    constexpr std::size_t kBlock = 441 * 2;
+    std::vector<double> levels;
+    for (std::size_t from = 0; from + kBlock <= samples.size(); from += kBlock) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + kBlock; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+        levels.push_back(20 * std::log10(std::max(std::sqrt(sum / kBlock) / 32768, 1e-9)));
+    }
+    return levels;
 }
 
-TEST(SoundPlayback, TheMenuTrackAndATapsClickReachTheAudioDevice) {
+TEST(SoundPlayback, TheMenuTrackAndATapsSoundReachTheAudioDevice) {
     platform::test::TempDir dir;
     const auto recording = dir.path() / "played.raw";
     {
@@ -56,20 +62,26 @@ TEST(SoundPlayback, TheMenuTrackAndATapsClickReachTheAudioDevice) {
         harness.ms(kGuardsArriveMs);
         EXPECT_EQ(harness.game().currentMusic, "music_boxing");
         EXPECT_TRUE(audio.isPlaying(kMusicChannel));
-        const auto effectPlaying = [&audio] {
-            for (int channel = kMusicChannel + 1; channel <= platform::kChannelCount; ++channel)
-                if (audio.isPlaying(channel)) return true;
-            return false;
-        };
-        harness.ms(500);  // the guards' footsteps are over
-        ASSERT_FALSE(effectPlaying());
+        audio.setVolume(kMusicChannel, 0.0f);  // from here the device hears the tap alone
+        harness.ms(600);
         ASSERT_TRUE(harness.tapReachable(harness.game().sceneGrp.guardCharArray.front()));
-        EXPECT_TRUE(effectPlaying()) << "the tap's click";
         harness.ms(300);
     }
-    const auto [rms, samples] = recorded(recording);
-    EXPECT_GT(samples, 44100u) << "at least half a second of stereo sound";
-    EXPECT_GT(rms, -40.0) << "the device played silence";
+    // The track, then the silence of its muting, then the tap's sounds.
+    constexpr double kHeard = -45;  // dBFS
+    const std::vector<double> levels = blockLevels(recording);
+    std::size_t gapStart = 0, gapLength = 0;  // the longest silence between two sounds
+    for (std::size_t block = 0, run = 0, heardBefore = 0; block < levels.size(); ++block) {
+        if (levels[block] <= kHeard) {
+            ++run;
+            continue;
+        }
+        if (heardBefore && run > gapLength) std::tie(gapStart, gapLength) = std::pair(block - run, run);
+        heardBefore = 1;
+        run = 0;
+    }
+    EXPECT_GE(gapLength, 30u) << "no sound after the track was muted, or no track";
+    EXPECT_GT(gapStart, 50u) << "the track played less than half a second";
 }
 
 }  // namespace
