@@ -28,7 +28,9 @@ const std::vector<CreditPage>& creditPages() {
         {"t_credits.png", 19,
          {{"", "DejaVu fonts", "", 0, "Every letter on the walls. Bitstream Vera License, public domain changes.", {}},
           {"", "Comic Neue", "", 0, "The hand-lettered signs. SIL Open Font License 1.1.", {}},
-          {"", "FluidR3_GM sound font", "", 0, "Every instrument of the prison band, by Frank Wen. MIT License.", {}}}},
+          {"", "Game-icons.net", "", 0,
+           "Lorc, Delapouite and friends drew the icons; we recoloured them. CC BY 3.0.",
+           {website("https://game-icons.net")}}}},
         {"t_prisonerOfTheMonth.png", 20,
          {{kInmate, "WenQuanYi Micro Hei", "", 0, "Every Chinese character. Apache License 2.0 or GPLv3.", {}},
           {kInmate, "FreeType", "", 0, "Shapes every letter for SDL2_ttf. FreeType License.",
@@ -42,7 +44,9 @@ const std::vector<CreditPage>& creditPages() {
           {kInmate, "Google Benchmark", "", 0, "Times every step. Apache License 2.0.", {}}}},
         {"t_prisonerOfTheMonth.png", 20,
          {{kInmate, "Debian", "", 0, "The ground this prison stands on. Free software under many licences.",
-           {website("https://www.debian.org")}}}},
+           {website("https://www.debian.org")}},
+          {kInmate, "FluidR3_GM sound font", "", 0, "Every instrument of the prison band, by Frank Wen. MIT License.",
+           {}}}},
     };
     return pages;
 }
