@@ -63,7 +63,7 @@ def make(name: str):
         if name in HISS:
             start, length = HISS[name]
             hiss = sounds.envelope(sounds.highpass(sounds.noise(length, 9), 4500), 0.03, 0.08)
-            said = sounds.mix(said, (start, sounds.gain(hiss, -24)))
+            said = sounds.mix(said, (start, sounds.gain(hiss, -34)))
         return said
     return clip
 
