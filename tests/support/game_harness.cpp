@@ -72,8 +72,9 @@ GameHarness::GameHarness(HarnessOptions options)
     runtimeOptions.fontsDir = assetsDir("fonts");
     runtimeOptions.documentsDir = documentsDir_;
     runtimeOptions.verbose = options.verbose;
-    runtime_ = platform::Runtime::createHeadless(runtimeOptions);
-    audioDevice_ = &dynamic_cast<platform::NullAudioBackend&>(runtime_->audio().backend());
+    runtime_ = options.window ? platform::Runtime::createWindow(runtimeOptions)
+                              : platform::Runtime::createHeadless(runtimeOptions);
+    audioDevice_ = dynamic_cast<platform::NullAudioBackend*>(&runtime_->audio().backend());
     session_ = std::make_unique<GameSession>(*runtime_, gameOptions);
 }
 

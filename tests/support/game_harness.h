@@ -31,6 +31,9 @@ struct HarnessOptions {
     // the game starts: to make entries of other kinds (links, permissions).
     std::function<void(const std::filesystem::path&)> prepareDocuments;
     bool verbose = false;  // log to standard error, as --verbose does
+    // A window runtime on the video and audio drivers SDL is set to, which plays sound through
+    // the mixer; audio() is then not to be called. Headless when false.
+    bool window = false;
     // Where content/ and assets/ are read; the repository's when empty.
     std::filesystem::path dataDir;
     // An existing documents directory to start on (a restart); the harness

@@ -21,6 +21,9 @@ protected:
                    ("roster_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         for (const char* language : {"en", "cn"}) writeNameTable(language);
+        // The build's pictures and sounds, so that none is missing.
+        std::filesystem::create_directory_symlink(std::filesystem::path(QUARNEL_DATA_DIR) / "assets",
+                                                  dataDir_ / "assets");
     }
     void TearDown() override { std::filesystem::remove_all(dataDir_); }
 

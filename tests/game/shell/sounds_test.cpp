@@ -43,6 +43,17 @@ protected:
     platform::test::TempDir data_;
 };
 
+TEST(SoundsOfTheBuild, EveryFileOfTheTableIsThere) {
+    GameHarness harness;  // on the build tree's assets
+    int loads = 0;
+    for (const AudioCall& call : harness.audio().calls()) {
+        if (call.kind != AudioCall::Kind::Load) continue;
+        ++loads;
+        EXPECT_TRUE(call.loaded) << "missing: " << call.file;
+    }
+    EXPECT_EQ(loads, 42);
+}
+
 TEST_F(WithSoundFiles, EverySoundIsLoadedOnceInTableOrder) {
     GameHarness harness(options());
     const auto loaded = played(harness, AudioCall::Kind::Load);
