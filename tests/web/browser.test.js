@@ -110,7 +110,7 @@ class Player {
   }
 }
 
-test('the web build plays a new game by touch, saves it, and continues it after a reload', { timeout: 900000 }, async (t) => {
+test('the web build plays a new game by touch, saves it, and continues it after a reload and in a new tab', { timeout: 900000 }, async (t) => {
   fs.mkdirSync(shots, { recursive: true });
   const server = await serve(site);
   const url = `http://127.0.0.1:${server.address().port}/?seed=1`;
@@ -149,6 +149,14 @@ test('the web build plays a new game by touch, saves it, and continues it after 
     if (name === 'yard.png') yardFrames.push(...(await page.evaluate(() => window.quarnelPage.frameMs.splice(0))));
   });
   const laterFrames = await page.evaluate(() => window.quarnelPage.frameMs.splice(0));
+  const yard = statistics(yardFrames);
+  const all = statistics([...yardFrames, ...laterFrames]);
+  t.diagnostic(`renderer: ${renderer}`);
+  t.diagnostic(`first drawn frame ${firstFrameMs.toFixed(0)} ms after the page's start`);
+  t.diagnostic(`frame (update and draw) in the yard and the tour: median ${yard.median.toFixed(2)} ms, ` +
+               `p95 ${yard.p95.toFixed(2)} ms, max ${yard.max.toFixed(2)} ms over ${yard.frames} frames`);
+  t.diagnostic(`frame over the whole game: median ${all.median.toFixed(2)} ms, p95 ${all.p95.toFixed(2)} ms, ` +
+               `max ${all.max.toFixed(2)} ms over ${all.frames} frames`);
   assert.ok(colourCount(pictures['menu.png']) > 50, 'the main menu is drawn');
   assert.ok(colourCount(pictures['roll.png']) > 50, 'the roll panel is drawn');
 
@@ -170,15 +178,15 @@ test('the web build plays a new game by touch, saves it, and continues it after 
   await page.screenshot({ path: path.join(shots, 'continued.png') });
   const continuedBar = decodePng(await page.screenshot({ clip: topBarClip() }));
   assert.ok(differingShare(continuedBar, savedBar) < 0.01, 'the continued game shows the saved day and hour');
+
+  // A closed tab: the save is there in a new one.
+  await page.close();
+  const again = await context.newPage();
+  await again.goto(url);
+  await new Player(again, await context.newCDPSession(again)).start();
+  const reopened = JSON.parse(await again.evaluate((file) => window.quarnelPage.module.FS.readFile(file, { encoding: 'utf8' }), dataFile));
+  assert.deepStrictEqual([reopened.myDay, reopened.myTime], [saved.myDay, saved.myTime]);
   assert.deepStrictEqual(errors, []);
 
-  const yard = statistics(yardFrames);
-  const all = statistics([...yardFrames, ...laterFrames]);
-  t.diagnostic(`renderer: ${renderer}`);
-  t.diagnostic(`first drawn frame ${firstFrameMs.toFixed(0)} ms after the page's start`);
-  t.diagnostic(`frame (update and draw) in the yard and the tour: median ${yard.median.toFixed(2)} ms, ` +
-               `p95 ${yard.p95.toFixed(2)} ms, max ${yard.max.toFixed(2)} ms over ${yard.frames} frames`);
-  t.diagnostic(`frame over the whole game: median ${all.median.toFixed(2)} ms, p95 ${all.p95.toFixed(2)} ms, ` +
-               `max ${all.max.toFixed(2)} ms over ${all.frames} frames`);
   assert.ok(yard.median < 16, `a yard frame takes ${yard.median.toFixed(2)} ms`);
 });
