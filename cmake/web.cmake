@@ -1,22 +1,17 @@
 # The game for a web page (Emscripten): site/ holds our page, quarnel.js, quarnel.wasm and
 # quarnel.data (the game's files, which the page loads into its file system before it starts).
 # The same quarnel.js runs in node, on the files it packs and a script (tests/web/run_node.js).
-set(QUARNEL_WEB_ASSETS "${CMAKE_SOURCE_DIR}/assets" CACHE PATH
+set(QUARNEL_WEB_ASSETS "" CACHE PATH
     "The rendered assets folder to pack: pictures, sounds and fonts (a native build tree's assets/)")
+if(NOT IS_DIRECTORY "${QUARNEL_WEB_ASSETS}/images")
+  message(FATAL_ERROR "QUARNEL_WEB_ASSETS: no rendered assets at '${QUARNEL_WEB_ASSETS}' (build a native tree first)")
+endif()
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web)
 
 # The game's files at the places the binary looks for them beside itself (/).
 # (SHELL: keeps each flag with its value, which CMake would otherwise fold as a repeated flag.)
 set(packed "SHELL:--preload-file ${QUARNEL_WEB_ASSETS}@/assets" "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
-# Until the game carries its fonts, the installed ones go at the paths it opens them by.
-if(NOT EXISTS ${QUARNEL_WEB_ASSETS}/fonts)
-  foreach(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
-               /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
-               /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
-    list(APPEND packed "SHELL:--preload-file ${font}@${font}")
-  endforeach()
-endif()
 file(GLOB_RECURSE packed_files CONFIGURE_DEPENDS ${QUARNEL_WEB_ASSETS}/* ${CMAKE_SOURCE_DIR}/content/*)
 
 set_target_properties(quarnel PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE}

@@ -136,7 +136,8 @@ test('the web build plays a new game by touch, saves it, and continues it after 
   const firstFrameMs = await page.evaluate(() => window.quarnelPage.firstFrameMs);
   const renderer = await page.evaluate(() => {
     const gl = document.createElement('canvas').getContext('webgl');
-    return gl ? gl.getParameter(gl.RENDERER) : 'no WebGL';
+    const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+    return gl ? gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) : 'no WebGL';
   });
 
   const pictures = {};
@@ -153,6 +154,7 @@ test('the web build plays a new game by touch, saves it, and continues it after 
   const all = statistics([...yardFrames, ...laterFrames]);
   t.diagnostic(`renderer: ${renderer}`);
   t.diagnostic(`first drawn frame ${firstFrameMs.toFixed(0)} ms after the page's start`);
+  // Update and draw on the page's thread; the rasteriser (the GPU, here SwiftShader) works beside it.
   t.diagnostic(`frame (update and draw) in the yard and the tour: median ${yard.median.toFixed(2)} ms, ` +
                `p95 ${yard.p95.toFixed(2)} ms, max ${yard.max.toFixed(2)} ms over ${yard.frames} frames`);
   t.diagnostic(`frame over the whole game: median ${all.median.toFixed(2)} ms, p95 ${all.p95.toFixed(2)} ms, ` +
