@@ -32,7 +32,8 @@ test('the web build in node plays a script as the native binary does', () => {
   const webLog = run(process.execPath, [path.join(__dirname, 'run_node.js'), site, script, webOut, ...options], work);
 
   assert.ok(nativeLog.split('\n').length > 20, 'the native run logs what it draws');
-  assert.strictEqual(webLog, nativeLog);
+  // The game's files are at / in the web build, beside the binary in the native one.
+  assert.strictEqual(webLog, nativeLog.split(path.dirname(native) + '/').join('/'));
 
   const documents = fs.readdirSync(path.join(nativeOut, 'documents')).sort();
   assert.ok(documents.includes('vlst_quarnel_Data.txt'), 'the game was saved');
