@@ -110,10 +110,9 @@ class Player {
   }
 }
 
-test('the web build plays a new game by touch, saves it, and continues it after a reload and in a new tab', { timeout: 900000 }, async (t) => {
-  fs.mkdirSync(shots, { recursive: true });
+// Chromium on a loopback server of the site; both end with the test.
+async function openBrowser(t) {
   const server = await serve(site);
-  const url = `http://127.0.0.1:${server.address().port}/?seed=1`;
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
@@ -123,7 +122,15 @@ test('the web build plays a new game by touch, saves it, and continues it after 
     await browser.close();
     server.close();
   });
-  const context = await browser.newContext({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  return { browser, url: `http://127.0.0.1:${server.address().port}/?seed=1` };
+}
+
+const phone = (browser) => browser.newContext({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+
+test('the web build plays a new game by touch, saves it, and continues it after a reload and in a new tab', { timeout: 900000 }, async (t) => {
+  fs.mkdirSync(shots, { recursive: true });
+  const { browser, url } = await openBrowser(t);
+  const context = await phone(browser);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
@@ -191,4 +198,29 @@ test('the web build plays a new game by touch, saves it, and continues it after 
   assert.deepStrictEqual(errors, []);
 
   assert.ok(yard.median < 16, `a yard frame takes ${yard.median.toFixed(2)} ms`);
+});
+
+test('the phone\'s back button, Escape and Backspace are the game\'s back key', { timeout: 300000 }, async (t) => {
+  const { browser, url } = await openBrowser(t);
+  // The first launch's language chooser, above the walking guards: the back key closes it.
+  const from = toPage(70, 100), to = toPage(250, 240);
+  const chooser = { x: from.x, y: from.y, width: to.x - from.x, height: to.y - from.y };
+  const backs = { 'history back': (page) => page.evaluate(() => history.back()), Escape: (page) => page.keyboard.press('Escape'),
+                  Backspace: (page) => page.keyboard.press('Backspace') };
+  for (const [name, back] of Object.entries(backs)) {
+    const page = await (await phone(browser)).newPage();
+    const player = new Player(page, null);
+    await page.goto(url);
+    await player.start();
+    await player.frames(90);
+    const open = decodePng(await page.screenshot({ clip: chooser }));
+    await player.frames(15);
+    const still = decodePng(await page.screenshot({ clip: chooser }));
+    await back(page);
+    await player.frames(45);
+    const closed = decodePng(await page.screenshot({ clip: chooser }));
+    assert.ok(differingShare(open, still) < 0.01, `${name}: the chooser stays without a back`);
+    assert.ok(differingShare(open, closed) > 0.5, `${name} closes the chooser`);
+    await page.context().close();
+  }
 });
