@@ -224,3 +224,28 @@ test('the phone\'s back button, Escape and Backspace are the game\'s back key', 
     await page.context().close();
   }
 });
+
+test('storage that the browser refuses or that is full is told to the player', { timeout: 300000 }, async (t) => {
+  const { browser, url } = await openBrowser(t);
+  // The first launch writes the language file at once.
+  const cases = [
+    { name: 'refused', breakStorage: () => Object.defineProperty(window, 'indexedDB', { value: undefined }),
+      notice: /keeps no storage/, log: /storage: cannot flush the directory after writing vlst_quarnel_lan\.txt/ },
+    { name: 'full', breakStorage: () => {
+        IDBObjectStore.prototype.put = () => { throw new DOMException('no room', 'QuotaExceededError'); };
+      }, notice: /could not be saved/, log: null },
+  ];
+  for (const { name, breakStorage, notice, log } of cases) {
+    const context = await phone(browser);
+    await context.addInitScript(breakStorage);
+    const page = await context.newPage();
+    const lines = [];
+    page.on('console', (message) => lines.push(message.text()));
+    await page.goto(url + '&verbose');
+    await new Player(page, null).start();
+    await page.waitForFunction(() => document.getElementById('notice').style.display === 'block', null, { timeout: 30000 });
+    assert.match(await page.textContent('#notice'), notice, name);
+    if (log) assert.ok(lines.some((line) => log.test(line)), `${name}: the write is told as failed`);
+    await context.close();
+  }
+});
