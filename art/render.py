@@ -86,11 +86,12 @@ def outputs_of(name: str) -> list[tuple[Path, int]]:
     return [(Path(stem + ".png"), 1), (Path(stem + "@2x.png"), 2)]
 
 
-def render_picture(images: Path, name: str, source: Path, fontconfig: Path) -> int:
+def render_picture(images: Path, name: str, source: Path, fontconfig: Path, fonts_changed: int) -> int:
+    """Renders a picture whose files are older than its SVG or than the newest font file."""
     rendered = 0
     for relative, zoom in outputs_of(name):
         target = images / relative
-        if target.exists() and target.stat().st_mtime_ns >= source.stat().st_mtime_ns:
+        if target.exists() and target.stat().st_mtime_ns >= max(source.stat().st_mtime_ns, fonts_changed):
             continue
         target.parent.mkdir(parents=True, exist_ok=True)
         partial = target.with_name(target.name + ".partial")
@@ -147,8 +148,9 @@ def main() -> int:
     keep |= ctx.files
 
     images = out / "images"
+    fonts_changed = max(path.stat().st_mtime_ns for path in (out / "fonts").iterdir())
     with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        rendered = sum(pool.map(lambda item: render_picture(images, item[0], item[1], fontconfig),
+        rendered = sum(pool.map(lambda item: render_picture(images, item[0], item[1], fontconfig, fonts_changed),
                                 sorted(ctx.pictures.items())))
     for name in ctx.pictures:
         keep |= {"images/" + relative.as_posix() for relative, _ in outputs_of(name)}

@@ -49,10 +49,20 @@ def width(text: str, font: str, size: float) -> float:
     return total * size / units
 
 
+# Chinese punctuation that never starts a line: it stays with the character before it.
+_CLOSING = set("。，、！？；：）」』》”’…")
+
+
 def _breaks(text: str, language: str) -> list[str]:
-    """The pieces a line may break between: words, or characters of Chinese."""
+    """The pieces a line may break between: words, or characters of Chinese (with their punctuation)."""
     if language in fonts.CHINESE:
-        return list(text)
+        pieces: list[str] = []
+        for char in text:
+            if pieces and char in _CLOSING:
+                pieces[-1] += char
+            else:
+                pieces.append(char)
+        return pieces
     words = text.split(" ")
     return [w + " " for w in words[:-1]] + words[-1:]
 
@@ -74,6 +84,23 @@ def wrap(text: str, font: str, size: float, box_width: float, language: str, max
     return lines
 
 
+def balanced(text: str, font: str, size: float, box_width: float, language: str, lines: list[str]) -> list[str]:
+    """The same number of lines, as even as they go: greedy breaking in the narrowest box that
+    still needs no more lines (so no word or character is left alone on the last line)."""
+    if len(lines) < 2:
+        return lines
+    low, high = 0.0, box_width
+    best = lines
+    for _ in range(12):
+        middle = (low + high) / 2
+        attempt = wrap(text, font, size, middle, language, len(lines))
+        if attempt:
+            best, high = attempt, middle
+        else:
+            low = middle
+    return best
+
+
 @dataclass
 class Fit:
     text: str
@@ -93,7 +120,8 @@ def fit(text: str, font: str, language: str, box_width: float, box_height: float
         for count in range(1, max_lines + 1):
             lines = wrap(text, face, size, box_width, language, count)
             if lines and len(lines) * size * line_spacing <= box_height + 0.01:
-                return Fit(text, face, size, lines, True, size * line_spacing)
+                return Fit(text, face, size, balanced(text, face, size, box_width, language, lines), True,
+                           size * line_spacing)
         if size - 0.5 < min_size:
             lines = wrap(text, face, size, box_width, language, max_lines) or [text]
             return Fit(text, face, size, lines, False, size * line_spacing)
