@@ -249,3 +249,25 @@ test('storage that the browser refuses or that is full is told to the player', {
     await context.close();
   }
 });
+
+test('the game pauses while its tab is hidden', { timeout: 300000 }, async (t) => {
+  const { browser, url } = await openBrowser(t);
+  const page = await (await phone(browser)).newPage();
+  const player = new Player(page, null);
+  await page.goto(url);
+  await player.start();
+  await player.frames(30);
+  const setHidden = (hidden) => page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { value, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const frames = () => page.evaluate(() => window.quarnelPage.frames);
+  await setHidden(true);
+  const hiddenAt = await frames();
+  await page.waitForTimeout(1500);
+  assert.ok((await frames()) - hiddenAt <= 1, 'no frame runs while hidden');
+  await setHidden(false);
+  await page.waitForTimeout(1500);
+  assert.ok((await frames()) - hiddenAt >= 10, 'the frames go on when shown again');
+});

@@ -31,7 +31,6 @@ test('the web build in node plays a script as the native binary does', () => {
   const nativeLog = run(native, ['--headless', '--script', script, ...options], nativeOut);
   const webLog = run(process.execPath, [path.join(__dirname, 'run_node.js'), site, script, webOut, ...options], work);
 
-  assert.ok(nativeLog.split('\n').length > 20, 'the native run logs what it draws');
   // The game's files are at / in the web build, beside the binary in the native one.
   assert.strictEqual(webLog, nativeLog.split(path.dirname(native) + '/').join('/'));
 

@@ -23,6 +23,7 @@ struct Loop {
     std::function<bool()> frame;
     Input* input = nullptr;
     double due = 0;
+    bool hidden = false;
 };
 
 Loop& loop() {
@@ -33,7 +34,7 @@ Loop& loop() {
 void iterate(void*) {
     Loop& state = loop();
     const double now = emscripten_get_now();
-    if (now < state.due - kEarlyMs) return;
+    if (state.hidden || now < state.due - kEarlyMs) return;
     state.due = now - state.due > kBehindMs ? now + kFrameMs : state.due + kFrameMs;
     const bool goOn = state.frame();
     // The page times each frame, update and drawing, and knows when the first one is drawn.
@@ -41,15 +42,11 @@ void iterate(void*) {
     if (!goOn) emscripten_cancel_main_loop();
 }
 
+// Browsers slow hidden pages' animation frames down; the game takes none of them.
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (event->hidden) {
-        emscripten_pause_main_loop();
-        SDL_PauseAudio(1);
-    } else {
-        loop().due = 0;
-        SDL_PauseAudio(0);
-        emscripten_resume_main_loop();
-    }
+    loop().hidden = event->hidden;
+    loop().due = 0;
+    SDL_PauseAudio(event->hidden ? 1 : 0);
     return EM_FALSE;
 }
 
