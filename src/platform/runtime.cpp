@@ -6,6 +6,9 @@
 #include "platform/backend.h"
 #include "platform/fonts.h"
 #include "platform/log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
 
 namespace platform {
 
@@ -57,6 +60,11 @@ ContentArea Runtime::contentArea() const { return backend_->contentArea(); }
 void Runtime::setWindowSize(int pixelWidth, int pixelHeight) { backend_->setWindowSize(pixelWidth, pixelHeight); }
 
 void Runtime::runFrame() {
+    stepFrame();
+    backend_->pace();
+}
+
+void Runtime::stepFrame() {
     clock_.tick();
     if (!backend_->pollEvents(input_)) quitRequested_ = true;
     input_.dispatchQueued();
@@ -66,7 +74,6 @@ void Runtime::runFrame() {
     audio_.update();
     native_.raise();
     backend_->present(*stage_);
-    backend_->pace();
 }
 
 void Runtime::runFrames(int count) {
@@ -79,7 +86,16 @@ void Runtime::advance(double ms) {
 }
 
 void Runtime::run() {
+#ifdef __EMSCRIPTEN__
+    runInBrowser(
+        [this] {
+            stepFrame();
+            return !quitRequested_;
+        },
+        input_);
+#else
     while (!quitRequested_) runFrame();
+#endif
 }
 
 void Runtime::tap(double x, double y, int touchId) {

@@ -76,7 +76,8 @@ public:
     void runFrames(int count = 1);
     // Runs the frames that pass `ms` milliseconds of the virtual clock.
     void advance(double ms);
-    // Runs frames until quit() or the window is closed.
+    // Runs frames until quit() or the window is closed. In a web page the browser runs them from
+    // its animation frames: this never returns, and leaves what its callers hold alive.
     void run();
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -96,6 +97,8 @@ public:
 private:
     Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend);
     void runFrame();
+    // A frame without waiting for its time.
+    void stepFrame();
 
     RuntimeOptions options_;
     std::unique_ptr<Backend> backend_;

@@ -11,6 +11,9 @@
 #include <system_error>
 
 #include "platform/log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
 
 namespace platform {
 
@@ -44,7 +47,11 @@ bool writeAll(int fd, std::string_view text) {
 
 // Flushes the directory's entries, so that a rename survives a power cut.
 // A file system that cannot flush a directory says EINVAL: nothing to do.
+// In a web page the folder is handed to the browser's persistent storage.
 bool syncDirectory(const std::filesystem::path& dir) {
+#ifdef __EMSCRIPTEN__
+    return persistDocuments(dir);
+#else
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
@@ -52,6 +59,7 @@ bool syncDirectory(const std::filesystem::path& dir) {
     ::close(fd);
     errno = error;
     return synced;
+#endif
 }
 
 bool isRegular(int fd) {
