@@ -353,6 +353,27 @@ TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
     expectColor(picture->pixel(74, 74), placeholderColor("broken.png"));
 }
 
+// A sound PNG wider than the picture limit is not decoded; one at the limit is drawn.
+TEST(DrawingTest, APictureBeyondTheSizeLimitIsAPlaceholder) {
+    const fs::path dir = scratchDir("oversized");
+    struct Case {
+        const char* name;
+        int width;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"limit.png", 4096, true}, Case{"wide.png", 4097, false}}) {
+        SCOPED_TRACE(c.name);
+        Picture green{.width = c.width, .height = 2};
+        for (int n = 0; n < c.width * 2; ++n) green.rgba.insert(green.rgba.end(), {0, 255, 0, 255});
+        ASSERT_TRUE(savePng(green, dir / "images" / c.name));
+        auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
+        addImage(rt->stage(), c.name, 60, 60, 100, 100);
+        const auto picture = rt->captureFrame();
+        ASSERT_TRUE(picture);
+        expectColor(picture->pixel(74, 74), c.drawn ? Color{0, 1, 0, 1} : placeholderColor(c.name));
+    }
+}
+
 TEST(DrawingTest, AFrameThatCannotBeSavedIsReportedAndLeavesNoTemporaryFile) {
     const fs::path dir = scratchDir("unsaved");
     fs::create_directories(dir / "taken.png");  // a folder where the picture should go

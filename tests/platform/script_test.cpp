@@ -14,6 +14,7 @@
 #include "platform/picture.h"
 #include "platform/rect.h"
 #include "platform/script.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {
@@ -56,15 +57,42 @@ TEST(ScriptTest, BadLinesAreNamedByTheirNumber) {
                           Case{"ms nan", "is not a number"},
                           Case{"key", "should read \"key NAME\""},
                           Case{"shot out.jpg", "a shot is saved as a .png file"},
-                          Case{"drag 1 2 3 4 5", "should read \"drag X1 Y1 X2 Y2\""}}) {
+                          Case{"drag 1 2 3 4 5", "should read \"drag X1 Y1 X2 Y2\""},
+                          Case{"frames 0x10", "\"0x10\" is not a number"},
+                          Case{"frames +5", "\"+5\" is not a number"},
+                          Case{"ms inf", "\"inf\" is not a number"},
+                          Case{"key escape", "run.txt:1: unknown key \"escape\" (back)"},
+                          Case{"key " + std::string(100000, 'k'), "unknown key \"" + std::string(40, 'k') + "...\" (back)"},
+                          Case{"tap 1 " + std::string(5000, '9'), "\"" + std::string(40, '9') + "...\" is not a number"},
+                          Case{std::string(3000, 'w'), "unknown step \"" + std::string(40, 'w') + "...\" ("},
+                          Case{"tap " + std::string(3000, 'x'), "\"tap " + std::string(36, 'x') + "...\" should read"}}) {
         try {
             parse(c.text);
             ADD_FAILURE() << "accepted " << c.text;
         } catch (const ScriptError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_LT(std::string(error.what()).size(), 120u);
         }
     }
     EXPECT_THROW(loadScript("/nonexistent/run.txt"), ScriptError);
+}
+
+TEST(ScriptTest, AScriptFileIsReadUpToItsSizeLimit) {
+    const test::TempDir dir;
+    const fs::path file = dir / "run.txt";
+    std::string steps;
+    while (steps.size() + 9 <= kLargestScript) steps += "frames 1\n";
+    std::ofstream(file, std::ios::binary) << steps;
+    EXPECT_EQ(loadScript(file).steps.size(), steps.size() / 9);
+    std::ofstream(file, std::ios::binary | std::ios::app) << "ms 10\n";
+    for (const fs::path& tooLarge : {file, fs::path("/dev/zero")}) {
+        try {
+            loadScript(tooLarge);
+            ADD_FAILURE() << "read " << tooLarge;
+        } catch (const ScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find("is larger than 1048576 bytes"), std::string::npos) << error.what();
+        }
+    }
 }
 
 class ApplicationTest : public testing::Test {

@@ -20,6 +20,7 @@ namespace {
 constexpr int kNeedCount = 3;       // happiness, energy, health
 constexpr int kLastRank = 4;        // 1 leader ... 4 member
 constexpr int kLastHour = 23;
+constexpr int kLastArea = 6;        // an area's list of scenes
 constexpr int kFourMenCellMates = 3;
 constexpr int kTwoMenCellMates = 1;
 constexpr int kLastBetTier = 4;
@@ -29,7 +30,7 @@ constexpr int kVacantSeat = -1;     // a dead leader without a successor
 const std::vector<std::string_view> kStatNames = {"str", "agi", "int", "cha", "luck"};
 const std::vector<std::string_view> kCellTypes = {"cell1", "cell2", "cell3"};
 
-bool isPrisoner(int number) { return number >= 1 && number <= kPrisonerCount; }
+constexpr auto isPrisoner = isRosterPrisoner;
 
 template <typename List, typename Test>
 bool every(const List& list, Test test) {
@@ -71,13 +72,16 @@ bool inventoryRowsSound(const OneList<InventoryRow>& rows) {
     });
 }
 
-// Every whole number of the record, at any depth, within the count bound.
-bool wholeNumbersBounded(const Json& json) {
-    if (json.is_structured()) return every(json, wholeNumbersBounded);
+// Every number of the record, at any depth, within the count bound.
+bool numbersBounded(const Json& json) {
+    if (json.is_structured()) return every(json, numbersBounded);
     if (json.is_number_unsigned()) return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(kCountLimit);
     if (json.is_number_integer()) return std::abs(json.get<std::int64_t>()) <= kCountLimit;
+    if (json.is_number_float()) return std::abs(json.get<double>()) <= kCountLimit;
     return true;
 }
+
+bool inArea(const Location& location) { return location.area >= 1 && location.area <= kLastArea; }
 
 struct Rule {
     const char* fault;
@@ -113,6 +117,13 @@ const std::vector<Rule>& rules() {
          }},
         {"the job is no work place", [](const GameData& d, const GameTable& t) { return t.jobInfo.contains(d.job); }},
         {"the hour is outside 0 to 23", [](const GameData& d, const GameTable&) { return d.myTime >= 0 && d.myTime <= kLastHour; }},
+        {"the day is before the first", [](const GameData& d, const GameTable&) { return d.myDay >= 0; }},
+        {"a need is outside 0 to 100",
+         [](const GameData& d, const GameTable&) {
+             return every(d.stats, [](int need) { return need >= 0 && need <= kNeedLimit; });
+         }},
+        {"the area is outside 1 to 6",
+         [](const GameData& d, const GameTable&) { return inArea(d.location) && inArea(d.prevLocation); }},
         {"the cell type is unknown", [](const GameData& d, const GameTable&) { return among(kCellTypes, d.myCellType); }},
         {"the escape plan has no start", [](const GameData& d, const GameTable&) { return !d.escapePlans.empty(); }},
         {"a cell holds too many mates",
@@ -168,8 +179,8 @@ const std::vector<Rule>& rules() {
              return (current.empty() || among(kStatNames, current)) &&
                     every(d.myRecord.madDoctor, [](const std::string& stat) { return among(kStatNames, stat); });
          }},
-        {"a whole number is beyond the count bound",
-         [](const GameData& d, const GameTable&) { return wholeNumbersBounded(Json(d)); }},
+        {"a number is beyond the count bound",
+         [](const GameData& d, const GameTable&) { return numbersBounded(Json(d)); }},
     };
     return list;
 }

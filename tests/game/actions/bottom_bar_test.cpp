@@ -15,6 +15,7 @@ namespace {
 // A data folder holding only the "wrong" sound, so that its playing is seen.
 HarnessOptions withWrongSound() {
     static const platform::test::TempDir data;
+    linkGameContent(data.path());
     std::filesystem::create_directories(data.path() / "assets" / "sounds");
     std::ofstream(data.path() / "assets" / "sounds" / "wrong.wav") << "x";
     return {.dataDir = data.path()};

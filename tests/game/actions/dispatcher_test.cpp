@@ -124,6 +124,7 @@ TEST_F(Dispatcher, TheGenericLeaveNeverRunsWhereTheLocationOwnsIt) {
 // A data folder holding only the click sound, so that its playing is seen.
 HarnessOptions withClickSound() {
     static const platform::test::TempDir data;
+    linkGameContent(data.path());
     std::filesystem::create_directories(data.path() / "assets" / "sounds");
     std::ofstream(data.path() / "assets" / "sounds" / "mouseUp4.wav") << "x";
     return {.dataDir = data.path()};

@@ -6,6 +6,7 @@
 
 #include "game/rules/roster.h"
 #include "game/shell/storage.h"
+#include "support/content_files.h"
 #include "support/game_harness.h"
 
 namespace game {
@@ -21,6 +22,8 @@ protected:
                    ("roster_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         for (const char* language : {"en", "cn"}) writeNameTable(language);
+        for (const char* table : {"allText.json", "titleInfo.json"})
+            std::filesystem::copy_file(test::kContentDir / "en" / table, dataDir_ / "content" / "en" / table);
     }
     void TearDown() override { std::filesystem::remove_all(dataDir_); }
 

@@ -190,15 +190,33 @@ TEST_F(TextsLoad, UnknownCodeLoadsEnglish) {
     EXPECT_EQ(texts.text("loadgame"), "Welcome back.");
 }
 
-TEST_F(TextsLoad, NoReadableTableAtAllGivesBracketedKeys) {
-    write("en/allText.json", "[1, 2]");
-    write("en/titleInfo.json", R"([{"id": "titles_thief"}])");
-    std::filesystem::remove(dir_ / "en/nameAndQuest.json");
-    Texts texts = Texts::load(dir_, "en");
-    EXPECT_EQ(texts.text("loadgame"), "[loadgame]");
-    EXPECT_TRUE(texts.titles().empty());
-    EXPECT_TRUE(texts.nameAndQuest().guardNames.empty());
-    EXPECT_EQ(Texts::load(dir_ / "missing", "fr").text("stats", "str"), "[stats.str]");
+// Without a sound English table the game cannot run: the error names the file,
+// whatever the language, and a sound French table does not stand in.
+TEST_F(TextsLoad, AMissingOrBrokenEnglishTableIsAnErrorNamingIt) {
+    struct Case {
+        const char* table;
+        const char* content;  // nullptr: the file is missing
+    };
+    const Case cases[] = {{"allText.json", "[1, 2]"}, {"allText.json", R"({"loadgame": )"},
+                          {"titleInfo.json", R"([{"id": "titles_thief"}])"}, {"nameAndQuest.json", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + (c.content ? c.content : " missing"));
+        SetUp();  // sound English tables
+        write("fr/allText.json", R"({"loadgame": "Bon retour."})");
+        write("fr/nameAndQuest.json", R"({"guardNames": ["Jean"]})");
+        write("fr/titleInfo.json", R"([{"id": "titles_thief", "description": "Voleur."}])");
+        if (c.content) write("en/" + std::string(c.table), c.content);
+        else std::filesystem::remove(dir_ / "en" / c.table);
+        for (const char* language : {"en", "fr"}) {
+            try {
+                Texts::load(dir_, language);
+                ADD_FAILURE() << "loaded " << language;
+            } catch (const ContentError& error) {
+                EXPECT_NE(std::string(error.what()).find((dir_ / "en" / c.table).string()), std::string::npos) << error.what();
+            }
+        }
+    }
+    EXPECT_THROW(Texts::load(dir_ / "missing", "fr"), ContentError);
 }
 
 }  // namespace
