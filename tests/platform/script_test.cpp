@@ -165,7 +165,20 @@ TEST_F(ApplicationTest, BadOptionsAndScriptsFailBeforeTheSceneStarts) {
     EXPECT_EQ(run({"--headless", "--loud"}), 2);
     EXPECT_EQ(run({"--headless"}, "frames 1\ntap here\n"), 2);
     EXPECT_EQ(run({"--headless", "--script", (dir / "missing.txt").string()}), 2);
+    std::ofstream(dir / "a-file") << "x";
+    for (const fs::path& documents : {dir / "a-file", dir / "a-file" / "below", fs::path("/proc"),
+                                      dir / std::string(5000, 'd')}) {
+        SCOPED_TRACE(documents.string().substr(0, 80));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--headless", "--documents", documents.string()}), 2);
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("--documents \""), std::string::npos) << message;
+        EXPECT_LT(message.find('\n'), 200u) << message;
+    }
     EXPECT_EQ(starts, 0);
+    EXPECT_EQ(run({"--headless", "--documents", (dir / "new" / "folder").string()}), 0);
+    EXPECT_TRUE(fs::is_directory(dir / "new" / "folder"));
+    EXPECT_TRUE(fs::is_empty(dir / "new" / "folder")) << "the trial file is removed";
     EXPECT_EQ(run({"--headless"}, "shot " + (dir / "no" / "such" / "folder.png").string() + "\n"), 1);
 }
 
