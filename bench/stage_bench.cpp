@@ -1,12 +1,12 @@
-// Building the busiest yard area, and a place with 40 figures (each under
-// 5 ms), and one frame of a scene where 40 figures walk (under 0.3 ms).
+// Building the bus-stop area of a full yard, and a place with 40 figures
+// (each under 5 ms), and one frame of a scene where 40 figures walk (under 0.3 ms).
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
 #include "support/new_game_fixture.h"
-#include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "game/stage/walking.h"
+#include "crowded_scene.h"
 #include "platform/runtime.h"
 #include "support/game_harness.h"
 
@@ -32,7 +32,7 @@ struct CrowdedYard {
     platform::Runtime& runtime = harness.runtime();
 };
 
-void buildBusiestYardArea(benchmark::State& state) {
+void buildFullBusStopArea(benchmark::State& state) {
     CrowdedYard yard;
     for (auto _ : state) {
         yard.game.data.weeklyReset.anotherDay = true;
@@ -44,20 +44,13 @@ void buildBusiestYardArea(benchmark::State& state) {
     }
     state.counters["figures"] = static_cast<double>(yard.game.sceneGrp.allCharArray.size());
 }
-BENCHMARK(buildBusiestYardArea)->Unit(benchmark::kMillisecond);
-
-// The area filled up to 40 figures within the build: no place holds that
-// many yet, so the build's cost per figure is measured this way.
-void fillUp(game::Game& game) {
-    for (int n = static_cast<int>(game.sceneGrp.allCharArray.size()); n < kFigures; ++n)
-        game::createChar(game, game::CharWho::inmate(n), {.x = 40.0 + 6 * n, .y = 300});
-}
+BENCHMARK(buildFullBusStopArea)->Unit(benchmark::kMillisecond);
 
 void buildLocationWith40Figures(benchmark::State& state) {
     CrowdedYard yard;
     for (auto _ : state) {
         game::createLocation(yard.game, "bg_outdoor6");
-        fillUp(yard.game);
+        game::bench::fillSceneTo(yard.game, kFigures);
         state.PauseTiming();
         yard.runtime.advance(game::kSceneFadeMs + 100);
         state.ResumeTiming();
@@ -70,7 +63,7 @@ void walkingFrame(benchmark::State& state) {
     CrowdedYard yard;
     game::Game& game = yard.game;
     game::createLocation(game, "bg_outdoor6");
-    fillUp(game);
+    game::bench::fillSceneTo(game, kFigures);
     yard.runtime.frameListeners().add([&game](const platform::FrameEvent&) { game::updateIdleChars(game); });
     for (const auto& figure : game.sceneGrp.allCharArray) {
         for (int leg = 0; leg < 500; ++leg) figure->destinationArray.push_back({leg % 2 ? 40.0 : 280.0, figure->y});
