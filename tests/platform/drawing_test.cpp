@@ -15,18 +15,17 @@
 #include "platform/rect.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratchDir(const std::string& name) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("platform_drawing_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "images");
-    return dir;
-}
+// A folder of this test's own with an images folder, removed when the test ends.
+struct ScratchDir : test::TempDir {
+    ScratchDir() { fs::create_directories(path() / "images"); }
+};
 
 void expectColor(Color actual, Color expected, double tolerance = 0.02) {
     EXPECT_NEAR(actual.r, expected.r, tolerance);
@@ -60,7 +59,7 @@ void writeHalvesPicture(const fs::path& file, int width, int height, Color left,
 }
 
 TEST(DrawingTest, TestSceneShowsPlaceholdersTextAndMirroredRotatedNodes) {
-    const fs::path dir = scratchDir("scene");
+    const ScratchDir dir;
     writeHalvesPicture(dir / "images" / "halves.png", 64, 96, {1, 0, 0, 1}, {0, 0, 1, 1});
     auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
     Group& stage = rt->stage();
@@ -121,7 +120,7 @@ TEST(DrawingTest, TestSceneShowsPlaceholdersTextAndMirroredRotatedNodes) {
 Color gridTexel(int x, int y) { return {x * 25 / 255.0, y * 40 / 255.0, 0.5, 1}; }
 
 TEST(DrawingTest, MirroredPicturesShowEveryTexelAtItsMirroredPlace) {
-    const fs::path dir = scratchDir("mirrored");
+    const ScratchDir dir;
     Picture grid{10, 6, {}};
     for (int y = 0; y < grid.height; ++y)
         for (int x = 0; x < grid.width; ++x) {
@@ -157,7 +156,7 @@ TEST(DrawingTest, MirroredPicturesShowEveryTexelAtItsMirroredPlace) {
 // Opaque pictures are copied rather than blended: what lies below still shows
 // through a clear texel, and through any picture drawn faded.
 TEST(DrawingTest, WhatLiesBelowShowsThroughClearTexelsAndFadedPictures) {
-    const fs::path dir = scratchDir("opaque");
+    const ScratchDir dir;
     const auto square = [&](const std::string& name, std::array<std::uint8_t, 4> rgba, bool clearCorner) {
         Picture picture{4, 4, {}};
         for (int i = 0; i < 16; ++i) picture.rgba.insert(picture.rgba.end(), rgba.begin(), rgba.end());
@@ -309,7 +308,7 @@ TEST(DrawingTest, RoundedCornersLeaveTheCornerEmpty) {
 }
 
 TEST(DrawingTest, LetterboxedWindowAndDoubleResolutionPictures) {
-    const fs::path dir = scratchDir("double");
+    const ScratchDir dir;
     writeHalvesPicture(dir / "images" / "pic.png", 8, 8, {1, 0, 0, 1}, {1, 0, 0, 1});
     writeHalvesPicture(dir / "images" / "pic@2x.png", 8, 8, {0, 1, 0, 1}, {0, 1, 0, 1});
     struct Case {
@@ -330,7 +329,7 @@ TEST(DrawingTest, LetterboxedWindowAndDoubleResolutionPictures) {
 }
 
 TEST(DrawingTest, LanguageFolderPicturesAndNamesLeavingTheFolder) {
-    const fs::path dir = scratchDir("language");
+    const ScratchDir dir;
     fs::create_directories(dir / "images" / "fr");
     writeHalvesPicture(dir / "images" / "fr" / "t_yes.png", 8, 8, {0, 0, 1, 1}, {0, 0, 1, 1});
     writeHalvesPicture(dir / "secret.png", 8, 8, {0, 1, 0, 1}, {0, 1, 0, 1});
@@ -344,7 +343,7 @@ TEST(DrawingTest, LanguageFolderPicturesAndNamesLeavingTheFolder) {
 }
 
 TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
-    const fs::path dir = scratchDir("broken");
+    const ScratchDir dir;
     std::ofstream(dir / "images" / "broken.png") << "not a picture";
     auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
     addImage(rt->stage(), "broken.png", 60, 60, 100, 100);
@@ -355,7 +354,7 @@ TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
 
 // A sound PNG wider than the picture limit is not decoded; one at the limit is drawn.
 TEST(DrawingTest, APictureBeyondTheSizeLimitIsAPlaceholder) {
-    const fs::path dir = scratchDir("oversized");
+    const ScratchDir dir;
     struct Case {
         const char* name;
         int width;
@@ -375,7 +374,7 @@ TEST(DrawingTest, APictureBeyondTheSizeLimitIsAPlaceholder) {
 }
 
 TEST(DrawingTest, AFrameThatCannotBeSavedIsReportedAndLeavesNoTemporaryFile) {
-    const fs::path dir = scratchDir("unsaved");
+    const ScratchDir dir;
     fs::create_directories(dir / "taken.png");  // a folder where the picture should go
     auto rt = Runtime::createHeadless();
     EXPECT_FALSE(rt->saveFrame(dir / "taken.png"));

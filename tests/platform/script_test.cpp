@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -97,14 +98,6 @@ TEST(ScriptTest, AScriptFileIsReadUpToItsSizeLimit) {
 
 class ApplicationTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              (std::string("platform_application_") + testing::UnitTest::GetInstance()->current_test_info()->name() +
-               "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     int run(std::vector<std::string> arguments, const std::string& scriptText = "") {
         if (!scriptText.empty()) {
@@ -132,7 +125,8 @@ protected:
         });
     }
 
-    fs::path dir;
+    const test::TempDir scratch;
+    const fs::path& dir = scratch.path();
     int starts = 0;
     std::optional<std::uint64_t> seed;
     std::vector<int> events;
@@ -200,6 +194,7 @@ TEST_F(ApplicationTest, AShotThatCannotBeWrittenWholeFailsTheRunAndKeepsTheEarli
     const int exitCode = run({"--headless", "--script", (dir / "again.txt").string()});
     setrlimit(RLIMIT_FSIZE, &full);
     std::signal(SIGXFSZ, oldSignal);
+    std::cerr.clear();  // its message fails to reach a standard error that is a file past the limit
 
     EXPECT_EQ(exitCode, 1);
     std::ifstream afterFile(shot, std::ios::binary);

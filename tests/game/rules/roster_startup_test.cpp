@@ -8,6 +8,7 @@
 #include "game/shell/storage.h"
 #include "support/content_files.h"
 #include "support/game_harness.h"
+#include "support/storage_temp_dir.h"
 
 namespace game {
 namespace {
@@ -18,14 +19,10 @@ using nlohmann::json;
 class RosterAtStartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("roster_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         for (const char* language : {"en", "cn"}) writeNameTable(language);
         for (const char* table : {"allText.json", "titleInfo.json"})
             std::filesystem::copy_file(test::kContentDir / "en" / table, dataDir_ / "content" / "en" / table);
     }
-    void TearDown() override { std::filesystem::remove_all(dataDir_); }
 
     void writeNameTable(const std::string& language) {
         json guardNames(30, ""), prisonerNames(200, ""), guardSays(30, ""), quests(kPrisonerCount, "");
@@ -49,7 +46,8 @@ protected:
         return options;
     }
 
-    std::filesystem::path dataDir_;
+    const platform::test::TempDir scratch_;
+    const std::filesystem::path& dataDir_ = scratch_.path();
 };
 
 TEST_F(RosterAtStartUp, TakesNamesGreetingsAndGoalsOfTheChosenLanguage) {

@@ -6,6 +6,7 @@
 
 #include "game/core/random.h"
 #include "game/rules/texts.h"
+#include "support/storage_temp_dir.h"
 
 namespace game {
 namespace {
@@ -126,22 +127,19 @@ TEST(Texts, TitleDescriptionIsTheFirstEntryOfThatTitle) {
 
 class TextsLoad : public ::testing::Test {
 protected:
+    // Sound English tables, written over what is there.
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("texts_load_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
         write("en/allText.json", R"({"loadgame": "Welcome back."})");
         write("en/nameAndQuest.json", R"({"guardNames": ["", "Bob"], "quests": ["Get out."]})");
         write("en/titleInfo.json", R"([{"id": "titles_thief", "description": "Takes things."}])");
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     void write(const std::string& file, const std::string& content) {
         std::filesystem::create_directories((dir_ / file).parent_path());
         std::ofstream(dir_ / file) << content;
     }
 
-    std::filesystem::path dir_;
+    const platform::test::TempDir scratch_;
+    const std::filesystem::path& dir_ = scratch_.path();
 };
 
 TEST_F(TextsLoad, ReadsTheLanguagesThreeTables) {
@@ -201,7 +199,7 @@ TEST_F(TextsLoad, AMissingOrBrokenEnglishTableIsAnErrorNamingIt) {
                           {"titleInfo.json", R"([{"id": "titles_thief"}])"}, {"nameAndQuest.json", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + (c.content ? c.content : " missing"));
-        SetUp();  // sound English tables
+        SetUp();
         write("fr/allText.json", R"({"loadgame": "Bon retour."})");
         write("fr/nameAndQuest.json", R"({"guardNames": ["Jean"]})");
         write("fr/titleInfo.json", R"([{"id": "titles_thief", "description": "Voleur."}])");
