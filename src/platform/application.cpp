@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "platform/fonts.h"
 #include "platform/log.h"
 #include "platform/script.h"
 
@@ -46,6 +47,13 @@ int runApplication(int argc, const char* const* argv, RuntimeOptions defaults, c
     if (options.documents) runtimeOptions.documentsDir = options.documents;
     if (options.data) runtimeOptions.dataDir = *options.data;
     runtimeOptions.imagesDir = runtimeOptions.dataDir / runtimeOptions.imagesDir;
+    runtimeOptions.fontsDir = runtimeOptions.dataDir / runtimeOptions.fontsDir;
+    setFontsFolder(runtimeOptions.fontsDir);
+    if (const auto missing = missingFontFiles(); !missing.empty()) {
+        std::cerr << program << ": the game's files are incomplete: no font file " << missing.front().string()
+                  << "\n";
+        return kRunFailed;
+    }
     try {
         const auto runtime =
             options.headless ? Runtime::createHeadless(runtimeOptions) : Runtime::createWindow(runtimeOptions);

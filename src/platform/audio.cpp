@@ -1,6 +1,10 @@
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "platform/log.h"
+#include "platform/placeholder_census.h"
 
 namespace platform {
 
@@ -19,6 +23,13 @@ Sound Audio::load(SoundKind kind, const std::string& path) {
     if (backend_->load(nextId_, kind, path)) {
         sound.id = nextId_++;
         kinds_[sound.id] = kind;
+    } else {
+        const bool music = kind == SoundKind::Music;
+        logVerbose(std::string(music ? "no music" : "no sound") + " \"" + path + "\"; playing nothing");
+        // Named as the game's files name it: its folder and file.
+        const std::filesystem::path file(path);
+        countMissing(music ? MissingKind::music : MissingKind::sound,
+                     (file.parent_path().filename() / file.filename()).generic_string());
     }
     loaded_[key] = sound;
     return sound;

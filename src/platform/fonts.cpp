@@ -22,19 +22,16 @@ struct FontFile {
     std::string_view file;
 };
 
-// The game's fonts: one installed file each.
+// The game's fonts: one file each in the fonts folder.
 constexpr std::array kFontTable = {
-    FontFile{"Bromine", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-    FontFile{"Komika Jam", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"},
+    FontFile{"Bromine", "DejaVuSans.ttf"},
+    FontFile{"Komika Jam", "ComicNeue-Bold.otf"},
 };
 // Draws Chinese text whatever the game's font.
-constexpr std::string_view kChineseFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr std::string_view kChineseFontFile = "WenQuanYiMicroHei-Game.ttf";
 // Tried in order when a font's own file is missing.
-constexpr std::array<std::string_view, 3> kFallbackFiles = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
-    kChineseFontFile,
-};
+constexpr std::array<std::string_view, 3> kFallbackFiles = {"DejaVuSans.ttf", "ComicNeue-Regular.otf",
+                                                            kChineseFontFile};
 
 class FontLibrary {
 public:
@@ -58,6 +55,15 @@ public:
         return font;
     }
 
+    void setFolder(std::filesystem::path folder) {
+        if (folder == folder_) return;
+        folder_ = std::move(folder);
+        resolved_.clear();
+        chineseChecked_ = false;
+        chinese_.clear();
+    }
+    const std::filesystem::path& folder() const { return folder_; }
+
     // The file that stands for a font name, logging a missing one once.
     std::string fileFor(std::string_view fontName) {
         const std::string name(fontName);
@@ -65,15 +71,15 @@ public:
         const auto entry = std::find_if(kFontTable.begin(), kFontTable.end(),
                                         [&](const FontFile& f) { return f.name == fontName; });
         std::string file;
-        if (entry != kFontTable.end() && std::filesystem::exists(entry->file)) {
-            file = entry->file;
+        if (entry != kFontTable.end() && std::filesystem::exists(folder_ / entry->file)) {
+            file = (folder_ / entry->file).string();
         } else {
             for (const std::string_view fallback : kFallbackFiles) {
-                if (!std::filesystem::exists(fallback)) continue;
-                file = fallback;
+                if (!std::filesystem::exists(folder_ / fallback)) continue;
+                file = (folder_ / fallback).string();
                 break;
             }
-            logVerbose("font \"" + name + "\" " + (entry == kFontTable.end() ? "is unknown" : "is not installed") +
+            logVerbose("font \"" + name + "\" " + (entry == kFontTable.end() ? "is unknown" : "has no file in " + folder_.string()) +
                        "; using " + (file.empty() ? std::string("no font") : file));
         }
         resolved_.emplace(name, file);
@@ -83,8 +89,9 @@ public:
     std::string chineseFile() {
         if (!chineseChecked_) {
             chineseChecked_ = true;
-            if (std::filesystem::exists(kChineseFontFile)) chinese_ = kChineseFontFile;
-            else logVerbose("no font with Chinese glyphs at " + std::string(kChineseFontFile));
+            const auto file = folder_ / kChineseFontFile;
+            if (std::filesystem::exists(file)) chinese_ = file.string();
+            else logVerbose("no font with Chinese glyphs at " + file.string());
         }
         return chinese_;
     }
@@ -92,6 +99,7 @@ public:
 private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::map<std::string, std::string> resolved_;
+    std::filesystem::path folder_ = "assets/fonts";
     std::string chinese_;
     bool chineseChecked_ = false;
 };
@@ -110,6 +118,17 @@ bool providesAll(TTF_Font* font, std::string_view text) {
 int pixelSizeFor(double size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
 }  // namespace
+
+void setFontsFolder(const std::filesystem::path& folder) { library().setFolder(folder); }
+
+std::vector<std::filesystem::path> missingFontFiles() {
+    std::vector<std::filesystem::path> missing;
+    const auto& folder = library().folder();
+    for (const FontFile& font : kFontTable)
+        if (!std::filesystem::is_regular_file(folder / font.file)) missing.push_back(folder / font.file);
+    if (!std::filesystem::is_regular_file(folder / kChineseFontFile)) missing.push_back(folder / kChineseFontFile);
+    return missing;
+}
 
 TextFace textFace(std::string_view font, int pixelSize, std::string_view text) {
     FontLibrary& fonts = library();

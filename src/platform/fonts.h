@@ -1,8 +1,10 @@
 #pragma once
-// The game's font names mapped to installed font files, and text measuring.
-// Works without a window or a runtime.
+// The game's font names mapped to the font files of its data folder, and text
+// measuring. Works without a window or a runtime.
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -11,10 +13,22 @@ struct TextFace {
     int pixelSize;
 };
 
+// The folder of the game's font files (a runtime sets it from its options;
+// "assets/fonts" under the working directory until then).
+void setFontsFolder(const std::filesystem::path& folder);
+// The font files the game needs that are not in the fonts folder.
+std::vector<std::filesystem::path> missingFontFiles();
+
 // The face that draws `text` in the game's font `font` at `pixelSize`: the
 // font's own file, or the one with Chinese glyphs when the text needs them, or
-// another installed font when the file is missing (said under --verbose).
+// another of the game's fonts when the file is missing (said under --verbose).
 TextFace textFace(std::string_view font, int pixelSize, std::string_view text);
+
+// The folder of the game's font files (a runtime sets it from its options;
+// "assets/fonts" under the working directory until then).
+void setFontsFolder(const std::filesystem::path& folder);
+// The font files the game needs that are not in the fonts folder.
+std::vector<std::filesystem::path> missingFontFiles();
 
 // The face that draws `text` in `font` at `size` content units (one pixel a unit).
 TextFace measuringFace(std::string_view font, double size, std::string_view text);

@@ -1,6 +1,10 @@
 #include <memory>
+#include <unordered_set>
 
 #include "platform/backend.h"
+#include "platform/image.h"
+#include "platform/image_files.h"
+#include "platform/placeholder_census.h"
 #include "platform/runtime.h"
 #include "platform/sdl_painter.h"
 #include "platform/sdl_textures.h"
@@ -25,7 +29,10 @@ public:
         surface_.reset();
     }
     bool pollEvents(Input&) override { return true; }
-    void present(const Group&) override {}
+    // Frames are drawn only when saved; under the census each one counts its placeholders.
+    void present(const Group& stage) override {
+        if (censusLogged()) countPlaceholders(stage);
+    }
     void pace() override {}
 
     std::optional<Picture> captureFrame(const Group& stage) override {
@@ -41,7 +48,16 @@ public:
     }
 
 private:
+    void countPlaceholders(const Node& node) {
+        if (!node.isVisible || node.alpha <= 0) return;
+        if (const auto* image = dynamic_cast<const Image*>(&node); image && checked_.insert(image->name).second)
+            if (!findImageFile(imagesDir_, image->name, area_.scale)) countMissing(MissingKind::picture, image->name);
+        if (const auto* group = dynamic_cast<const Group*>(&node))
+            for (const NodePtr& child : group->children()) countPlaceholders(*child);
+    }
+
     ContentArea area_;
+    std::unordered_set<std::string> checked_;
     std::filesystem::path imagesDir_;
     SurfacePtr surface_;
     RendererPtr renderer_;

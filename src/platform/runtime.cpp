@@ -4,6 +4,7 @@
 
 #include "platform/audio_mixer_backend.h"
 #include "platform/backend.h"
+#include "platform/fonts.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -31,6 +32,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
       audio_(makeAudioBackend(backend_->isHeadless())),
       native_({.openUrl = backend_->isHeadless() ? nullptr : openUrlWithSystem, .quit = [this] { quit(); }}, stage_),
       scenes_(stage_) {
+    setFontsFolder(options_.fontsDir);
     // An open alert is modal for keys too, but for the back key, with which the game may cancel it.
     input_.addKeyListener(
         [this](const KeyEvent& event) { return event.keyName != kBackKey && !native_.openAlerts().empty(); });

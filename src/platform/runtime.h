@@ -34,6 +34,7 @@ struct RuntimeOptions {
     int windowHeight = 480;
     std::filesystem::path dataDir = ".";  // the game's own files, as a phone's package holds them
     std::filesystem::path imagesDir = "assets/images";  // pictures by name, with language folders
+    std::filesystem::path fontsDir = "assets/fonts";    // the font files
     // The game's name: the window's title and the name of its documents folder.
     std::string title = "game";
     bool verbose = false;

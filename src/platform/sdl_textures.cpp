@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/image_files.h"
 #include "platform/log.h"
+#include "platform/placeholder_census.h"
 #include "platform/placeholder.h"
 #include "platform/text.h"
 
@@ -137,6 +138,7 @@ KeptTexture SdlTextures::image(const std::string& name, double contentScale, int
     }
     if (!file->second.empty())
         if (const KeptTexture kept = picture(file->second, flip); kept.texture) return kept;
+    countMissing(MissingKind::picture, name);
     pixelWidth = std::clamp(pixelWidth, 1, kLargestGenerated);
     pixelHeight = std::clamp(pixelHeight, 1, kLargestGenerated);
     const std::string key =

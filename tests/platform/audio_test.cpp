@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/audio_null_backend.h"
+#include "platform/placeholder_census.h"
 #include "support/storage_temp_dir.h"
 
 namespace platform {
@@ -43,6 +44,7 @@ TEST_F(AudioTest, EachFileIsLoadedOnceAndMissingOrEmptyFilesPlayNothing) {
     EXPECT_EQ(audio.loadSound((dir / "missing.wav").string()), missing);
     ASSERT_EQ(null.calls().size(), 3u) << "the repeated loads reach the device once each";
     EXPECT_FALSE(null.calls()[1].loaded);
+    EXPECT_TRUE(missingNames(MissingKind::sound).contains(dir.path().filename().string() + "/missing.wav"));
 
     null.clearCalls();
     EXPECT_EQ(audio.play(missing, {.channel = 5}), 0);

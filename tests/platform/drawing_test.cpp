@@ -12,6 +12,7 @@
 #include "platform/line.h"
 #include "platform/picture.h"
 #include "platform/placeholder.h"
+#include "platform/placeholder_census.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -350,6 +351,7 @@ TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
     const auto picture = rt->captureFrame();
     ASSERT_TRUE(picture);
     expectColor(picture->pixel(74, 74), placeholderColor("broken.png"));
+    EXPECT_TRUE(missingNames(MissingKind::picture).contains("broken.png")) << "counted as a placeholder drawn";
 }
 
 // A sound PNG wider than the picture limit is not decoded; one at the limit is drawn.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "platform/picture.h"
 #include "platform/rect.h"
 #include "platform/script.h"
@@ -174,6 +175,15 @@ TEST_F(ApplicationTest, BadOptionsAndScriptsFailBeforeTheSceneStarts) {
     EXPECT_TRUE(fs::is_directory(dir / "new" / "folder"));
     EXPECT_TRUE(fs::is_empty(dir / "new" / "folder")) << "the trial file is removed";
     EXPECT_EQ(run({"--headless"}, "shot " + (dir / "no" / "such" / "folder.png").string() + "\n"), 1);
+}
+
+TEST_F(ApplicationTest, AMissingFontFileIsToldAndTheSceneNeverStarts) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--headless", "--data", dir.string()}), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(starts, 0);
+    EXPECT_NE(said.find("no font file " + (dir / "assets" / "fonts").string()), std::string::npos) << said;
+    setFontsFolder("assets/fonts");
 }
 
 TEST_F(ApplicationTest, AShotThatCannotBeWrittenWholeFailsTheRunAndKeepsTheEarlierFile) {

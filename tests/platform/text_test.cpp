@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/fonts.h"
 #include "platform/log.h"
@@ -22,7 +25,7 @@ TEST(TextTest, ChineseTextUsesAFontWithChineseGlyphs) {
     const TextFace latin = textFace("Komika Jam", 16, "Hello");
     const TextFace chinese = textFace("Komika Jam", 16, "你好，监狱");
     EXPECT_NE(latin.file, chinese.file);
-    EXPECT_NE(chinese.file.find("wqy"), std::string::npos);
+    EXPECT_NE(chinese.file.find("assets/fonts/WenQuanYiMicroHei"), std::string::npos);
     EXPECT_GT(measureTextWidth("Komika Jam", 16, "你好"), 25) << "two full-width glyphs";
 }
 
@@ -33,7 +36,22 @@ TEST(TextTest, UnknownFontFallsBackToAnInstalledOneAndSaysSoWhenVerbose) {
     EXPECT_GT(measureTextWidth("No Such Font", 12, "abc"), 0);
     const std::string said = testing::internal::GetCapturedStderr();
     setVerbose(false);
-    EXPECT_NE(said.find("font \"No Such Font\" is unknown; using /usr/share/fonts/"), std::string::npos) << said;
+    EXPECT_NE(said.find("font \"No Such Font\" is unknown; using assets/fonts/"), std::string::npos) << said;
+}
+
+TEST(TextTest, FontsComeFromTheGameFolderOnly) {
+    EXPECT_TRUE(missingFontFiles().empty());
+    EXPECT_EQ(textFace("Bromine", 12, "x").file, "assets/fonts/DejaVuSans.ttf");
+
+    const auto empty = std::filesystem::temp_directory_path() / ("fonts_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    setFontsFolder(empty);
+    EXPECT_EQ(missingFontFiles().size(), 3u);
+    EXPECT_TRUE(textFace("Bromine", 12, "x").file.empty()) << "no system font stands in";
+    EXPECT_EQ(measureTextWidth("Bromine", 12, "abc"), 0);
+    setFontsFolder("assets/fonts");
+    std::filesystem::remove_all(empty);
+    EXPECT_EQ(textFace("Bromine", 12, "x").file, "assets/fonts/DejaVuSans.ttf");
 }
 
 TEST(TextTest, LineBreaksAndBoxWrapping) {

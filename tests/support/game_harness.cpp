@@ -64,6 +64,7 @@ GameHarness::GameHarness(HarnessOptions options)
     runtimeOptions.windowWidth = options.windowWidth;
     runtimeOptions.windowHeight = options.windowHeight;
     runtimeOptions.imagesDir = gameOptions.dataDir / "assets" / "images";
+    runtimeOptions.fontsDir = gameOptions.dataDir / "assets" / "fonts";
     runtimeOptions.documentsDir = documentsDir_;
     runtimeOptions.verbose = options.verbose;
     runtime_ = platform::Runtime::createHeadless(runtimeOptions);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -23,6 +24,11 @@ public:
         return found == builders_.end() ? nullptr : &found->second;
     }
     std::size_t size() const { return builders_.size(); }
+    std::vector<std::string> ids() const {
+        std::vector<std::string> ids;
+        for (const auto& [id, builder] : builders_) ids.push_back(id);
+        return ids;
+    }
 
 private:
     std::map<std::string, LocationBuilder, std::less<>> builders_;
