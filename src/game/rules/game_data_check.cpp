@@ -30,8 +30,6 @@ constexpr int kVacantSeat = -1;     // a dead leader without a successor
 const std::vector<std::string_view> kStatNames = {"str", "agi", "int", "cha", "luck"};
 const std::vector<std::string_view> kCellTypes = {"cell1", "cell2", "cell3"};
 
-constexpr auto isPrisoner = isRosterPrisoner;
-
 template <typename List, typename Test>
 bool every(const List& list, Test test) {
     return std::all_of(list.begin(), list.end(), test);
@@ -49,7 +47,7 @@ bool keysAmong(const Table& table, const std::vector<std::string>& keys) {
 
 bool rosterTable(const ByName<OneList<int>>& table, const std::vector<std::string>& keys) {
     return keysAmong(table, keys) &&
-           every(table, [](const auto& entry) { return every(entry.second, isPrisoner); });
+           every(table, [](const auto& entry) { return every(entry.second, isRosterPrisoner); });
 }
 
 bool pairOrNone(int size) { return size == 0 || size == 2; }
@@ -97,7 +95,7 @@ const std::vector<Rule>& rules() {
     static const std::vector<std::string> presentKeys = withKeys(kGangKeys, {kOthers, kOthers1, kOthers2});
     static const std::vector<std::string> waitingKeys = withKeys(kGangKeys, {kOthers});
     static const std::vector<Rule> list = {
-        {"the player is no prisoner of the roster", [](const GameData& d, const GameTable&) { return isPrisoner(d.charInfos.head); }},
+        {"the player is no prisoner of the roster", [](const GameData& d, const GameTable&) { return isRosterPrisoner(d.charInfos.head); }},
         {"the player's gang is unknown",
          [](const GameData& d, const GameTable&) { return d.charInfos.gang.empty() || among(kGangKeys, d.charInfos.gang); }},
         {"the gang rank is outside 0 to 4",
@@ -137,7 +135,7 @@ const std::vector<Rule>& rules() {
         {"a gang leader is no prisoner of the roster",
          [](const GameData& d, const GameTable&) {
              return keysAmong(d.gangleader, kGangKeys) &&
-                    every(d.gangleader, [](const auto& seat) { return isPrisoner(seat.second) || seat.second == kVacantSeat; });
+                    every(d.gangleader, [](const auto& seat) { return isRosterPrisoner(seat.second) || seat.second == kVacantSeat; });
          }},
         {"a list of inmates holds someone who is no prisoner of the roster",
          [](const GameData& d, const GameTable&) {
@@ -146,14 +144,14 @@ const std::vector<Rule>& rules() {
                  &d.escapeTeam, &d.deadList, &d.cellMate1, &d.cellMate2, &d.myRecord.bullyArray, &d.myRecord.extortArray,
                  &day.stayAwayList, &day.druggedCoffee, &day.escapeTeamHelped, &day.solitaryList, &day.injuredList,
                  &day.boxingInfo.bribeBoxer};
-             return every(lists, [](const OneList<int>* list) { return every(*list, isPrisoner); }) &&
-                    (!d.abandoned || every(*d.abandoned, isPrisoner));
+             return every(lists, [](const OneList<int>* list) { return every(*list, isRosterPrisoner); }) &&
+                    (!d.abandoned || every(*d.abandoned, isRosterPrisoner));
          }},
         {"the boxing match is not two fighters of the roster",
          [](const GameData& d, const GameTable&) {
              const BoxingInfo& boxing = d.weeklyReset.boxingInfo;
              return pairOrNone(boxing.fighters.size()) && pairOrNone(boxing.odds.size()) &&
-                    every(boxing.fighters, [](int fighter) { return fighter == 0 || isPrisoner(fighter); });
+                    every(boxing.fighters, [](int fighter) { return fighter == 0 || isRosterPrisoner(fighter); });
          }},
         {"the boxing bet or cycle is out of range",
          [](const GameData& d, const GameTable&) {

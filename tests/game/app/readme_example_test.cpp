@@ -15,7 +15,7 @@ namespace {
 
 // The text of the README's `printf '...' > run.txt` line, its "\n" made line ends.
 std::string readmeScript() {
-    std::ifstream readme(std::filesystem::path(QUARNEL_DATA_DIR) / "README.md");
+    std::ifstream readme(std::filesystem::path(QUARNEL_SOURCE_DIR) / "README.md");
     const std::string start = "    printf '";
     for (std::string line; std::getline(readme, line);) {
         if (!line.starts_with(start)) continue;
