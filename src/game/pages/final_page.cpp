@@ -86,7 +86,7 @@ void recordPage(Game& game, PageGroup& page, const RecordFields& record, bool un
     addHeading(game, page, "t_finalPage_days.png", 160, top + 370);
     addText(page, std::to_string(record.myDay) + days, kMyFont2, 17, 160, top + 400);
     if (unsaved)
-        createMultiLineText(game, {.text = game.texts.text("saveFailed"), .font = kMyFont, .fontSize = 12, .width = 260,
+        createMultiLineText(game, {.text = game.texts.text("saveFailed"), .font = kMyFont, .fontSize = 12, .width = 200,
                                    .x = 160, .y = top + 435, .textColor = kRed, .displayGrp = &page});
 }
 
