@@ -1,5 +1,6 @@
 // Building the bus-stop area of a full yard, and a place with 40 figures
-// (each under 5 ms), and one frame of a scene where 40 figures walk (under 0.3 ms).
+// (each under 5 ms), one frame of a scene where 40 figures walk (under 0.3 ms),
+// and the full bus-stop area's headless drawing (under 3 ms).
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
@@ -45,6 +46,19 @@ void buildFullBusStopArea(benchmark::State& state) {
     state.counters["figures"] = static_cast<double>(yard.game.sceneGrp.allCharArray.size());
 }
 BENCHMARK(buildFullBusStopArea)->Unit(benchmark::kMillisecond);
+
+// One drawn frame of the full bus-stop area once everybody has arrived: the
+// background, the road, the bus stop's front layer and every figure.
+void fullBusStopAreaDrawn(benchmark::State& state) {
+    CrowdedYard yard;
+    yard.game.data.weeklyReset.anotherDay = true;
+    yard.game.data.sentenceDay = 5;
+    game::createLocation(yard.game, "bg_outdoor6");
+    yard.runtime.advance(game::kSceneFadeMs + 100);
+    for (auto _ : state) benchmark::DoNotOptimize(yard.runtime.captureFrame());
+    state.counters["figures"] = static_cast<double>(yard.game.sceneGrp.allCharArray.size());
+}
+BENCHMARK(fullBusStopAreaDrawn)->Unit(benchmark::kMillisecond);
 
 void buildLocationWith40Figures(benchmark::State& state) {
     CrowdedYard yard;

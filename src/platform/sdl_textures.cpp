@@ -138,7 +138,7 @@ KeptTexture SdlTextures::image(const std::string& name, double contentScale, int
     }
     if (!file->second.empty())
         if (const KeptTexture kept = picture(file->second, flip); kept.texture) return kept;
-    countMissing(MissingKind::picture, name);
+    countMissing(MissingKind::picture, imagesDir_.string(), name);
     pixelWidth = std::clamp(pixelWidth, 1, kLargestGenerated);
     pixelHeight = std::clamp(pixelHeight, 1, kLargestGenerated);
     const std::string key =

@@ -16,7 +16,8 @@ using platform::AudioCall;
 using test::GameHarness;
 using test::HarnessOptions;
 
-// A data folder in which every sound of the table exists (as a stand-in file).
+// A data folder in which every sound of the table exists (as a stand-in file), with the build's
+// pictures.
 class WithSoundFiles : public testing::Test {
 protected:
     WithSoundFiles() {
@@ -24,6 +25,8 @@ protected:
         std::filesystem::create_directories(data_.path() / "assets" / "sounds");
         for (const SoundEntry& entry : soundTable())
             for (const char* file : entry.files) std::ofstream(data_.path() / "assets" / "sounds" / file) << "x";
+        std::filesystem::create_directory_symlink(std::filesystem::path(QUARNEL_DATA_DIR) / "assets" / "images",
+                                                  data_.path() / "assets" / "images");
     }
     HarnessOptions options() const {
         HarnessOptions options;
