@@ -67,7 +67,7 @@ bool isRegular(int fd) {
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The rest of the open file, or nothing with errno set.
+// The rest of the open file, or nothing with errno set (EFBIG past the size limit).
 std::optional<std::string> readAll(int fd) {
     std::string content;
     char buffer[8192];
@@ -76,6 +76,10 @@ std::optional<std::string> readAll(int fd) {
         if (got == 0) return content;
         if (got < 0 && errno != EINTR) return std::nullopt;
         if (got > 0) content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > kStoredFileLimit) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
     }
 }
 
@@ -87,7 +91,10 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path, st
         return std::nullopt;
     }
     std::optional<std::string> content;
-    if (!isRegular(fd)) why = "not a regular file";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) why = reason();
+    else if (!S_ISREG(info.st_mode)) why = "not a regular file";
+    else if (static_cast<std::uintmax_t>(info.st_size) > kStoredFileLimit) why = "larger than any file of the game";
     else if (!(content = readAll(fd))) why = reason();
     ::close(fd);
     return content;
@@ -190,7 +197,7 @@ bool Storage::exists(std::string_view name) const {
 bool Storage::present(std::string_view name) const {
     const auto path = pathOf(name);
     struct stat info {};
-    return path && ::lstat(path->c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    return path && ::lstat(path->c_str(), &info) == 0;
 }
 
 std::optional<std::string> Storage::moveAside(std::string_view name, std::string_view newName) const {

@@ -16,6 +16,9 @@ namespace platform {
 std::filesystem::path documentsDirectory(const std::string& gameName,
                                          const std::optional<std::filesystem::path>& override = std::nullopt);
 
+// No file of the game's comes near this size: a larger one is not read.
+inline constexpr std::size_t kStoredFileLimit = 16 * 1024 * 1024;
+
 // A plain file name: not empty, no path separator, no "..".
 bool isBareFileName(std::string_view name);
 
@@ -34,14 +37,14 @@ public:
 
     // False when the name is refused or the file cannot be written whole.
     bool write(std::string_view name, std::string_view text) const;
-    // The whole content; "" when the file is missing, unreadable or refused.
-    // `failure` gets the reason when a file of that name is there but cannot
-    // be read.
+    // The whole content; "" when the file is missing, unreadable, refused or
+    // larger than kStoredFileLimit. `failure` gets the reason when something
+    // of that name is there but cannot be read (a directory, for one).
     std::string read(std::string_view name, std::string* failure = nullptr) const;
     // Whether the file can be opened for reading.
     bool exists(std::string_view name) const;
-    // Whether a file of that name is in the directory, readable or not (a
-    // link that leads nowhere too; a directory is no file).
+    // Whether an entry of that name is in the directory, readable or not (a
+    // link that leads nowhere, or a directory, too).
     bool present(std::string_view name) const;
     // Renames the file to `newName`, or to "<newName>-2", "-3", ... when that
     // name is taken: nothing is ever replaced. Needs no read access. The name

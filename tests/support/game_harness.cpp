@@ -152,4 +152,9 @@ std::string fixture(const std::string& relativePath) {
     return readFile(std::filesystem::path(QUARNEL_TEST_FIXTURES) / relativePath);
 }
 
+void linkGameContent(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    std::filesystem::create_directory_symlink(std::filesystem::path(QUARNEL_DATA_DIR) / "content", dataDir / "content");
+}
+
 }  // namespace game::test

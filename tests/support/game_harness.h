@@ -86,4 +86,8 @@ private:
 // The content of a file under tests/fixtures.
 std::string fixture(const std::string& relativePath);
 
+// Gives a data folder made by a test the repository's text tables, without
+// which no game starts.
+void linkGameContent(const std::filesystem::path& dataDir);
+
 }  // namespace game::test

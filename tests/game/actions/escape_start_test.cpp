@@ -16,6 +16,7 @@
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "platform/json.h"
+#include "support/full_disk.h"
 #include "support/own_cell_fixture.h"
 
 namespace game::test {
@@ -185,12 +186,10 @@ TEST_F(EscapeStart, InTheOwnCellTheStartingLineComesThenTheMapAndAContinueResume
 }
 
 TEST(EscapeStartSaveFailure, ThePlayerIsToldAndTheEscapeGoesOnWithContinue) {
-    // A directory where the Data file belongs: no save can replace it.
-    EscapeStartGame g({.prepareDocuments = [](const std::filesystem::path& dir) {
-        std::filesystem::create_directory(dir / kDataFile);
-    }});
+    EscapeStartGame g;
     g.planThroughTheRoof();
     g.enterCell("cell3", 22);
+    FullDisk full;  // no save can be written
     g.escapeNowOnTheMap();
     EXPECT_EQ(bubbleLine(g.game), g.game.texts.text("saveFailed"));
     EXPECT_FALSE(g.game.escapeMapScroll);

@@ -8,6 +8,7 @@
 #include "game/core/contains.h"
 #include "game/rules/checks.h"
 #include "game/shell/storage.h"
+#include "support/full_disk.h"
 #include "support/own_cell_fixture.h"
 
 namespace game::test {
@@ -147,12 +148,10 @@ TEST_F(NightTest, TheMedicalCardAloneLeadsStraightIntoTheNight) {
 }
 
 TEST(NightSaveFailure, ThePlayerIsToldAndTheNightGoesOn) {
-    // A directory where the Data file belongs: no save can replace it.
-    OwnCellGame night({.prepareDocuments = [](const std::filesystem::path& dir) {
-        std::filesystem::create_directory(dir / kDataFile);
-    }});
+    OwnCellGame night;
     night.data().weeklyReset.eatFood = true;
     night.enterCell("cell3", 22);
+    FullDisk full;  // no save can be written
     night.press("sleep");
     EXPECT_EQ(bubbleLine(night.game), night.game.texts.text("saveFailed"));
     night.continueToPanel();

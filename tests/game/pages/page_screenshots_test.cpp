@@ -31,6 +31,7 @@ TEST(PageScreenshots, EveryPageInEnglishFrenchAndTraditionalChinese) {
         {"credits6", [](Game& game) { createCreditsPage(game, 6); }},
         {"credits5", [](Game& game) { createCreditsPage(game, 5); }},
         {"final1", [](Game& game) { createFinalPage(game, 9, {}); }},
+        {"final1_unsaved", [](Game& game) { createFinalPage(game, 9, {}, true); }},
         {"final2", [](Game& game) { createFinalPage(game, 9, {}); game.runtime.advance(700); game.skillPageGrp->currentNum = 2; createFinalPage(game, 9, "right"); }},
         {"menu", [](Game& game) { createMenuPage(game); }},
         {"quit", [](Game& game) { createMenuPage(game, nullptr, true); }},

@@ -21,6 +21,7 @@ using test::HarnessOptions;
 class WithSoundFiles : public testing::Test {
 protected:
     WithSoundFiles() {
+        test::linkGameContent(data_.path());
         std::filesystem::create_directories(data_.path() / "assets" / "sounds");
         for (const SoundEntry& entry : soundTable())
             for (const char* file : entry.files) std::ofstream(data_.path() / "assets" / "sounds" / file) << "x";
@@ -125,8 +126,10 @@ TEST_F(WithSoundFiles, ChangeMusicLoopsTheTrackOnChannelOneAndRestartsIt) {
 }
 
 TEST(Sounds, MissingFilesPlayNothing) {
+    const platform::test::TempDir data;
+    test::linkGameContent(data.path());
     HarnessOptions options;
-    options.dataDir = "/nonexistent-data";
+    options.dataDir = data.path();
     GameHarness harness(options);
     EXPECT_EQ(playSound(harness.game(), "mouseUp"), 0);
     EXPECT_EQ(playSound(harness.game(), "noSuchKey"), 0);
