@@ -67,6 +67,8 @@ GameHarness::GameHarness(HarnessOptions options)
     runtimeOptions.fontsDir = gameOptions.dataDir / "assets" / "fonts";
     runtimeOptions.documentsDir = documentsDir_;
     runtimeOptions.verbose = options.verbose;
+    runtimeOptions.awaitWrites = options.awaitWrites;
+    runtimeOptions.drawEveryFrame = options.drawEveryFrame;
     runtime_ = platform::Runtime::createHeadless(runtimeOptions);
     audioDevice_ = &dynamic_cast<platform::NullAudioBackend&>(runtime_->audio().backend());
     session_ = std::make_unique<GameSession>(*runtime_, gameOptions);

@@ -31,6 +31,9 @@ struct HarnessOptions {
     // the game starts: to make entries of other kinds (links, permissions).
     std::function<void(const std::filesystem::path&)> prepareDocuments;
     bool verbose = false;  // log to standard error, as --verbose does
+    // A save's writes land by the next frame (see RuntimeOptions::awaitWrites).
+    bool awaitWrites = true;
+    bool drawEveryFrame = false;  // draw each frame as a window would (see RuntimeOptions)
     // Where content/ and assets/ are read; the repository's when empty.
     std::filesystem::path dataDir;
     // An existing documents directory to start on (a restart); the harness
