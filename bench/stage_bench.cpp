@@ -48,8 +48,8 @@ BENCHMARK(buildBusiestYardArea)->Unit(benchmark::kMillisecond);
 
 // The area filled up to 40 figures within the build: no place holds that
 // many yet, so the build's cost per figure is measured this way.
-void fillUp(game::Game& game) {
-    for (int n = static_cast<int>(game.sceneGrp.allCharArray.size()); n < kFigures; ++n)
+void fillUp(game::Game& game, int figures = kFigures) {
+    for (int n = static_cast<int>(game.sceneGrp.allCharArray.size()); n < figures; ++n)
         game::createChar(game, game::CharWho::inmate(n), {.x = 40.0 + 6 * n, .y = 300});
 }
 
@@ -66,11 +66,13 @@ void buildLocationWith40Figures(benchmark::State& state) {
 }
 BENCHMARK(buildLocationWith40Figures)->Unit(benchmark::kMillisecond);
 
+// Every figure walks back and forth; the time a walker must stay the same at
+// any crowd size (within 1.3x from 12 to 160).
 void walkingFrame(benchmark::State& state) {
     CrowdedYard yard;
     game::Game& game = yard.game;
     game::createLocation(game, "bg_outdoor6");
-    fillUp(game);
+    fillUp(game, static_cast<int>(state.range(0)));
     yard.runtime.frameListeners().add([&game](const platform::FrameEvent&) { game::updateIdleChars(game); });
     for (const auto& figure : game.sceneGrp.allCharArray) {
         for (int leg = 0; leg < 500; ++leg) figure->destinationArray.push_back({leg % 2 ? 40.0 : 280.0, figure->y});
@@ -80,7 +82,11 @@ void walkingFrame(benchmark::State& state) {
     yard.runtime.advance(1000);
     for (auto _ : state) yard.runtime.runFrames(1);
     state.counters["transitions"] = static_cast<double>(yard.runtime.transitions().count());
+    const auto walkers = static_cast<double>(game.sceneGrp.allCharArray.size());
+    state.counters["walkers"] = walkers;
+    state.counters["perWalker"] = benchmark::Counter(walkers, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
 }
-BENCHMARK(walkingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walkingFrame)->ArgName("walkers")->Arg(12)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
