@@ -1,6 +1,12 @@
 // Opening the hall-of-fame list of 200 records (under 20 ms) and one drawn
-// headless frame while the list scrolls (under 5 ms).
+// headless frame while the list scrolls (each under 3 ms of CPU once every row
+// has been drawn: "slowest_ms" is the slowest such frame; "first_pass_ms" the
+// slowest of the first pass down the list, which loads the pictures and lays out
+// each row's words).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
 
 #include "game/game.h"
 #include "game/pages/list_page.h"
@@ -13,6 +19,12 @@
 namespace {
 
 constexpr int kRecords = 200;
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // A hall of fame of 200 finished prisoners.
 struct FullHallOfFame {
@@ -49,12 +61,20 @@ void scrollingFrame(benchmark::State& state) {
     hall.runtime.advance(1000);
     auto& view = *hall.game.listScrollView;
     double offset = 0;
-    for (auto _ : state) {
+    const auto frame = [&] {
+        const double start = threadCpuMs();
         offset = offset <= view.minOffset() + 10 ? 0 : offset - 10;
         view.scrollToPosition(offset, 0);
         hall.runtime.runFrames(1);
         benchmark::DoNotOptimize(hall.runtime.captureFrame());
-    }
+        return threadCpuMs() - start;
+    };
+    double firstPass = frame();
+    while (offset != 0) firstPass = std::max(firstPass, frame());
+    double slowest = 0;
+    for (auto _ : state) slowest = std::max(slowest, frame());
+    state.counters["first_pass_ms"] = firstPass;
+    state.counters["slowest_ms"] = slowest;
 }
 BENCHMARK(scrollingFrame)->Unit(benchmark::kMillisecond);
 

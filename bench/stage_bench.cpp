@@ -1,5 +1,6 @@
 // Building the busiest yard area, and a place with 40 figures (each under
-// 5 ms), and one frame of a scene where 40 figures walk (under 0.3 ms).
+// 5 ms), one frame of a scene where 40 figures walk (under 0.3 ms), and the
+// busiest yard area's headless drawing (under 3 ms).
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
@@ -45,6 +46,19 @@ void buildBusiestYardArea(benchmark::State& state) {
     state.counters["figures"] = static_cast<double>(yard.game.sceneGrp.allCharArray.size());
 }
 BENCHMARK(buildBusiestYardArea)->Unit(benchmark::kMillisecond);
+
+// One drawn frame of the bus-stop area once everybody has arrived: the
+// background, the road, the bus stop's front layer and every figure.
+void busiestYardAreaDrawn(benchmark::State& state) {
+    CrowdedYard yard;
+    yard.game.data.weeklyReset.anotherDay = true;
+    yard.game.data.sentenceDay = 5;
+    game::createLocation(yard.game, "bg_outdoor6");
+    yard.runtime.advance(game::kSceneFadeMs + 100);
+    for (auto _ : state) benchmark::DoNotOptimize(yard.runtime.captureFrame());
+    state.counters["figures"] = static_cast<double>(yard.game.sceneGrp.allCharArray.size());
+}
+BENCHMARK(busiestYardAreaDrawn)->Unit(benchmark::kMillisecond);
 
 // The area filled up to 40 figures within the build: no place holds that
 // many yet, so the build's cost per figure is measured this way.

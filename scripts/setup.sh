@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs, when any is missing.
+# Installs the Debian packages the game needs, and the art's npm packages, when any is missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -11,10 +11,16 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+command -v npm > /dev/null || missing+=(npm)  # any npm will do (Debian's, or one that came with Node.js)
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
   [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+# The free icon set the icons are drawn from (art/package.json), at the locked version.
+art=$(cd "$(dirname "$0")/../art" && pwd)
+if [[ ! -f $art/node_modules/@iconify-json/game-icons/icons.json ]]; then
+  npm ci --prefix "$art" --no-audit --no-fund
 fi

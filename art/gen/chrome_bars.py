@@ -42,12 +42,13 @@ def main_menu_header() -> str:
 
 
 def bottom_bar() -> str:
-    """The action bar: a board with a rail along its top edge; calm where the buttons stand."""
-    body = sheet(0, 4, 320, 76, "btmNav", "cardboard", BOLD, amp=0.5, shade_band=5)
-    body += f'<rect x="0" y="0" width="320" height="8" fill="{base("wood")}" {ink(LINE)}/>'
-    body += f'<path d="M0,5.5 L320,5.5" stroke="{shade("wood")}" stroke-width="1.5"/>'
+    """The action bar: a board with a rail along its top edge; calm where the buttons stand. Its top
+    7 units are clear, so that the reels standing on it show their numbers whole."""
+    body = sheet(0, 10, 320, 70, "btmNav", "cardboard", BOLD, amp=0.5, shade_band=5)
+    body += f'<rect x="0" y="7" width="320" height="7" fill="{base("wood")}" {ink(LINE)}/>'
+    body += f'<path d="M0,12 L320,12" stroke="{shade("wood")}" stroke-width="1.5"/>'
     for x in (6, 314):
-        body += f'<circle cx="{x}" cy="4" r="1.4" fill="{base("steel")}" {ink(0.8)}/>'
+        body += f'<circle cx="{x}" cy="10.5" r="1.4" fill="{base("steel")}" {ink(0.8)}/>'
     return svg(320, 75, body)
 
 

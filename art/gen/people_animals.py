@@ -19,20 +19,20 @@ WHITE = palette.base("white")
 
 
 def dog_body() -> str:
-    legs = "".join(p.limb([(x, 24), (x + d, 37.5)], 4.6, FUR) for x, d in ((47, 1.5), (20, -0.5)))
-    far_legs = "".join(p.limb([(x, 24), (x + d, 37.5)], 4.6, SADDLE) for x, d in ((52, 1), (25, 0.5)))
-    torso = p.shaded("M15,20 Q15,11 25,11 L46,11 Q56,11 56,19 Q56,28 47,28 L24,28 Q15,28 15,20Z", FUR, 3)
-    saddle = p.flat("M24,11.2 L47,11.2 Q53,11.5 54.5,16 Q42,18 26,16 Q22,14 24,11.2Z", SADDLE, p.THIN)
-    tail = p.limb([(55, 15), (58.2, 8), (57, 3)], 3.6, SADDLE)
-    paws = "".join(p.shaded(p.ellipse_path(x, 37.8, 3.2, 1.6), FUR, 0.6, p.THIN) for x in (19.5, 48.5))
+    legs = "".join(p.limb([(x, 29), (x + d, 37.5)], 5.2, FUR) for x, d in ((47, 1.5), (20, -0.5)))
+    far_legs = "".join(p.limb([(x, 29), (x + d, 37.5)], 5.2, SADDLE) for x, d in ((52, 1), (25, 0.5)))
+    torso = p.shaded("M14,24 Q14,15 25,15 L46,15 Q57,15 57,23 Q57,32 47,32 L24,32 Q14,32 14,24Z", FUR, 3)
+    saddle = p.flat("M24,15.2 L47,15.2 Q54,15.5 55.5,20 Q42,22 26,20 Q22,18 24,15.2Z", SADDLE, p.THIN)
+    tail = p.limb([(56, 19), (58.4, 12), (57, 7)], 3.6, SADDLE)
+    paws = "".join(p.shaded(p.ellipse_path(x, 37.8, 3.4, 1.7), FUR, 0.6, p.THIN) for x in (19.5, 48.5))
     return p.svg(60, 40, far_legs + tail + torso + saddle + legs + paws)
 
 
 def dog_head(calm: bool) -> str:
-    neck = p.shaded("M40,36 L54,33 Q52,22 44,16 L33,20 Q35,30 40,36Z", FUR, 2)
+    neck = p.shaded("M39,32 L55,30 Q52,22 44,16 L33,20 Q34,28 39,32Z", FUR, 2)
     collar = p.shaded("M35.5,25 L50,21 L51.5,25 L37,29.5Z", "red", 1, p.THIN)
     studs = "".join(p.dot(x, y, 0.8, palette.base("steel")) for x, y in ((39.5, 26.2), (43.5, 25), (47.5, 23.8)))
-    ear = p.shaded("M36,9 L40,0.8 L44.5,10Z" if not calm else "M37,10 L43,3.5 L45.5,11Z", SADDLE, 1)
+    ear = p.shaded("M36,9 L40,5 L44.5,10Z" if not calm else "M37,10 L43,6 L45.5,11Z", SADDLE, 1)
     skull = p.shaded("M22,12 Q26,4.5 36,5.5 Q46,7 46,15 Q46,22 38,23.5 L26,24Z", FUR, 2.2)
     out = [neck, collar, studs, skull, ear]
     if calm:  # mouth shut, tongue out, eyes closed
@@ -51,7 +51,8 @@ def dog_head(calm: bool) -> str:
         brow = p.stroke("M28.5,8.5 L35,10.5", 1.4)
         out += [mouth_in, jaw, upper, teeth, eye, brow]
     out.append(p.circle(7.5, 13.8 if not calm else 15.5, 2.2, SADDLE, p.THIN))  # the nose
-    return p.svg(60, 40, "".join(out))
+    # the head sits high, above the body's chest; the neck runs down to it
+    return p.svg(60, 40, f'<g transform="translate(0,-4)">{"".join(out)}</g>')
 
 
 # --- pets (55 x 55) ----------------------------------------------------------------------------

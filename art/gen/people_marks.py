@@ -1,5 +1,5 @@
 """What goes with the people: the emote faces and their balloon, the portrait frames, the
-selection ring and arrow, and the blood on the floor."""
+selection ring and arrow, the blood on the floor and the drops that fly in a fight."""
 import json
 import random
 import sys
@@ -153,7 +153,24 @@ def blood_floor() -> str:
                  + '<path d="M44,15 Q54,11 64,13" fill="none" stroke="#e8766f" stroke-width="2" stroke-linecap="round"/>')
 
 
+# --- the drops that fly from a hit (32 x 32, shown from 8 to 24 units) ---------------------------
+
+DROPS = {
+    "blood1": "M16,5 C21,13 25,17 25,21 A9,9 0 0 1 7,21 C7,17 11,13 16,5Z",  # a falling drop
+    "blood2": p.ellipse_path(16, 16, 10, 10),  # a round drop
+    "blood3": ("M16,4 L19,11 L27,8 L22,15 L29,20 L21,21 L22,29 L16,23 L10,29 L11,21 L3,20 L10,15"
+               " L5,8 L13,11Z"),  # a splash
+}
+
+
+def drop(d: str) -> str:
+    shine = p.dot(12.5, 15, 1.8, "#e8766f")
+    return p.svg(32, 32, p.shaded(d, "red", 2.5) + shine)
+
+
 def generate(ctx) -> None:
+    for name, d in DROPS.items():
+        ctx.svg(f"{name}.png", drop(d))
     for name in EMOTES:
         ctx.svg(f"dialogue_face_{name}.png", emote_face(name))
     ctx.svg("dialogueBox_small.png", balloon())

@@ -210,7 +210,8 @@ def pose_broom(big: bool) -> str:
 
 
 def pose_chair(big: bool) -> str:
-    """Seated (60 x 60 centred on (0, -5.5)): chair, body, arms on the lap, legs bent."""
+    """Strapped in the execution chair (60 x 60 centred on (0, -5.5)): the body, the arm on the
+    lap, the legs bent."""
     ox, oy = 30, 35.5
     wood = "wood"
     back = p.shaded(f"M{ox - 17:g},{oy - 31:g} L{ox - 12:g},{oy - 31:g} L{ox - 11:g},{oy + 1:g} L{ox - 16:g},{oy + 1:g}Z",
@@ -225,7 +226,9 @@ def pose_chair(big: bool) -> str:
     shoe = p.shaded(shoe_path(ox + 14.5, oy + 5), SHOE, 1.5)
     arm_line = p.limb([(ox + 5, oy - 28), (ox + 8, oy - 16), (ox + 13, oy - 11)], 7.8 if big else 6.8, "orange")
     fist = p.circle(ox + 15, oy - 10, 4.0, SKIN)
-    return back + chair_legs + seat + body + thighs + shins + shoe + arm_line + fist
+    straps = "".join(p.flat(f"M{ox + x:g},{oy + y:g} l4,0 l0.6,{h:g} l-4,0Z", ("#4b3a2c", "#4b3a2c"), p.THIN)
+                     for x, y, h in ((9.5, -15.5, 8.5), (14.8, -2.5, 6)))
+    return back + chair_legs + seat + body + thighs + shins + shoe + arm_line + fist + straps
 
 
 def pose_injured(big: bool) -> str:

@@ -54,6 +54,7 @@ def block1() -> str:  # the heart breakers' television
     block_back(p, cells=((10, 74), (210, 74)))
     tv(p, 160, 62)
     chairs(p, (122, 182))
+    pl.gang_banner(p, "heartBreakers", 104, 40)
     return p.svg()
 
 
@@ -101,7 +102,7 @@ def block2(fight_day: bool, words=None) -> str:  # the roses and guns' boxing be
     bets_board(p, words[0] if words else None)
     if fight_day:
         bunting(p, -2, 108, 34)
-        bunting(p, 212, 322, 34)
+        bunting(p, 228, 322, 34)
         # the ring's corner posts and ropes at the back
         for x in (104, 216):
             p.rect(x - 3, FLOOR - 40, 6, 46, base("red") if x < 160 else base("blue"), line=1.5)
@@ -112,6 +113,7 @@ def block2(fight_day: bool, words=None) -> str:  # the roses and guns' boxing be
         p.path("M274 104q10 -18 20 0z", fill=base("gold"), line=1.5)
     else:
         chairs(p, (140, 170))
+    pl.gang_banner(p, "rosesAndGuns", 216, 44, w=16)
     return p.svg()
 
 
@@ -132,6 +134,7 @@ def block3() -> str:  # the gold coins' gambling table
     # a card pinned on the wall: the ace as a red diamond
     p.rect(144, 48, 32, 44, base("white"), line=pl.LINE, rx=3)
     p.poly([(160, 56), (170, 70), (160, 84), (150, 70)], base("red"), line=1.5)
+    pl.gang_banner(p, "goldCoin", 112, 40)
     return p.svg()
 
 
@@ -154,6 +157,7 @@ def block4() -> str:  # the mobsters' job board
     block_back(p, cells=((10, 74), (236, 74)))
     job_board(p, 116, 44, 92, 60)
     pl.bench(p, 126, FLOOR + 10, 70)
+    pl.gang_banner(p, "mobsters", 222, 40, w=16)
     return p.svg()
 
 

@@ -158,6 +158,11 @@ def roof_top_back() -> str:
     for x in range(24, 320, 60):
         p.rect(x, 210, 14, 18, LIT, line=pl.DETAIL)
         p.rect(x, 290, 14, 18, base("night"), line=pl.DETAIL)
+    # the ring's far side: corner posts and three ropes, behind the fighters
+    for x, c in ((78, "red"), (212, "blue")):
+        p.rect(x - 3, 92, 6, 60, base(c), line=1.5)
+    for y in (100, 114, 128):
+        p.lines([(80, y, 210, y)], line=2.5, colour=base("white"))
     # the ring's lamps on two poles
     for x in (60, 240):
         p.rect(x - 2, 60, 4, 60, shade("steel"), line=1.2)
@@ -213,6 +218,9 @@ def roof_edge(p: Pic):
     p.rect(-4, EDGE, 328, 4, "#cfcabd", line=0)
     p.rect(-4, EDGE + 16, 328, 270, shade("concrete"), line=pl.LINE)
     p.lines([(0, y, 320, y) for y in range(EDGE + 34, 480, 22)], line=1, colour=base("concrete"))
+    for x in (40, 200):  # the toilet block's frosted windows, lit from inside
+        p.rect(x, EDGE + 40, 70, 26, "#d9e6c8", line=pl.LINE)
+        p.lines([(x + 17.5 * k, EDGE + 40, x + 17.5 * k, EDGE + 66) for k in range(1, 4)], line=2.4)
     p.rect(-4, EDGE + 16, 328, 270, base("night"), line=0, extra=' opacity="0.3"')
 
 
@@ -259,9 +267,7 @@ def bus() -> str:
                 colour=base("steel"))
     p.rect(12, 120, 14, 10, base("gold"), line=1.5)  # head lamp
     p.rect(356, 96, 8, 12, base("red"), line=1.5)
-    for x in (76, 300):
-        p.circle(x, 146, 20, base("asphalt"), line=pl.LINE)
-        p.circle(x, 146, 8, base("steel"), line=1.5)
+    pl.wheels(p, (76, 300), 146, 20)
     return p.svg()
 
 
@@ -277,9 +283,7 @@ def car() -> str:
     p.rect(40, 112, 16, 10, base("gold"), line=1.5)
     p.rect(332, 112, 14, 10, base("red"), line=1.5)
     p.rect(188, 110, 16, 4, shade("red"), line=1)
-    for x in (96, 288):
-        p.circle(x, 148, 19, base("asphalt"), line=pl.LINE)
-        p.circle(x, 148, 7, base("steel"), line=1.5)
+    pl.wheels(p, (96, 288), 148, 19)
     return p.svg()
 
 

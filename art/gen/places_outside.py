@@ -45,7 +45,12 @@ def prison_front(p: Pic, wall_top, wall_bottom, night=False):
         x = gx + 24 + k * 8
         p.lines([(x, top + 6 if 2 < k < 6 else top + 12, x, wall_bottom)], line=2.6, colour=base("steel"))
     p.lines([(gx + 18, top + 30, gx + gw - 18, top + 30)], line=3, colour=base("steel"))
-    p.rect(gx + gw / 2 - 12, wall_top - 10, 24, 8, base("gold"), line=pl.DETAIL)  # the gate lamp box
+    # the prison's emblem over the gate: a shield with a star
+    cx, cy = gx + gw / 2, wall_top - 6
+    p.path(f"M{cx - 10} {cy - 8}H{cx + 10}V{cy + 2}Q{cx + 10} {cy + 9} {cx} {cy + 13}Q{cx - 10} {cy + 9} {cx - 10} {cy + 2}Z",
+           fill=base("navy"), line=pl.DETAIL)
+    p.poly([(cx, cy - 5), (cx + 2.2, cy - 0.5), (cx + 6, cy - 0.5), (cx + 3, cy + 2.5), (cx + 4, cy + 7), (cx, cy + 4.5),
+            (cx - 4, cy + 7), (cx - 3, cy + 2.5), (cx - 6, cy - 0.5), (cx - 2.2, cy - 0.5)], base("gold"), line=0.8)
     pl.lamp(p, gx + 8, wall_top + 2, lit=night, drop=4)
     pl.lamp(p, gx + gw - 8, wall_top + 2, lit=night, drop=4)
     watch_tower(p, 32, wall_top - 70, wall_bottom, night)

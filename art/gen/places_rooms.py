@@ -107,8 +107,8 @@ def store_room() -> str:
     p.rect(286, floor - 10, 14, 8, base("gold"), line=1.2)
     pl.lamp(p, 200, 0, lit=True, drop=22)
     # the mouth of the tunnel from the four-men cell, low in a corner of the floor
-    p.ellipse(54, 330, 34, 10, base("night"), line=pl.LINE)
-    p.path("M24 330q4 -8 14 -8M70 322q12 2 16 8", line=1.5, colour=shade("concrete"))
+    p.ellipse(196, 236, 28, 8, base("night"), line=pl.LINE)
+    p.path("M172 236q4 -7 12 -7M210 229q10 2 13 7", line=1.5, colour=shade("concrete"))
     return p.svg()
 
 

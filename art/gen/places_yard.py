@@ -64,6 +64,7 @@ def area1() -> str:  # the heart breakers: benches and a tree to talk under
         p.circle(cx, cy, r, base("green"), line=pl.LINE)
     p.path("M44 84a22 22 0 0 0 40 -6", line=0, fill=shade("green"))
     bench_row(p, (110, 200))
+    pl.gang_banner(p, "heartBreakers", 160, 82)
     return p.svg()
 
 
@@ -82,6 +83,7 @@ def area2() -> str:  # roses and guns: the basketball court
     p.path("M276 87l3 12M282 88l1 12M290 88l-1 12M296 87l-3 12M278 94h16", line=1, colour=base("white"))
     p.circle(30, GROUND + 2, 7, base("orange"), line=1.5)
     p.path("M23 143h14M30 135v14", line=1)
+    pl.gang_banner(p, "rosesAndGuns", 140, 82)
     return p.svg()
 
 
@@ -99,6 +101,7 @@ def area3() -> str:  # the gold coins: chess tables
     yard_back(p, tower=60)
     for x in (70, 160, 250):
         chess_table(p, x, GROUND + 8)
+    pl.gang_banner(p, "goldCoin", 115, 82)
     return p.svg()
 
 
@@ -123,6 +126,7 @@ def area4() -> str:  # the mobsters: the weights
         p.circle(x, GROUND - 28, min(r, 8), base("asphalt"), line=1.5)
     p.circle(150, GROUND + 4, 10, base("asphalt"), line=1.5)
     p.circle(150, GROUND + 4, 3, shade("steel"), line=pl.DETAIL)
+    pl.gang_banner(p, "mobsters", 170, 82)
     return p.svg()
 
 
@@ -165,8 +169,8 @@ def area6(night: bool) -> str:  # the bus stop by the gate
     floodlight(p, 300, night)
     hedge(p)
     if night:
-        p.rect(0, 0, 320, 480, base("night"), line=0, extra=' opacity="0.18"')
-        hedge(p)  # the front layer draws it at full light: match it
+        p.rect(0, 0, 320, 480, base("night"), line=0, extra=' opacity="0.35"')
+        hedge(p)  # the front layer is the same by day and night: drawn in the shade tones
     return p.svg()
 
 
@@ -175,12 +179,12 @@ HEDGE_TOP, HEDGE_BOTTOM = 160, 186
 
 def hedge(p: Pic):
     """The bus stop's low planter wall: the part of area 6 that stands in front of the back row."""
-    p.rect(-4, HEDGE_TOP + 8, 328, HEDGE_BOTTOM - HEDGE_TOP - 8, base("brick"), line=pl.LINE)
-    p.rect(-4, HEDGE_BOTTOM - 6, 328, 6, shade("brick"), line=0)
+    p.rect(-4, HEDGE_TOP + 8, 328, HEDGE_BOTTOM - HEDGE_TOP - 8, shade("brick"), line=pl.LINE)
+    p.rect(-4, HEDGE_BOTTOM - 6, 328, 6, "#6a3427", line=0)
     p.lines([(-4, HEDGE_BOTTOM, 324, HEDGE_BOTTOM)], line=pl.LINE)
     bumps = "".join(f"a9 8 0 0 1 18 0" for _ in range(19))
-    p.path(f"M-6 {HEDGE_TOP + 10}{bumps}V{HEDGE_TOP + 12}H-6Z", fill=base("green"), line=pl.LINE)
-    p.path(" ".join(f"M{x} {HEDGE_TOP + 6}l3 3" for x in range(8, 320, 36)), line=1, colour=shade("green"))
+    p.path(f"M-6 {HEDGE_TOP + 10}{bumps}V{HEDGE_TOP + 12}H-6Z", fill=shade("green"), line=pl.LINE)
+    p.path(" ".join(f"M{x} {HEDGE_TOP + 6}l3 3" for x in range(8, 320, 36)), line=1, colour=base("green"))
 
 
 def bus_stop_front() -> str:

@@ -1,6 +1,6 @@
 """The pictures that teach: the roll tutorial's coach marks, the top bar's help and the escape plan's
 help page. A coach mark is a paper note that says what to tap next and points at it: down at the
-panel, reels or bar below it, up at the top bar, or a tap mark where a tap anywhere goes on."""
+panel, reels or bar below it, round the top bar's parts, or a tap mark where a tap anywhere goes on."""
 from chrome import BOLD, LINE, THIN, disc, ink, pin, sheet, svg, tape
 from palette import INK, base, shade
 
@@ -34,8 +34,8 @@ def tap_mark(cx, cy) -> str:
 
 
 def coach_mark(ctx, name, language, width, height, pointer) -> str:
-    if pointer == "up":  # the top bar's help: the note lies below the bar, its tail points up at it
-        top, bottom = 100, height - 1
+    if pointer == "up":  # the top bar's help: the note lies below the bar
+        top, bottom = 104, height - 1
     else:
         top, bottom = 4, height - (TAIL + 2 if pointer == "down" else 4)
     body = sheet(4, top, width - 8, bottom - top, name, "paper", BOLD, amp=0.6)
@@ -45,20 +45,16 @@ def coach_mark(ctx, name, language, width, height, pointer) -> str:
                  f'fill="{base("paper")}" {ink(BOLD)}/>'
                  f'<path d="M{mid - 14:g},{bottom - 1:g} L{mid + 14:g},{bottom - 1:g}" stroke="{base("paper")}" '
                  'stroke-width="3"/>')
-    elif pointer == "up":
-        body += (f'<path d="M{mid - 16:g},{top + 1:g} L{mid:g},{top - 24:g} L{mid + 16:g},{top + 1:g}" '
-                 f'fill="{base("paper")}" {ink(BOLD)}/>'
-                 f'<path d="M{mid - 14:g},{top + 1:g} L{mid + 14:g},{top + 1:g}" stroke="{base("paper")}" '
-                 'stroke-width="3"/>'
-                 # the bar it explains, outlined
-                 f'<rect x="2" y="2" width="236" height="66" rx="6" fill="none" stroke="{base("gold")}" '
+    elif pointer == "up":  # the bar it explains, outlined above the note
+        body += (f'<rect x="2" y="2" width="236" height="66" rx="6" fill="none" stroke="{base("gold")}" '
                  'stroke-width="2.5" stroke-dasharray="7 4"/>'
                  f'<rect x="2" y="74" width="316" height="30" rx="6" fill="none" stroke="{base("gold")}" '
                  'stroke-width="2.5" stroke-dasharray="7 4"/>')
     body += tape(22, top + 3, 24, 8, -14) + tape(width - 22, top + 3, 24, 8, 14)
-    text_w = width - 34 - (44 if pointer == "tap" else 0)
-    fit = fitted(ctx, name, language, text_w, bottom - top - 14, 19, 6)
-    cx = 17 + text_w / 2
+    margin = 10 if pointer == "up" else 17
+    text_w = width - 2 * margin - (44 if pointer == "tap" else 0)
+    fit = fitted(ctx, name, language, text_w, bottom - top - (8 if pointer == "up" else 14), 19, 6)
+    cx = margin + text_w / 2
     if pointer == "tap":
         body += tap_mark(width - 36, (top + bottom) / 2)
     return svg(width, height, body + text.svg_text(fit, cx, (top + bottom) / 2, INK))

@@ -24,8 +24,8 @@ STAT_LINE = 18  # the stats panel's line pitch (the page's)
 
 
 def fitted(ctx, name, language, width, height, size, lines=2, font="Komika Jam", words_text=None):
-    fit = text.fit(words_text or words.words(ctx.repo, language, name), font, language, width, height, size,
-                   max_lines=lines)
+    fit = words.fit_short(words_text or words.words(ctx.repo, language, name), font, language, width, height, size,
+                          lines)
     text.record(ctx, name + ".png", language, fit)
     return fit
 

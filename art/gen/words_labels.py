@@ -39,7 +39,7 @@ PROMPTS = {"t_clickToContinue": (320, 75, 22), "t_tapAnywhere": (320, 60, 20)}
 
 
 def fitted(ctx, name, language, width, height, size, font="Komika Jam", lines=2):
-    fit = text.fit(words.words(ctx.repo, language, name), font, language, width, height, size, max_lines=lines)
+    fit = words.fit_short(words.words(ctx.repo, language, name), font, language, width, height, size, lines)
     text.record(ctx, name + ".png", language, fit)
     return fit
 

@@ -297,5 +297,35 @@ def clock(p: Pic, x, y, r=10):
     p.path(f"M{f(x)} {f(y)}V{f(y - r + 3)}M{f(x)} {f(y)}H{f(x + r - 4)}", line=1.5)
 
 
-def shadow_ellipse(p: Pic, cx, cy, rx, ry):
-    p.ellipse(cx, cy, rx, ry, INK, line=0, extra=' opacity="0.3"')
+def wheels(p: Pic, xs, y, r):
+    for x in xs:
+        p.circle(x, y, r, base("asphalt"), line=LINE)
+        p.circle(x, y, r * 0.4, base("steel"), line=1.5)
+
+
+# the gangs' colours and signs (docs/ART.md): a banner marks the yard area and cell block a gang holds
+GANG_COLOURS = {"mobsters": "purple", "goldCoin": "gold", "heartBreakers": "red", "rosesAndGuns": "green"}
+
+
+def gang_sign(p: Pic, gang, cx, cy, s=1.0):
+    if gang == "heartBreakers":
+        p.path(f"M{f(cx)} {f(cy + 6 * s)}C{f(cx - 9 * s)} {f(cy)} {f(cx - 6 * s)} {f(cy - 7 * s)} {f(cx)} {f(cy - 3 * s)}"
+               f"C{f(cx + 6 * s)} {f(cy - 7 * s)} {f(cx + 9 * s)} {f(cy)} {f(cx)} {f(cy + 6 * s)}Z", fill=base("white"), line=DETAIL)
+    elif gang == "goldCoin":
+        p.circle(cx, cy, 6 * s, base("white"), line=DETAIL)
+        p.circle(cx, cy, 3.5 * s, "none", line=DETAIL)
+    elif gang == "mobsters":
+        p.poly([(cx, cy - 7 * s), (cx + 5 * s, cy), (cx, cy + 7 * s), (cx - 5 * s, cy)], base("white"), line=DETAIL)
+    else:  # roses and guns: the dots of their bandana
+        for dx, dy in ((-4, -4), (4, -4), (0, 0), (-4, 4), (4, 4)):
+            p.circle(cx + dx * s, cy + dy * s, 1.6 * s, base("white"), line=0)
+
+
+def gang_banner(p: Pic, gang, cx, top, w=22, h=34):
+    """A cloth banner in the gang's colour with its sign, hanging from a rod at row `top`."""
+    colour = GANG_COLOURS[gang]
+    x0, x1 = cx - w / 2, cx + w / 2
+    p.poly([(x0, top), (x1, top), (x1, top + h), (cx, top + h - 7), (x0, top + h)], base(colour), line=1.5)
+    p.poly([(x1 - 4, top + 1), (x1, top + 1), (x1, top + h), (x1 - 4, top + h - 2.5)], shade(colour), line=0)
+    p.lines([(x0 - 3, top, x1 + 3, top)], line=2.5)
+    gang_sign(p, gang, cx, top + h * 0.42, w / 22)

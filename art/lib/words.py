@@ -8,6 +8,7 @@ from functools import lru_cache
 from pathlib import Path
 
 import fonts
+import text
 
 # picture name -> the path of its words in allText, where another table already holds them
 SHARED = {
@@ -28,17 +29,30 @@ def table(repo: Path, language: str) -> dict:
     return json.loads((repo / "content" / language / "allText.json").read_text(encoding="utf-8"))
 
 
+def words_at(repo: Path, language: str, path: tuple[str, ...]) -> str:
+    """The text at a path of allText, such as ("locationName", "kitchen")."""
+    node = table(repo, language)
+    for step in path:
+        node = node[step]
+    return node
+
+
 def words(repo: Path, language: str, picture: str) -> str:
     """The words of a picture ("t_health1" or "t_health1.png") in a language."""
     name = picture.removesuffix(".png")
-    texts = table(repo, language)
-    if name in SHARED:
-        node = texts
-        for step in SHARED[name]:
-            node = node[step]
-        return node
-    return texts["pictureWords"][name]
+    return words_at(repo, language, SHARED.get(name, ("pictureWords", name)))
 
 
 def languages():
     return fonts.LANGUAGES
+
+
+def fit_short(text_: str, font: str, language: str, width: float, height: float, size: float,
+              max_lines: int = 2):
+    """Fits a short text; Chinese on one line when it reads there at three quarters of `size` or
+    more, so that a four-character word is not broken for one character."""
+    if language not in fonts.CHINESE:
+        return text.fit(text_, font, language, width, height, size, max_lines=max_lines)
+    one_line = text.fit(text_, font, language, width, height, size, max(text.MIN_READABLE, size * 0.75),
+                        max_lines=1)
+    return one_line if one_line.fits else text.fit(text_, font, language, width, height, size, max_lines=max_lines)

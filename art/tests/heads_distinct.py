@@ -18,8 +18,8 @@ THRESHOLD = 1.5
 PAPER = (0xEF, 0xE6, 0xCF)
 
 
-def read_png(path: Path) -> tuple[int, int, bytes]:
-    """An 8-bit RGBA or RGB, non-interlaced PNG as RGB bytes laid on the paper tone."""
+def read_rgba(path: Path) -> tuple[int, int, bytes]:
+    """An 8-bit RGBA or RGB, non-interlaced PNG's pixels as RGBA bytes."""
     data = path.read_bytes()
     pos, chunks, header = 8, [], None
     while pos < len(data):
@@ -57,7 +57,13 @@ def read_png(path: Path) -> tuple[int, int, bytes]:
         prev = line
     pixels = b"".join(rows)
     if bpp == 3:
-        return width, height, pixels
+        pixels = b"".join(pixels[i:i + 3] + b"\xff" for i in range(0, len(pixels), 3))
+    return width, height, pixels
+
+
+def read_png(path: Path) -> tuple[int, int, bytes]:
+    """A PNG's pixels as RGB bytes laid on the paper tone."""
+    width, height, pixels = read_rgba(path)
     out = bytearray()
     for i in range(0, len(pixels), 4):
         alpha = pixels[i + 3]

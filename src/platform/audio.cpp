@@ -26,9 +26,9 @@ Sound Audio::load(SoundKind kind, const std::string& path) {
     } else {
         const bool music = kind == SoundKind::Music;
         logVerbose(std::string(music ? "no music" : "no sound") + " \"" + path + "\"; playing nothing");
-        // Named as the game's files name it: its folder and file.
+        // Named as the game's files name it: "sounds/<file>", looked for in the assets folder.
         const std::filesystem::path file(path);
-        countMissing(music ? MissingKind::music : MissingKind::sound,
+        countMissing(music ? MissingKind::music : MissingKind::sound, file.parent_path().parent_path().string(),
                      (file.parent_path().filename() / file.filename()).generic_string());
     }
     loaded_[key] = sound;

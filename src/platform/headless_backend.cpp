@@ -65,7 +65,7 @@ private:
     void countPlaceholders(const Node& node) {
         if (!node.isVisible || node.alpha <= 0) return;
         if (const auto* image = dynamic_cast<const Image*>(&node); image && checked_.insert(image->name).second)
-            if (!findImageFile(imagesDir_, image->name, area_.scale)) countMissing(MissingKind::picture, image->name);
+            if (!findImageFile(imagesDir_, image->name, area_.scale)) countMissing(MissingKind::picture, imagesDir_.string(), image->name);
         if (const auto* group = dynamic_cast<const Group*>(&node))
             for (const NodePtr& child : group->children()) countPlaceholders(*child);
     }

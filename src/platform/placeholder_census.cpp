@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -20,13 +21,15 @@ public:
     Census(const Census&) = delete;
     Census& operator=(const Census&) = delete;
 
-    void add(MissingKind kind, std::string_view name) {
+    void add(MissingKind kind, const std::string& folder, std::string_view name) {
         const std::lock_guard lock(mutex_);
-        names_[static_cast<std::size_t>(kind)].emplace(name);
+        missing_[static_cast<std::size_t>(kind)].emplace(folder, name);
     }
     std::set<std::string> names(MissingKind kind) {
         const std::lock_guard lock(mutex_);
-        return names_[static_cast<std::size_t>(kind)];
+        std::set<std::string> names;
+        for (const auto& [folder, name] : missing_[static_cast<std::size_t>(kind)]) names.insert(name);
+        return names;
     }
     bool logged() const { return !logFile_.empty(); }
 
@@ -35,9 +38,9 @@ private:
     void writeLog() const {
         if (logFile_.empty()) return;
         std::string text;
-        for (std::size_t kind = 0; kind < names_.size(); ++kind)
-            for (const std::string& name : names_[kind])
-                text.append(kKindNames[kind]).append("\t").append(name).append("\n");
+        for (std::size_t kind = 0; kind < missing_.size(); ++kind)
+            for (const auto& [folder, name] : missing_[kind])
+                text.append(kKindNames[kind]).append("\t").append(folder).append("\t").append(name).append("\n");
         if (text.empty()) return;
         const int fd = ::open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         if (fd < 0) return;
@@ -47,7 +50,7 @@ private:
 
     std::string logFile_;
     std::mutex mutex_;
-    std::array<std::set<std::string>, 3> names_;
+    std::array<std::set<std::pair<std::string, std::string>>, 3> missing_;  // (folder, name)
 };
 
 Census& census() {
@@ -57,7 +60,9 @@ Census& census() {
 
 }  // namespace
 
-void countMissing(MissingKind kind, std::string_view name) { census().add(kind, name); }
+void countMissing(MissingKind kind, const std::string& folder, std::string_view name) {
+    census().add(kind, folder, name);
+}
 
 std::set<std::string> missingNames(MissingKind kind) { return census().names(kind); }
 

@@ -160,7 +160,7 @@ KeptTexture SdlTextures::image(const std::string& name, double contentScale, int
                                SDL_RendererFlip flip) {
     if (const std::string& file = fileOf(name, contentScale); !file.empty())
         if (const KeptTexture kept = picture(file, flip); kept.texture) return kept;
-    countMissing(MissingKind::picture, name);
+    countMissing(MissingKind::picture, imagesDir_.string(), name);
     pixelWidth = std::clamp(pixelWidth, 1, kLargestGenerated);
     pixelHeight = std::clamp(pixelHeight, 1, kLargestGenerated);
     const std::string key =

@@ -45,6 +45,15 @@ inline std::string bubbleLine(const Game& game) {
     return joined;
 }
 
+// The colour of the scene's bubble's text (its first line); black when none is open.
+inline platform::Color bubbleColour(const Game& game) {
+    const auto& bubble = game.speech.dialogueGrp;
+    if (!bubble || !bubble->dialogue_t) return {0, 0, 0, 1};
+    if (const auto group = std::dynamic_pointer_cast<platform::Group>(bubble->dialogue_t); group && group->numChildren() > 0)
+        return group->children().front()->fill;
+    return bubble->dialogue_t->fill;
+}
+
 // The scene's bubble's speaker; null when none is open.
 inline platform::NodePtr bubbleSpeaker(const Game& game) {
     return game.speech.dialogueGrp ? game.speech.dialogueGrp->whichChar.get() : nullptr;

@@ -63,8 +63,13 @@ GameHarness::GameHarness(HarnessOptions options)
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.windowWidth = options.windowWidth;
     runtimeOptions.windowHeight = options.windowHeight;
-    runtimeOptions.imagesDir = gameOptions.dataDir / "assets" / "images";
-    runtimeOptions.fontsDir = gameOptions.dataDir / "assets" / "fonts";
+    // A fixture's data folder that holds only sounds or tables draws the built pictures and fonts.
+    const auto assetsDir = [&](const char* kind) {
+        const std::filesystem::path own = gameOptions.dataDir / "assets" / kind;
+        return std::filesystem::is_directory(own) ? own : std::filesystem::path(QUARNEL_DATA_DIR) / "assets" / kind;
+    };
+    runtimeOptions.imagesDir = assetsDir("images");
+    runtimeOptions.fontsDir = assetsDir("fonts");
     runtimeOptions.documentsDir = documentsDir_;
     runtimeOptions.verbose = options.verbose;
     runtimeOptions.awaitWrites = options.awaitWrites;

@@ -116,8 +116,8 @@ double updateStatBar(Game& game, StatBar& bar, double value, bool instant) {
     const double shown = std::min(value, bar.maxNum);
     bar.currentNum = shown;
     const std::string maxText = "/" + numberText(bar.maxNum);
-    if (bar.showZero) bar.myText->text = numberText(shown);
-    else bar.myText->text = numberText(bar.showMoreThanMaxNum ? value : shown) + maxText;
+    const std::string valueText = numberText(bar.showMoreThanMaxNum ? value : shown);
+    bar.myText->text = bar.showZero ? valueText : valueText + maxText;
     bar.isVisible = true;
 
     const double shift = kBarWidth * (bar.maxNum - shown) / bar.maxNum;

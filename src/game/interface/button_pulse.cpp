@@ -1,7 +1,6 @@
 #include "game/interface/button_pulse.h"
 
 #include "game/game.h"
-#include "game/interface/command_button.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -13,38 +12,38 @@ constexpr double kPulseScale = 1.2;
 constexpr double kGrowMs = 50;
 constexpr double kShrinkMs = 100;
 
-void pulseStep(Game& game, CommandButton& button) {
-    if (!button.parent()) return;  // removed meanwhile
-    if (--*button.countAni <= 1) {
-        button.countAni.reset();
+void pulseStep(Game& game, const platform::NodePtr& node) {
+    auto* pulse = dynamic_cast<Pulsing*>(node.get());
+    if (!pulse || !node->parent()) return;  // removed meanwhile
+    if (--*pulse->countAni <= 1) {
+        pulse->countAni.reset();
         return;
     }
     auto& transitions = game.runtime.transitions();
-    transitions.to(button.shared_from_this(),
-                   {.xScale = button.countAniX * kPulseScale,
-                    .yScale = button.countAniY * kPulseScale,
-                    .time = kGrowMs,
-                    .onComplete = [&game](const platform::NodePtr& grown) {
-                        auto& self = static_cast<CommandButton&>(*grown);
-                        game.runtime.transitions().to(grown, {.xScale = self.countAniX,
-                                                              .yScale = self.countAniY,
-                                                              .time = kShrinkMs,
-                                                              .onComplete = [&game](const platform::NodePtr& back) {
-                                                                  pulseStep(game, static_cast<CommandButton&>(*back));
-                                                              }});
-                    }});
+    transitions.to(node, {.xScale = pulse->countAniX * kPulseScale,
+                          .yScale = pulse->countAniY * kPulseScale,
+                          .time = kGrowMs,
+                          .onComplete = [&game](const platform::NodePtr& grown) {
+                              const auto* self = dynamic_cast<Pulsing*>(grown.get());
+                              game.runtime.transitions().to(grown, {.xScale = self->countAniX,
+                                                                    .yScale = self->countAniY,
+                                                                    .time = kShrinkMs,
+                                                                    .onComplete = [&game](const platform::NodePtr& back) {
+                                                                        pulseStep(game, back);
+                                                                    }});
+                          }});
 }
 
 }  // namespace
 
 bool buttonPulse_f(Game& game, platform::TouchEvent& event) {
     const bool pressing = event.phase == platform::TouchPhase::began || event.phase == platform::TouchPhase::moved;
-    auto* button = dynamic_cast<CommandButton*>(event.target.get());
-    if (!pressing || !button || button->countAni) return true;
-    button->countAni = kPulseCountdown;
-    button->countAniX = button->xScale;
-    button->countAniY = button->yScale;
-    pulseStep(game, *button);
+    auto* pulse = dynamic_cast<Pulsing*>(event.target.get());
+    if (!pressing || !pulse || pulse->countAni) return true;
+    pulse->countAni = kPulseCountdown;
+    pulse->countAniX = event.target->xScale;
+    pulse->countAniY = event.target->yScale;
+    pulseStep(game, event.target);
     return true;
 }
 

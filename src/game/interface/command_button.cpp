@@ -25,12 +25,14 @@ bool onTouch(Game& game, CommandButton& button, platform::TouchEvent& event) {
     case platform::TouchPhase::began:
         button.isClicked = true;
         break;
-    case platform::TouchPhase::moved:
-        if (button.isClicked && movedBeyond(event, button.pressSlop)) {
-            button.isClicked = false;
-            if (auto* view = enclosingScrollView(button)) view->takeFocus(event);
-        }
+    case platform::TouchPhase::moved: {
+        if (!button.isClicked || !movedBeyond(event, button.pressSlop)) break;
+        auto* view = enclosingScrollView(button);
+        if (!view && !button.slopEverywhere) break;
+        button.isClicked = false;
+        if (view) view->takeFocus(event);
         break;
+    }
     case platform::TouchPhase::ended:
         if (button.isClicked) pressCommandButton(game, button);
         break;

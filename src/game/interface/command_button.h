@@ -3,12 +3,14 @@
 // row, list rows, item and skill icons) is this one node type, made by
 // createCommandButton. A touch that begins on it and ends on it without
 // moving more than its slop is a press, which calls its handler with the
-// command and the button's fields.
+// command and the button's fields; inside a scroll view a move beyond the
+// slop hands the touch to the view.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "game/core/pulsing.h"
 #include "platform/node.h"
 
 namespace platform { class Image; }
@@ -34,13 +36,16 @@ using ButtonHandler = std::function<void(Game&, const std::string& command, cons
 // How far (in either axis) a touch may move from where it began and still press.
 inline constexpr double kPressSlop = 10;
 
-class CommandButton : public platform::Group {
+class CommandButton : public platform::Group, public Pulsing {
 public:
     std::string whichButton;  // the command; re-targeting overwrites it, the picture stays
     bool isClicked = false;   // a touch that began here may still become a press
     ButtonHandler handler;    // what a press does; none: touches are only claimed
     ButtonFields fields;
     double pressSlop = kPressSlop;
+    // False: the slop holds only inside a scroll view, and a move anywhere
+    // else keeps the press.
+    bool slopEverywhere = true;
     // Sees every touch before the press rule (the press pulse); its result is ignored.
     platform::TouchListener beforePress;
 
@@ -48,11 +53,6 @@ public:
     std::shared_ptr<platform::Image> b_glow;
     std::shared_ptr<platform::Image> b_btm;
     std::shared_ptr<platform::Image> icon;
-
-    // The press pulse: a countdown while pulsing, and the scale it began from.
-    std::optional<int> countAni;
-    double countAniX = 1;
-    double countAniY = 1;
 };
 
 using CommandButtonPtr = std::shared_ptr<CommandButton>;

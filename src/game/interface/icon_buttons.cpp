@@ -97,6 +97,7 @@ CommandButtonPtr createItemButton(Game& game, const std::string& id, double x, d
     if (touchable) {
         button->fields.alwaysCanClick = alwaysCanClick;
         button->pressSlop = kListSlop;
+        button->slopEverywhere = false;
         CommandButton* self = button.get();  // the handler is owned by the button
         button->handler = [self](Game& g, const std::string& command, const ButtonFields& fields) {
             openItemPage(g, command, fields, self->alpha);

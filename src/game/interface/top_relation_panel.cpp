@@ -24,8 +24,13 @@ constexpr double kShowMs = 400;
 constexpr double kShowAfterLiftMs = 300;
 constexpr int kInfoPageTutorialStep = 6;
 constexpr double kLabelX = -118;
-constexpr double kNameLabelY = -28;
-constexpr double kBarRowY = 2;
+// The paper ends above the top bar's strip (clock, days, money and the menu
+// area), so the panel's rows sit in the top bar's upper part.
+constexpr double kPaperY = -26;
+constexpr double kNameLabelY = -36;
+constexpr double kBarRowY = -10;
+constexpr double kDescriptionY = kBarRowY + 20;
+constexpr double kGangLogoY = -15;
 constexpr double kBarX = 2;
 constexpr double kBarScale = 0.9;
 const platform::Color kBlue{0, 0, 1, 1};
@@ -73,6 +78,7 @@ void setGangSign(Game& game, int gangNum, bool isLeader) {
                                          : "b_all_gangLogo" + std::to_string(gangNum) + ".png";
     panel.gangLogo = panel.group->insert(std::make_shared<platform::Image>(game.texts.picture(picture), 80, 80));
     panel.gangLogo->x = 118;
+    panel.gangLogo->y = kGangLogoY;
 }
 
 void showDescription(TopRelationGrp& panel, const std::string& text) {
@@ -170,6 +176,7 @@ void createTopRelationGrp(Game& game) {
     panel.count = 0;
     panel.count2 = 1;
     panel.topNav = panel.group->insert(std::make_shared<platform::Image>("topNavPaper2.png", kContentWidth, 100));
+    panel.topNav->y = kPaperY;
     panel.myName = panel.group->insert(std::make_shared<platform::Text>("", kMyFont2, 18));
     panel.myName->anchorX = 0;
     panel.myName->anchorY = 0;
@@ -184,7 +191,7 @@ void createTopRelationGrp(Game& game) {
     panel.myDescription = panel.group->insert(std::make_shared<platform::Text>("", kMyFont2, 14));
     panel.myDescription->fill = kBlue;
     panel.myDescription->x = kBarX;
-    panel.myDescription->y = kBarRowY + 22;
+    panel.myDescription->y = kDescriptionY;
     panel.group->addTouchListener([&game](platform::TouchEvent& event) { return onPanelTouch(game, event); });
 }
 

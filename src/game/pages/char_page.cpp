@@ -6,6 +6,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/rules/texts.h"
 #include "game/interface/bars.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kFixedPages = 6;
 constexpr double kIconPitch = 60;
+constexpr double kTextWidth = 260;
+constexpr double kFrenchParoleSqueeze = 0.85;
 const platform::Color kPurple{0.5, 0, 0.5, 1};
 const platform::Color kOrange{1, 0.5, 0, 1};
 const platform::Color kGrey{0.4, 0.4, 0.4, 1};
@@ -52,7 +55,7 @@ void addRule(platform::Group& page, double y, platform::Color colour, double wid
 }
 
 std::shared_ptr<platform::Group> wrapped(Game& game, platform::Group& page, const std::string& text, double size,
-                                         double y, platform::Color colour, double width = 260, double x = 160) {
+                                         double y, platform::Color colour, double width = kTextWidth, double x = 160) {
     return createMultiLineText(game, {.text = text, .font = kMyFont, .fontSize = size, .width = width, .x = x, .y = y,
                                       .textColor = colour, .displayGrp = &page});
 }
@@ -124,14 +127,16 @@ void sentencePage(Game& game, PageGroup& page) {
     const std::string parole = deathRow                ? texts.text("parolePrep", 4)
                                : data.paroleDay <= -1 ? texts.text("parolePrep", 5)
                                                       : fill(texts.text("parolePrep", 6), placeholder::kNumber, data.paroleDay);
-    auto paroleText = wrapped(game, page, parole, 14, top + 75, deathRow ? kGrey : kDarkBrown);
+    // In French the parole texts are squeezed: wrapped wider, then drawn narrower.
+    const double squeeze = french && !deathRow ? kFrenchParoleSqueeze : 1;
+    auto paroleText = wrapped(game, page, parole, 14, top + 75, deathRow ? kGrey : kDarkBrown, kTextWidth / squeeze);
+    paroleText->xScale = squeeze;
     paroleText->y += (paroleText->contentBounds().yMax - paroleText->contentBounds().yMin) / 2;
-    if (french && !deathRow) paroleText->xScale = 0.85;
     addHeading(game, page, deathRow ? "charPageInfo_5_2.png" : "charPageInfo_5.png", 160, top + 130);
     wrapped(game, page, fill(texts.text("executionPrep", 4), placeholder::kNumber, data.sentenceDay), 14, top + 160,
             deathRow ? kRed : kBlue);
     addHeading(game, page, "charPageInfo_daysInPrison.png", 160, top + 200);
-    addText(page, std::to_string(data.myDay) + " " + texts.text("stats", "days"), kMyFont2, 16, 160, top + 230);
+    addText(page, daysText(texts, data.myDay), kMyFont2, 16, 160, top + 230);
     addHeading(game, page, "charPageInfo_11.png", 160, top + 270);
     std::vector<std::shared_ptr<platform::Group>> firstRow;
     std::vector<std::shared_ptr<platform::Group>> secondRow;

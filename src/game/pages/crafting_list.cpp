@@ -27,6 +27,8 @@ constexpr double kLineY = 42;
 constexpr std::size_t kLongLine = 50;  // bytes; a longer line is drawn smaller
 constexpr int kCraftHappiness = 2;
 constexpr double kHalf = 0.5;
+constexpr double kConfirmationCloseMs = 300;  // the slide down; the backdrop fades faster
+constexpr double kConfirmationFadeMs = 200;
 
 // The title and three lines of a list's header, as the list page takes them.
 using HeaderLines = std::invoke_result_t<decltype(ListKind::header), Game&, int>;
@@ -91,9 +93,12 @@ void openConfirmation(Game& game, int recipe) {
     const std::string result = recipeAt(game, recipe).result;
     auto craftThis = std::make_shared<bool>(false);
     auto close = [&game, recipe, craftThis](const platform::TouchEvent* event) {
-        return closeMenuPopup(game, event, [recipe, craftThis](Game& game, const MenuPopup&) {
-            if (*craftThis) craftItem(game, recipe);
-        });
+        return closeMenuPopup(
+            game, event,
+            [recipe, craftThis](Game& game, const MenuPopup&) {
+                if (*craftThis) craftItem(game, recipe);
+            },
+            {.slideMs = kConfirmationCloseMs, .fadeMs = kConfirmationFadeMs});
     };
     openMenuPopup(game, {}, close, [&game, result, craftThis, close](MenuPopup& popup) {
         createMultiLineText(game, {.text = game.texts.text("actions", "craft4"), .font = kMyFont, .fontSize = 15,

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr double kTextWidth = 250;
-constexpr double kIconScale = 0.45;
+constexpr double kIconSize = 80;
 constexpr double kIconOffset = 30;  // two links stand this far left and right of the centre
 
 std::string entryName(const Game& game, const CreditEntry& entry) {
@@ -24,8 +24,7 @@ std::string entryText(const Game& game, const CreditEntry& entry) {
 }
 
 void addLink(Game& game, PageGroup& page, const CreditLink& link, double x, double y) {
-    auto icon = addPicture(page, game.texts.picture(link.icon + ".png"), 80, 80, x, y);
-    icon->xScale = icon->yScale = kIconScale;
+    auto icon = addPicture(page, game.texts.picture(link.icon + ".png"), kIconSize, kIconSize, x, y);
     icon->addTouchListener([&game, address = link.address](platform::TouchEvent& event) {
         if (event.phase == platform::TouchPhase::ended) game.runtime.native().openUrl(address);
         return true;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/game.h"
+#include "game/rules/texts.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/interface/title_badge.h"
@@ -62,9 +63,12 @@ std::shared_ptr<platform::Group> person(Game& game, int number) {
 
 void recordPage(Game& game, PageGroup& page, const RecordFields& record) {
     const double top = pageTop(game);
-    addHeading(game, page, record.endResult + ".png", 160, top + 70, 225, 100);
-    createMultiLineText(game, {.text = game.texts.text("remarks", record.endResult), .font = kMyFont, .fontSize = 12,
-                               .width = 240, .x = 160, .y = top + 140, .textColor = kDarkBrown, .displayGrp = &page});
+    // A record without an ending has neither its picture nor its remark.
+    if (!record.endResult.empty()) {
+        addHeading(game, page, record.endResult + ".png", 160, top + 70, 225, 100);
+        createMultiLineText(game, {.text = game.texts.text("remarks", record.endResult), .font = kMyFont, .fontSize = 12,
+                                   .width = 240, .x = 160, .y = top + 140, .textColor = kDarkBrown, .displayGrp = &page});
+    }
     auto divider = page.insert(std::make_shared<platform::Rect>(270, 2));
     divider->x = 160;
     divider->y = top + 165;
@@ -77,12 +81,11 @@ void recordPage(Game& game, PageGroup& page, const RecordFields& record) {
         badge->xScale = badge->yScale = 0.8;
     }
 
-    const std::string days = " " + game.texts.text("stats", "days");
     addHeading(game, page, "t_finalPage_sentence.png", 160, top + 300);
     if (record.deathRow) addText(page, game.texts.text("stats", "death"), kMyFont2, 17, 160, top + 330, kRed);
-    else addText(page, std::to_string(record.prisonSentence) + days, kMyFont2, 17, 160, top + 330);
+    else addText(page, daysText(game.texts, record.prisonSentence), kMyFont2, 17, 160, top + 330);
     addHeading(game, page, "t_finalPage_days.png", 160, top + 370);
-    addText(page, std::to_string(record.myDay) + days, kMyFont2, 17, 160, top + 400);
+    addText(page, daysText(game.texts, record.myDay), kMyFont2, 17, 160, top + 400);
 }
 
 void skillsAndTeamPage(Game& game, PageGroup& page, const RecordFields& record) {

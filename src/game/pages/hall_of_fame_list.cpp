@@ -4,6 +4,7 @@
 #include "game/pages/list_page.h"
 #include "game/pages/page_parts.h"
 #include "game/pages/record_writer.h"
+#include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/rect.h"
 
@@ -32,7 +33,7 @@ void fillRecordRow(Game& game, ListRow& row, int index) {
     }
     auto name = addText(row, record.charStats.name, kMyFont2, 16, -75, -12);
     name->anchorX = 0;
-    auto days = addText(row, std::to_string(record.myDay) + " " + game.texts.text("stats", "days"), kMyFont, 12, -75, 14,
+    auto days = addText(row, daysText(game.texts, record.myDay), kMyFont, 12, -75, 14,
                         kDarkBrown);
     days->anchorX = 0;
     addHeading(game, row, record.endResult + ".png", 90, 0, 112, 50);

@@ -27,6 +27,7 @@ constexpr double kPetTextX = 35;
 constexpr double kPetTextWidth = 180;
 constexpr int kItemFrame = 3;
 constexpr int kOwnedFrame = 6;
+constexpr double kFrenchPetsLine = 0.95;  // the second header line, in French
 
 void fillInventoryRow(Game& game, ListRow& row, int index) {
     const OneList<InventoryRow>& inventory = game.data.inventory;
@@ -72,7 +73,9 @@ void registerInventoryLists(Game& game) {
                       .header = [](Game& g, int) -> std::array<ListLine, 4> {
                           const Texts& texts = g.texts;
                           const bool allowed = g.data.petsAllowed == true;
-                          return {texts.text("actions", "pets1"), texts.text("actions", "pets2"),
+                          ListLine second = texts.text("actions", "pets2");
+                          if (g.language == "fr") second.widthScale = kFrenchPetsLine;
+                          return {texts.text("actions", "pets1"), second,
                                   allowed ? "" : texts.text("actions", "pets5"),
                                   allowed ? "" : texts.text("actions", "pets6")};
                       },

@@ -46,7 +46,8 @@ std::shared_ptr<platform::Text> headerLine(RollDiceGrp& header, const ListLine& 
     shown->y = kLineY[index];
     shown->isVisible = !line.text.empty();
     if (line.colour) shown->fill = *line.colour;
-    if (shown->width() > kScreenWidth) shown->xScale = squeezedScale(shown->width());
+    shown->xScale = line.widthScale;
+    if (shown->width() * line.widthScale > kScreenWidth) shown->xScale = squeezedScale(shown->width());
     if (line.blinks && shown->isVisible) header.toBlink = shown;
     return shown;
 }

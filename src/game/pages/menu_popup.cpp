@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kSlideBlocker = 5;
 constexpr double kSlideMs = 500;
-constexpr double kBackdropFadeOutMs = 400;
 constexpr double kOpenFromY = 650;
 constexpr double kClosedY = 550;
 constexpr double kCloseSize = 42.5;
@@ -32,14 +31,17 @@ void removePopup(Game& game) {
     game.menuPage.reset();
 }
 
-void addCloseControl(MenuPopup& popup, const MenuPopupLayout& layout,
+void addCloseControl(Game& game, MenuPopup& popup, const MenuPopupLayout& layout,
                      std::function<bool(const platform::TouchEvent*)> close) {
     popup.b_no = popup.insert(std::make_shared<PageControl>("b_no.png", kCloseSize, kCloseSize));
     popup.b_no->x = layout.closeX;
     popup.b_no->y = layout.closeY;
     popup.b_no->my_f = close;
     // A tap closes the popup; a mode may give the back key another my_f.
-    popup.b_no->addTouchListener([close = std::move(close)](platform::TouchEvent& event) { return close(&event); });
+    popup.b_no->addTouchListener([&game, close = std::move(close)](platform::TouchEvent& event) {
+        buttonPulse_f(game, event);
+        return close(&event);
+    });
 }
 
 CommandButtonPtr arm(Game& game, MenuPopup& popup, const CommandButtonPtr& button, double x, double y,
@@ -81,7 +83,7 @@ MenuPopup& openMenuPopup(Game& game, const MenuPopupLayout& layout,
     paper->y = kCentreY;
     paper->xScale = layout.paperXScale;
     paper->yScale = layout.paperYScale;
-    addCloseControl(*popup, layout, std::move(close));
+    addCloseControl(game, *popup, layout, std::move(close));
     fill(*popup);
 
     popup->y = kOpenFromY;
@@ -93,7 +95,8 @@ MenuPopup& openMenuPopup(Game& game, const MenuPopupLayout& layout,
     return *popup;
 }
 
-bool closeMenuPopup(Game& game, const platform::TouchEvent* event, std::function<void(Game&, const MenuPopup&)> reopen) {
+bool closeMenuPopup(Game& game, const platform::TouchEvent* event, std::function<void(Game&, const MenuPopup&)> reopen,
+                    PopupCloseTimes times) {
     if (event && event->phase != platform::TouchPhase::ended) return true;
     const auto popup = game.menuPage;
     if (!popup || !popup->canClick) return true;
@@ -101,9 +104,9 @@ bool closeMenuPopup(Game& game, const platform::TouchEvent* event, std::function
     createBlocker(game, "noColor", kSlideBlocker);
     popup->canClick = false;
     auto& transitions = game.runtime.transitions();
-    transitions.to(popup->blocker, {.alpha = 0, .time = kBackdropFadeOutMs, .easing = platform::Easing::outQuad,
+    transitions.to(popup->blocker, {.alpha = 0, .time = times.fadeMs, .easing = platform::Easing::outQuad,
                                     .onComplete = removeDisplayObject});
-    transitions.to(popup, {.y = kClosedY, .time = kSlideMs, .easing = platform::Easing::outQuad,
+    transitions.to(popup, {.y = kClosedY, .time = times.slideMs, .easing = platform::Easing::outQuad,
                            .onComplete = [&game, popup, reopen = std::move(reopen)](const platform::NodePtr&) {
                                destroyBlocker(game, kSlideBlocker);
                                if (game.menuPage == popup) removePopup(game);

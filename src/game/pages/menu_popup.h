@@ -31,7 +31,14 @@ MenuPopup& openMenuPopup(Game& game, const MenuPopupLayout& layout,
 // Closes the open popup (called with no event, or on a touch's end, while it
 // takes taps); when its slide ends, `reopen` gets the popup's isQuit,
 // isRemake and myLan as they were noted.
-bool closeMenuPopup(Game& game, const platform::TouchEvent* event, std::function<void(Game&, const MenuPopup&)> reopen);
+// How long a closing takes: the slide down and the backdrop's fade.
+struct PopupCloseTimes {
+    double slideMs = 500;
+    double fadeMs = 400;
+};
+
+bool closeMenuPopup(Game& game, const platform::TouchEvent* event, std::function<void(Game&, const MenuPopup&)> reopen,
+                    PopupCloseTimes times = {});
 
 // A control of the popup: an icon of the kit ("yes", "no", "musicOn", ...)
 // carrying its id as its command. With an action it pulses when touched and

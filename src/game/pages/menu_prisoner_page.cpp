@@ -94,7 +94,7 @@ void prisonerPageContent(Game& game, PageGroup& page, CharFigure& figure) {
         addText(page, fill(game.texts.text("stats", "death2"), placeholder::kNumber, infos.daysToRelease), kMyFont, 13,
                 kCentre, base + 125, kRed);
     else
-        addText(page, std::to_string(infos.daysToRelease) + " " + game.texts.text("stats", "days"), kMyFont, 14,
+        addText(page, daysText(game.texts, infos.daysToRelease), kMyFont, 14,
                 kCentre, base + 125);
 
     const double goalY = base + 160;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/core/one_list.h"
+#include "game/core/pulsing.h"
 #include "platform/image.h"
 #include "platform/handle.h"
 #include "platform/input.h"
@@ -24,8 +25,8 @@ namespace game {
 class Game;
 
 // A control of a page: its picture and its press handler, which the back key
-// calls with no event.
-class PageControl : public platform::Image {
+// calls with no event; it can pulse when touched.
+class PageControl : public platform::Image, public Pulsing {
 public:
     using Image::Image;
     std::function<bool(const platform::TouchEvent*)> my_f;
@@ -98,6 +99,7 @@ struct ListLine {
     std::string text;
     std::optional<platform::Color> colour;  // none: black
     bool blinks = false;                     // the header's blink step shows and hides it
+    double widthScale = 1;                   // drawn narrower (still squeezed to fit)
 };
 
 // One kind of list: its rows and header lines, registered by name.

@@ -10,10 +10,10 @@
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
 #include "game/roll/coach_mark.h"
-#include "game/roll/head_photo.h"
 #include "game/roll/panel_situation.h"
 #include "game/rules/roll_bonus.h"
 #include "game/shell/sounds.h"
+#include "game/stage/head_photo.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -196,8 +196,8 @@ std::shared_ptr<BonusIcon> bonusIcon(Game& game, DescriptionGrp& panel, const Bo
     icon->isPlayer = isPlayer;
     icon->gotSkill = plan.owned;
     if (row.id == kHelper) {
-        icon->tempWho = plan.helper ? std::to_string(*plan.helper) : "_who";
-        icon->icon = icon->insert(plan.helper ? headPhoto(game, *plan.helper, false) : anonymousPhoto());
+        icon->tempWho = plan.helper ? std::to_string(*plan.helper) : kAnyoneHead;
+        icon->icon = icon->insert(makeHeadPhoto(game, {.head = plan.helper ? icon->tempWho : kAnyoneHead, .big = true}));
         icon->icon->addTouchListener([&game, self = icon.get()](platform::TouchEvent& event) {
             return onHelperTouch(game, *self, event);
         });

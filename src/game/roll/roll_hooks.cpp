@@ -14,7 +14,8 @@ void setRollHooks(Game& game) {
     game.hooks.closeRollDiceGrp = [](Game& g, bool restoreRow) { closeRollDiceGrp(g, {.noRestore = !restoreRow}); };
     // The back key does nothing while a coach mark lights a panel.
     registerBackKey(game, InGameBack::tutorialOverlay,
-                    {.name = "tutorialGrp2", .applies = [](Game& g) { return g.tutorialGrp2 != nullptr; },
+                    {.name = "tutorialOverlay",
+                     .applies = [](Game& g) { return g.tutorialGrp != nullptr || g.tutorialGrp2 != nullptr; },
                      .waitsForBlockers = false});
 }
 

@@ -14,11 +14,11 @@
 #include "game/rules/roll_target.h"
 #include "game/rules/texts.h"
 #include "game/roll/description_panel.h"
-#include "game/roll/head_photo.h"
 #include "game/roll/panel_situation.h"
 #include "game/roll/roll_panel_texts.h"
 #include "game/roll/spin_box.h"
 #include "game/shell/sounds.h"
+#include "game/stage/head_photo.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 
@@ -99,9 +99,9 @@ bool onPanelTouch(Game& game, const platform::TouchEvent& event, const std::weak
 }
 
 void addPortrait(Game& game, RollDiceGrp& panel, const Roller& roller) {
-    platform::NodePtr photo = roller.figure ? headPhoto(game, roller.figure->charNum, roller.figure->isGuard)
-                                            : headPhoto(game, game.data.charInfos.head, false);
-    panel.insert(photo);
+    const HeadPhoto who = roller.figure ? HeadPhoto{.head = std::to_string(roller.figure->charNum), .isStaff = roller.figure->isGuard}
+                                        : HeadPhoto{.head = std::to_string(game.data.charInfos.head)};
+    const auto photo = panel.insert(makeHeadPhoto(game, who));
     photo->x = kPortraitX;
     photo->y = kPortraitY;
     photo->xScale = photo->yScale = kPortraitScale;

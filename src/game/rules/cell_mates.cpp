@@ -42,11 +42,11 @@ std::vector<int> drawPicks(const GameData& data, Random& random) {
     return shuffleArray(random, picks);
 }
 
-std::vector<int> eligibleForRedraw(const GameData& data) {
+std::vector<int> eligibleForRedraw(const GameData& data, const OneList<int>& previous) {
     std::vector<int> eligible;
     for (const int who : candidates(data))
         if (who != data.charInfos.head && !contains(eligible, who) && !contains(data.deadList, who) &&
-            !contains(data.cellMate1, who) && !contains(data.cellMate2, who))
+            !contains(previous, who))
             eligible.push_back(who);
     return eligible;
 }
@@ -55,9 +55,10 @@ std::vector<int> eligibleForRedraw(const GameData& data) {
 
 void redrawCellMates(GameData& data, Random& random, int kind) {
     const std::size_t wanted = kind == 1 ? kFourMenCellMates : 1;
-    std::vector<int> drawn = shuffleArray(random, eligibleForRedraw(data));
+    OneList<int>& cell = kind == 1 ? data.cellMate1 : data.cellMate2;
+    std::vector<int> drawn = shuffleArray(random, eligibleForRedraw(data, cell));
     if (drawn.size() > wanted) drawn.resize(wanted);
-    (kind == 1 ? data.cellMate1 : data.cellMate2) = OneList<int>(std::move(drawn));
+    cell = OneList<int>(std::move(drawn));
 }
 
 void newCellMate(GameData& data, Random& random, int kind) {

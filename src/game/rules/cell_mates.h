@@ -18,8 +18,9 @@ void newCellMate(GameData& data, Random& random, int kind);
 
 // New cellmates bought from the cell officer: kind 1 replaces the three of
 // the four-men cell, kind 2 the one of the two-men cell, each drawn at random
-// among the living prisoners present who are not the player and in neither
-// cell now. When too few are eligible the cell gets fewer; the draw always ends.
+// among the living prisoners present who are not the player and not that
+// cell's mates now (the other cell's may be drawn). When too few are eligible
+// the cell gets fewer; the draw always ends.
 void redrawCellMates(GameData& data, Random& random, int kind);
 
 // The arrival's upkeep: the dead leave cellMate1, which is filled up again,

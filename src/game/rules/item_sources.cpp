@@ -106,7 +106,9 @@ std::string fixedText(const Game& game, const FixedSource& source) {
     return itemsText(game, source.key.empty() ? source.item : source.key);
 }
 
-void addPetRows(const Game& game, std::string_view item, std::vector<SourceRow>& rows) {
+void addPetRows(Game& game, std::string_view item, std::vector<SourceRow>& rows) {
+    // A game saved before the work hours were kept gets them, every place at 0.
+    if (game.data.myRecord.workHourArray.empty()) game.data.myRecord.workHourArray = MyRecord{}.workHourArray;
     const auto& prisoners = game.roster.allPrisoners;
     for (int number = 1; number <= prisoners.size(); ++number) {
         if (!contains(prisoners[number].traits, item)) continue;
@@ -150,7 +152,7 @@ std::string itemEffectLine(const Game& game, std::string_view item) {
     return "";
 }
 
-std::vector<SourceRow> itemSourceRows(const Game& game, std::string_view item) {
+std::vector<SourceRow> itemSourceRows(Game& game, std::string_view item) {
     const AllItems& all = game.table.allItems;
     std::vector<SourceRow> rows;
     if (const int gang = shopGang(game, item))

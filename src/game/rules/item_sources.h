@@ -23,8 +23,9 @@ struct SourceRow {
 // The effect line: a pet's or a special item's text, food effects, weapon damage, a tool.
 std::string itemEffectLine(const Game& game, std::string_view item);
 
-// The source rows, in the order of the rules that add them.
-std::vector<SourceRow> itemSourceRows(const Game& game, std::string_view item);
+// The source rows, in the order of the rules that add them. A pet's page
+// gives a record without work hours its table of places at 0.
+std::vector<SourceRow> itemSourceRows(Game& game, std::string_view item);
 
 // "randomItem" and "idle" show the distinct outcomes of the cockroach trade or
 // of the idle finds, in the deck's current order; nothing for any other id.

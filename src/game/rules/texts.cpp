@@ -97,6 +97,10 @@ std::string fill(std::string text, std::string_view word, double number) {
     return fill(std::move(text), word, numberText(number));
 }
 
+std::string daysText(const Texts& texts, int days) {
+    return std::to_string(days) + " " + texts.text("stats", days == 1 ? "day" : "days");
+}
+
 Texts::Texts(std::string_view language, json allText, json nameAndQuest, json titleInfo)
     : language_(languageOrDefault(language)) {
     if (allText.is_object()) allText_ = std::move(allText);

@@ -43,6 +43,10 @@ std::string fill(std::string text, std::string_view word, std::string_view value
 std::string fill(std::string text, std::string_view word, double number);
 std::string numberText(double number);
 
+class Texts;
+// A count of days with the word for one day or for more: "1 day", "3 days".
+std::string daysText(const Texts& texts, int days);
+
 // The texts that are the same in every language.
 namespace fixed_text {
 inline constexpr std::string_view kGirlFriend = "Girl Friend";

@@ -72,8 +72,7 @@ void arrivalRules(Game& game) {
     if (!keepsEveryone(scene)) removeAbsentees(game);
     repeatStayAway(game);
     if (scene.charSkillArray.empty()) scene.charSkillArray = defaultRow(game);
-    const bool areaOfTheDay = scene.locationName == "outdoor" || scene.locationName == "cell";
-    if (areaOfTheDay && game.data.weeklyReset.anotherDay) playDailyAnnouncements(game);
+    if (announcementsDue(game)) playDailyAnnouncements(game);
 }
 
 void setArrivalRulesHook(Game& game) { game.hooks.arrivalRules = arrivalRules; }

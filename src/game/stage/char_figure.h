@@ -112,6 +112,7 @@ public:
     std::optional<Location> notHere;  // the location the player chose to leave
     bool charLeaveMove = false;       // leaves by the scene's lower exit path
     bool charLeaveMoveLeft = false;   // leaves to the left
+    std::weak_ptr<CharFigure> catchHim;  // a guard's: the inmate he takes away
 
     // Fields of the selection marker and the bubbles.
     platform::NodePtr selectMe;

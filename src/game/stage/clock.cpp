@@ -66,7 +66,7 @@ void writeTopBarTexts(Game& game) {
     const GameData& data = game.data;
     TopNavGrp& top = game.topNavGrp;
     if (top.week_t) {
-        top.week_t->text = numberText(data.sentenceDay) + " " + game.texts.text("stats", "days");
+        top.week_t->text = daysText(game.texts, data.sentenceDay);
         top.week_t->fill = data.charInfos.deathRow ? kDeathRowColour : kDaysColour;
     }
     if (top.timer_t) top.timer_t->text = clockText(data.myTime);

@@ -1,6 +1,8 @@
 #include "game/stage/daily_announcements.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/actions/action_bar.h"
@@ -144,11 +146,19 @@ Queue dailyNews(Game& game) {
 
 }  // namespace
 
+bool announcementsDue(const Game& game) {
+    const std::string& place = game.sceneGrp.locationName;
+    return !game.table.escapingNow && (place == "outdoor" || place == "cell") && game.data.weeklyReset.anotherDay;
+}
+
 void playDailyAnnouncements(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     checkTitles(game);
     game.data.weeklyReset.anotherDay = false;
     Queue queue = dailyNews(game);
+    const std::function<void(Game&)> heldBack = std::exchange(scene.afterAnnouncements, nullptr);
+    const bool nothingToTell = queue.empty();
+    if (heldBack && !nothingToTell) queue.push_back(ConversationEntry::function(heldBack));
     scene.conversationNum = 2;
     if (!queue.empty()) {
         const ConversationEntry first = queue.front();
@@ -160,6 +170,7 @@ void playDailyAnnouncements(Game& game) {
         scene.conversationArray.reset();
     }
     if (checkTraits(game, "medicalCondition")) game.data.weeklyReset.medicalCondition = 1;
+    if (heldBack && nothingToTell) heldBack(game);
 }
 
 }  // namespace game

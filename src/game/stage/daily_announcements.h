@@ -9,6 +9,13 @@ namespace game {
 
 class Game;
 
+// Whether this arrival tells the day's news: the first of the day in the yard
+// or a cell block, outside an escape.
+bool announcementsDue(const Game& game);
+
+// Tells the news, then runs the step the scene holds back for it
+// (SceneGrp::afterAnnouncements): after the last line, or at once when there
+// is nothing to tell.
 void playDailyAnnouncements(Game& game);
 
 }  // namespace game

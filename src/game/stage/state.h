@@ -94,6 +94,8 @@ struct SceneGrp {
     std::optional<std::vector<ConversationEntry>> conversationArray;  // none: no conversation
     int conversationNum = 0;  // from 1, the next entry to play
     std::function<void(Game&)> tutorial_f;  // the tutorial step's listener, when one runs
+    // The tutorial's step of this arrival, held back until the day's news is told.
+    std::function<void(Game&)> afterAnnouncements;
     // The lesson's touch listeners on the player's figure and on the other prisoners.
     std::uint64_t tutorialTouch = 0;
     std::vector<std::pair<std::weak_ptr<CharFigure>, std::uint64_t>> tutorial_f2;

@@ -9,7 +9,8 @@ class Game;
 
 // The tutorial's part of a yard or cell-block arrival, once the player stands:
 // a tour stop (state 1), the lesson (state 2, yard) or the closing line
-// (state 10, cell blocks).
+// (state 10, cell blocks). When the arrival tells the day's news, the step
+// waits for its last line.
 void tutorialArrival(Game& game);
 
 // The answers to the tour's offer at the court yard.

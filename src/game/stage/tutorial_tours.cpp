@@ -14,6 +14,7 @@
 #include "game/shell/storage.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/create_char.h"
+#include "game/stage/daily_announcements.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/tutorial.h"
 #include "game/stage/tutorial_parts.h"
@@ -208,14 +209,20 @@ void closingLine(Game& game) {
     saveTutorial(game);
 }
 
-}  // namespace
-
-void tutorialArrival(Game& game) {
+void arrivalStep(Game& game) {
     const std::string& place = game.sceneGrp.locationName;
     const int state = tutorialState(game);
     if (state == kTourUnderWay && (place == "outdoor" || place == "cell")) runTourStop(game);
     else if (state == kLessonStart && place == "outdoor") startLesson(game);
     else if (state == kCellToursOver && place == "cell") closingLine(game);
+}
+
+}  // namespace
+
+// The day's news owns the conversation queue first; the step follows it.
+void tutorialArrival(Game& game) {
+    if (announcementsDue(game)) game.sceneGrp.afterAnnouncements = arrivalStep;
+    else arrivalStep(game);
 }
 
 void acceptTour(Game& game) {

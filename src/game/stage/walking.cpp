@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "game/game.h"
 #include "game/stage/schedule.h"
@@ -171,9 +172,12 @@ void updateIdleChars(Game& game) {
 void charDie(Game& game, CharFigure* given) {
     SceneGrp& scene = game.sceneGrp;
     const bool injured = scene.tempInjuredChar != nullptr;
-    CharFigure* named = injured ? scene.tempInjuredChar.get() : scene.tempDieChar ? scene.tempDieChar.get() : given;
-    if (!named) return;
-    CharFigure& f = *named;
+    // A name serves one fall: the next fall takes whoever is named for it.
+    const CharFigurePtr named = injured ? std::exchange(scene.tempInjuredChar, nullptr) : std::exchange(scene.tempDieChar, nullptr);
+    scene.tempDieChar.reset();
+    CharFigure* falling = named ? named.get() : given;
+    if (!falling) return;
+    CharFigure& f = *falling;
     f.action = CharAction::down;
     cancelCharTransitions(game, f);
     figureTween(game, f, f.head, {.x = -2, .rotation = -20, .time = 300});

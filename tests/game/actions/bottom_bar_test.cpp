@@ -12,11 +12,15 @@
 namespace game::test {
 namespace {
 
-// A data folder holding only the "wrong" sound, so that its playing is seen.
+// A data folder holding only the "wrong" sound, so that its playing is seen, and the build's
+// pictures.
 HarnessOptions withWrongSound() {
     static const platform::test::TempDir data;
     std::filesystem::create_directories(data.path() / "assets" / "sounds");
     std::ofstream(data.path() / "assets" / "sounds" / "wrong.wav") << "x";
+    if (!std::filesystem::exists(data.path() / "assets" / "images"))
+        std::filesystem::create_directory_symlink(std::filesystem::path(QUARNEL_DATA_DIR) / "assets" / "images",
+                                                  data.path() / "assets" / "images");
     return {.dataDir = data.path()};
 }
 

@@ -209,6 +209,7 @@ TEST_F(EscapeInside, APickWithoutLongNailsShowsTheLackButStillRolls) {
                   3);
     ASSERT_TRUE(waitWalkIn());
     ASSERT_TRUE(press("lockPick"));
+    EXPECT_EQ(game.sceneGrp.prevButton, "lockPick") << "an ordinary press, remembered";
     ASSERT_TRUE(waitFor([this] { return game.rollDiceGrp != nullptr; }, 2000));
     EXPECT_TRUE(game.itemRequiredGrp);
     EXPECT_TRUE(waitFor([this] { return bubbleLine(game).empty(); }, 1000));  // the arrival line closed

@@ -477,6 +477,8 @@ TEST_F(WallEscape, TheCutFenceLetsTheFiguresThroughOneByOne) {
     continueThrough();
     EXPECT_EQ(scene.dogAction, "eat");
     ASSERT_EQ(playRoll("wireCutter"), "wireCutterSuccess");
+    EXPECT_EQ(bubbleLine(game), line("fence", 2));
+    EXPECT_EQ(bubbleColour(game), (platform::Color{0, 0, 1, 1}));
     continueThrough();
     EXPECT_EQ(barNotice(game), line("fence", 4));
     EXPECT_FALSE(scene.eventLock);

@@ -95,6 +95,7 @@ TEST_F(LunchTest, ALunchAtATableWithAnOfferATakeAndTheMeal) {
 
     data().stats[2] = 50;
     ASSERT_TRUE(press("eat"));
+    EXPECT_EQ(scene.prevButton, "eat") << "an ordinary press, remembered";
     EXPECT_EQ(data().stats[2], 85);  // food and dessert together
     EXPECT_EQ(count("food"), 0);
     EXPECT_EQ(count("desert"), 0);

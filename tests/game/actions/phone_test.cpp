@@ -156,7 +156,7 @@ TEST_F(PhoneTest, ParcelsAreTheBestTheRelationReachesAndARefusalNamesTheLeastNee
         {"gangster", "money", 69, withNumber("pc_gangster", 13, 30), "money", 30, 39},
         {"gangster", "money", 70, withNumber("pc_gangster", 12, 70), "money", 70, 40},
         {"gangster", "money", 100, withNumber("pc_gangster", 11, 200), "money", 200, 70},
-        {"wife", "money", -5, withNumber("pc_wife", 13, 12), "", 0, -5},  // her purse holds the least she gives
+        {"wife", "money", -5, line("pc_wife", 13), "", 0, -5},
         {"wife", "askFood", 50, line("pc_wife", 7), "donuts", 1, 30},
         {"gf", "askFood", -1, line("pc_gf", 9), "", 0, -1},
         {"grandma", "askFood", 100, line("pc_grandma", 8), "burger", 1, 80},
@@ -176,6 +176,7 @@ TEST_F(PhoneTest, ParcelsAreTheBestTheRelationReachesAndARefusalNamesTheLeastNee
         press(c.command);
         EXPECT_EQ(callLine(), c.answer);
         if (c.card.empty()) {
+            EXPECT_EQ(c.answer.find_first_of("0123456789"), std::string::npos) << "a refusal names no sum";
             EXPECT_FALSE(panelOpen());
             const int least = std::string(c.contact) == "gangster" ? 30 : 0;
             EXPECT_EQ(callPanel(), rejected(c.contact, least));

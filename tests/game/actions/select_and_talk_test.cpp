@@ -86,5 +86,24 @@ TEST_F(SelectAndTalk, SelectingAnInmateShowsHisRowAndAConversationPlaysToItsEnd)
     EXPECT_TRUE(game.sceneGrp.allCharClickable);
 }
 
+// The panel covers the top bar's upper part only: the clock, the days and the
+// money stay in view, and the menu area still opens the menu.
+TEST_F(SelectAndTalk, TheRelationPanelLeavesTheTopBarsStripAndMenuArea) {
+    const CharFigurePtr inmate = firstInmate();
+    ASSERT_TRUE(inmate);
+    tapOn(*inmate);
+    harness.ms(600);
+    const TopRelationGrp& panel = game.topRelationGrp;
+    ASSERT_TRUE(panel.group->isVisible);
+    const double paperBottom = panel.topNav->contentBounds().yMax;
+    for (const auto& text : {game.topNavGrp.timer_t, game.topNavGrp.week_t, game.topNavGrp.money_t})
+        EXPECT_GT(text->contentBounds().yMin, paperBottom) << text->text;
+    EXPECT_GT(game.topNavGrp.menu_area->contentBounds().yMin, panel.group->contentBounds().yMax);
+    ASSERT_TRUE(harness.tapReachable(game.topNavGrp.menu_area));
+    harness.ms(700);
+    EXPECT_TRUE(game.menuPage) << "the menu opens";
+    EXPECT_FALSE(game.skillPageGrp) << "not the inmate's page";
+}
+
 }  // namespace
 }  // namespace game::test

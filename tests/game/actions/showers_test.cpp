@@ -61,8 +61,23 @@ TEST_F(ShowersTest, ADroppedSoapPickedUpGivesAnotherTurnWithAHigherTarget) {
     EXPECT_EQ(data().myRecord.dropSoapCount, 1);
     ASSERT_TRUE(waitFor([this] { return barShows("pickUpSoap"); }));
     EXPECT_EQ(barCommands(game), (std::vector<std::string>{"pickUpSoap", "showerGel"}));
+    harness.ms(3000);  // every mate has got excited
+    const auto emotes = [this] {
+        int shown = 0;
+        for (const CharFigurePtr& figure : scene.showerSlotArray) shown += figure && figure->dialogueFace ? 1 : 0;
+        return shown;
+    };
+    const int excited = emotes();
+    EXPECT_GT(excited, 0);
+    const std::string said = game.texts.text("dropSoap", 6);
+    EXPECT_EQ(bubbleLine(game), said);
     sureRoll(true);
-    roll("pickUpSoap");
+    ASSERT_TRUE(press("pickUpSoap"));
+    harness.ms(800);
+    EXPECT_EQ(bubbleLine(game), said) << "the pick-up keeps the bubble";
+    ASSERT_TRUE(press("pickUpSoap"));
+    EXPECT_EQ(emotes(), excited) << "and the emotes";
+    ASSERT_TRUE(waitFor([this] { return game.outComeGrp.group || barShows("back"); }));
     EXPECT_EQ(rollTarget(), 16);
     back();
     EXPECT_EQ(bubbleLine(game), game.texts.text("dropSoap", 5));
@@ -126,6 +141,7 @@ TEST_F(ShowersTest, ALameJokeDrivesAShowerMateOutCrying) {
     EXPECT_FALSE(scene.conversationArray);
     addInventory(game, "jokes", 1);
     ASSERT_TRUE(press("jokes"));
+    EXPECT_EQ(scene.prevButton, "jokes") << "an ordinary press, remembered";
     const int relation = data().relationPrisoner[mate->charNum];
     for (int step = 0; step < 4 && !game.outComeGrp.group; ++step) ASSERT_TRUE(press("continue"));
     ASSERT_TRUE(game.outComeGrp.group);

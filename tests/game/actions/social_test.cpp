@@ -192,6 +192,17 @@ TEST_F(Social, TheFirstTalkOfAGameShowsTheFourCoachMarksInTurn) {
     EXPECT_FALSE(game.tutorialGrp);
 }
 
+TEST_F(Social, TheBackKeyDoesNothingWhileATrainingCoachMarkShows) {
+    startTheFirstTalk();
+    ASSERT_TRUE(game.tutorialGrp);
+    const Row row = barCommands(game);
+    harness.back();
+    harness.ms(1000);
+    EXPECT_TRUE(game.tutorialGrp);
+    EXPECT_FALSE(game.menuPage);
+    EXPECT_EQ(barCommands(game), row);
+}
+
 TEST_F(Social, BackDuringTheTutorialStartsItAgainNextTime) {
     startTheFirstTalk();
     ASSERT_TRUE(game.tutorialGrp);

@@ -16,10 +16,19 @@
 #include "platform/text.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"
+#include "support/page_pictures.h"
 #include "support/page_support.h"
 
 namespace game::test {
 namespace {
+
+const platform::Text* textReading(const platform::Node& node, const std::string& words) {
+    if (const auto* text = dynamic_cast<const platform::Text*>(&node); text && text->text == words) return text;
+    if (const auto* group = dynamic_cast<const platform::Group*>(&node))
+        for (const auto& child : group->children())
+            if (const platform::Text* found = textReading(*child, words)) return found;
+    return nullptr;
+}
 
 class Stealing : public NewGameTest {
 protected:
@@ -204,9 +213,35 @@ TEST_F(Stealing, BlamingAnInmateSendsHimAwayAndThePlayerLeaves) {
     ASSERT_TRUE(tapButtonOnceShown(harness, "blameSuccess"));
     harness.ms(800);
     EXPECT_TRUE(contains(data().weeklyReset.solitaryList, 20));
+    ASSERT_TRUE(game.sceneGrp.guardChar);
+    EXPECT_EQ(game.sceneGrp.guardChar->catchHim.lock(), inmate1) << "the guard takes the blamed inmate";
     EXPECT_EQ(bubbleLine(game), game.texts.text("stealFailed", 6));
     talkThrough();
     EXPECT_EQ(barCommands(game), (std::vector<std::string>{"leave"}));
+}
+
+TEST_F(Stealing, TheDoctorVouchesForAFlowerThatThePanelListsAsNotHeld) {
+    atWorkPlace("bg_sickBay", "sickBay");
+    const CharFigurePtr doctor = game.sceneGrp.docChar;
+    ASSERT_TRUE(doctor);
+    data().relationGuards[doctor->charNum] = 60;
+    stealAndLose();
+    ASSERT_TRUE(tapButtonOnceShown(harness, "stealFailed"));
+    harness.ms(800);
+    talkThrough();
+    select(doctor);
+    ASSERT_TRUE(tapButtonOnceShown(harness, "help"));
+    harness.ms(500);
+    EXPECT_EQ(barCommands(game), (std::vector<std::string>{"back", "flower"}));
+    ASSERT_TRUE(tapButtonOnceShown(harness, "flower"));
+    harness.ms(500);
+    ASSERT_TRUE(game.descriptionGrp);
+    EXPECT_EQ(picturesNamed(*game.descriptionGrp, game.texts.picture("t_useUpItems.png")).size(), 1u);
+    const std::vector<const platform::Image*> flowers = picturesNamed(*game.descriptionGrp, game.texts.picture("b_all_flower.png"));
+    EXPECT_EQ(flowers.size(), 1u);
+    const platform::Text* count = textReading(*game.descriptionGrp, "X 1");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->fill, (platform::Color{1, 0, 0, 1})) << "marked as not held";
 }
 
 TEST_F(Stealing, AWitnessFromTheTeamAndAPaidOneMakeTheGuardLetGo) {

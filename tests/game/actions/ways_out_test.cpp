@@ -94,26 +94,32 @@ TEST_F(WaysOut, SnitchingCostsFiveOfTheGuardsSideAndSetsTheWardenToIt) {
 }
 
 TEST_F(WaysOut, ALifeIsBoughtForOneHundredAndFifty) {
-    const CharFigurePtr attacker = attackerOf("gangKill");
-    ASSERT_TRUE(attacker);
-    const int gang = game.table.gangNumber(attacker->gang);
-    if (gang > 0) data().gangRelation[gang] = 0;
-    data().money = 149;
-    press("bribeLife");
-    press("bribeLife");
-    EXPECT_DOUBLE_EQ(data().money, 149);
-    EXPECT_EQ(barCommands(game), (Row{"back", "bribeLife"}));
-    data().money = 150;
-    press("bribeLife");
-    playOn();
-    ASSERT_TRUE(outcomeOpen());
-    EXPECT_DOUBLE_EQ(data().money, 0);
-    if (gang > 0) {
-        EXPECT_EQ(data().gangRelation[gang], 15);
+    std::vector<std::size_t> cards;
+    for (const bool gangless : {false, true}) {
+        SCOPED_TRACE(gangless ? "a gangless attacker" : "a mobster");
+        goTo("bg_outdoor6");
+        const CharFigurePtr attacker = attackerOf("gangKill");
+        ASSERT_TRUE(attacker);
+        attacker->gang = gangless ? "" : "mobsters";
+        attacker->gangNum = gangless ? 0 : 1;
+        data().gangRelation[1] = 0;
+        data().money = 149;
+        press("bribeLife");
+        press("bribeLife");
+        EXPECT_DOUBLE_EQ(data().money, 149);
+        EXPECT_EQ(barCommands(game), (Row{"back", "bribeLife"}));
+        data().money = 150;
+        press("bribeLife");
+        playOn();
+        ASSERT_TRUE(outcomeOpen());
+        EXPECT_DOUBLE_EQ(data().money, 0);
+        EXPECT_EQ(data().gangRelation[1], gangless ? 0 : 15);
+        cards.push_back(game.outComeGrp.myArrays.size());
+        tapOutcomeAway();
+        playOn();
+        expectAttackerGone(attacker);
     }
-    tapOutcomeAway();
-    playOn();
-    expectAttackerGone(attacker);
+    EXPECT_EQ(cards[1] + 1, cards[0]) << "no gang, no relation card";
 }
 
 TEST_F(WaysOut, TheGangOrTheGuardsProtectThePlayerForNothing) {

@@ -38,6 +38,12 @@ TEST_F(WorkShiftTest, AShiftAtTheToiletsIsPaidByTheHourAndEndsAtLunch) {
     ASSERT_TRUE(press("work1"));
     harness.ms(300);
     EXPECT_EQ(barCommands(game), (std::vector<std::string>{"back", "1Hour", "2Hour", "3Hour", "4Hour"}));
+    ASSERT_TRUE(game.descriptionGrp && game.descriptionGrp->descriptionText);
+    const auto& lines = game.descriptionGrp->descriptionText->children();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 2]->fill, (platform::Color{0, 0.5, 0, 1})) << "the pay, dark green";
+    EXPECT_EQ(lines.back()->fill, (platform::Color{0, 0, 1, 1})) << "the cost, blue";
+    EXPECT_EQ(lines.front()->fill, (platform::Color{0, 0, 0, 1}));
     data().stats[2] = 47;
     const double money = data().money;
     ASSERT_TRUE(press("4Hour"));

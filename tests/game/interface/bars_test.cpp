@@ -20,6 +20,7 @@ struct StatCase {
     const char* text;
     double returned;
     double fillX;  // the fill's x: full down to about 94 %, a 10-unit sliver at 0
+    bool showZero = false;
 };
 
 TEST(StatBar, ShowsCutValueAndReturnsTheFillEnd) {
@@ -27,9 +28,11 @@ TEST(StatBar, ShowsCutValueAndReturnsTheFillEnd) {
     platform::Group parent;
     for (const StatCase& c : {StatCase{120, false, "100/100", 88, 0}, StatCase{120, true, "120/100", 88, 0},
                               StatCase{0, false, "0/100", -88, -166}, StatCase{97, false, "97/100", 82.72, 0},
-                              StatCase{50, false, "50/100", 0, -78}}) {
+                              StatCase{50, false, "50/100", 0, -78}, StatCase{120, true, "120", 88, 0, true},
+                              StatCase{120, false, "100", 88, 0, true}, StatCase{50, true, "50", 0, -78, true}}) {
         SCOPED_TRACE(c.value);
         auto bar = createStatBar(parent, "bar_red.png", 0, 0, 100, 0, c.showMoreThanMax);
+        bar->showZero = c.showZero;
         EXPECT_NEAR(updateStatBar(harness.game(), *bar, c.value, true), c.returned, 1e-9);
         EXPECT_EQ(bar->myText->text, c.text);
         EXPECT_NEAR(bar->myBar->x, c.fillX, 1e-9);

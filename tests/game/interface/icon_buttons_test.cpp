@@ -107,6 +107,17 @@ TEST_F(IconButtonsTest, ADragOnAListButtonScrollsTheListInsteadOfOpeningThePage)
     }
 }
 
+TEST_F(IconButtonsTest, OutsideAListAButtonTakesTheTapHoweverFarTheFingerMoved) {
+    createItemButton(game, "coin", 160, 240, &harness.runtime().stage());
+    for (const double moved : {6.0, 25.0}) {
+        opened.clear();
+        touch(platform::TouchPhase::began, 160, 240);
+        touch(platform::TouchPhase::moved, 160 + moved, 240 - moved);
+        touch(platform::TouchPhase::ended, 160 + moved, 240 - moved);
+        EXPECT_EQ(opened, (std::vector<std::string>{"coin"})) << moved;
+    }
+}
+
 TEST_F(IconButtonsTest, WhileTheBarIsEmptyOnlyAlwaysClickableButtonsOpenThePage) {
     game.btmNavGrp.buttonGrp.clear();
     auto ordinary = createItemButton(game, "coin", 100, 240, &harness.runtime().stage());

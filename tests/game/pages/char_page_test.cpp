@@ -8,6 +8,7 @@
 #include "game/interface/bars.h"
 #include "game/rules/char_page_people.h"
 #include "game/rules/texts.h"
+#include "game/shell/storage.h"
 #include "support/new_game_fixture.h"
 #include "support/page_pictures.h"
 #include "support/page_support.h"
@@ -170,6 +171,34 @@ TEST_F(CharPage, TheGangPageShowsTheRankAndTheRespectNeededForTheNext) {
     data().gangRank = 4;
     reopen(kGangPage);
     EXPECT_TRUE(pageShows(game, "dead"));
+}
+
+// The parole line of page 3 (the longest is French) ends above the next heading.
+TEST(CharPageSentence, TheParoleTextEndsAboveTheSentenceHeading) {
+    for (const char* language : {"en", "fr"}) {
+        SCOPED_TRACE(language);
+        test::GameHarness harness({.documents = {{kLanguageFile, std::string("\"") + language + "\""}}});
+        Game& game = harness.game();
+        test::startNewGame(game, test::kPlainPrisoner);
+        game.data.paroleDay = -1;
+        createCharPage(game, 3);
+        settle(harness);
+        ASSERT_TRUE(game.skillPageGrp);
+        const auto headings = test::picturesNamed(*game.skillPageGrp, "charPageInfo_5.png");
+        ASSERT_EQ(headings.size(), 1u);
+        const std::string parole = game.texts.text("parolePrep", 5);
+        double lowest = 0;
+        std::function<void(const platform::Node&)> walk = [&](const platform::Node& node) {
+            if (auto shown = dynamic_cast<const platform::Text*>(&node);
+                shown && shown->text.size() > 2 && parole.find(shown->text.substr(0, shown->text.size() - 1)) != std::string::npos)
+                lowest = std::max(lowest, shown->contentBounds().yMax);
+            if (auto group = dynamic_cast<const platform::Group*>(&node))
+                for (const auto& child : group->children()) walk(*child);
+        };
+        walk(*game.skillPageGrp);
+        EXPECT_GT(lowest, 0) << "the parole text is shown";
+        EXPECT_LT(lowest, headings[0]->contentBounds().yMin);
+    }
 }
 
 }  // namespace

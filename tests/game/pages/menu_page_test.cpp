@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/pages/language_page.h"
 #include "game/shell/settings.h"
 #include "game/shell/storage.h"
+#include "platform/input.h"
 #include "platform/native.h"
+#include "platform/runtime.h"
 #include "support/page_support.h"
 
 namespace game {
@@ -52,6 +56,28 @@ TEST(InGameMenu, EachToggleChangesAppliesAndSavesTheSoundSettings) {
         EXPECT_EQ(shown(game.soundToggles.soundOn), soundOn);
         EXPECT_EQ(shown(game.soundToggles.soundOff), !soundOn);
     }
+}
+
+TEST(InGameMenu, TheCloseControlPulsesWhenTouchedAndClosesOnRelease) {
+    GameHarness harness;
+    Game& game = harness.game();
+    createMenuPage(game);
+    settle(harness);
+    ASSERT_TRUE(game.menuPage && game.menuPage->b_no);
+    const auto control = game.menuPage->b_no;
+    const platform::Point at = control->localToContent(0, 0);
+    harness.runtime().input().queueTouch(platform::TouchPhase::began, at.x, at.y);
+    double widest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        harness.frames(1);
+        widest = std::max(widest, control->xScale);
+    }
+    EXPECT_NEAR(widest, 1.2, 1e-9);
+    EXPECT_DOUBLE_EQ(control->xScale, 1);
+    EXPECT_TRUE(game.menuPage) << "a touch closes nothing until it ends";
+    harness.runtime().input().queueTouch(platform::TouchPhase::ended, at.x, at.y);
+    harness.ms(1000);
+    EXPECT_FALSE(game.menuPage);
 }
 
 TEST(InGameMenu, TheGuideOpensTheAddressOfTheLanguage) {

@@ -58,9 +58,13 @@ TEST_F(NightPastimes, CraftingAPairOfNailsIntoASpike) {
     tapCraft(spike);
     settle(harness);
     ASSERT_NE(game.menuPage, nullptr);  // the question first
-    harness.back();                     // the back key closes it without crafting
-    settle(harness);
-    EXPECT_EQ(game.menuPage, nullptr);
+    const platform::NodeWatch backdrop(game.menuPage->blocker);
+    harness.back();  // the back key closes it without crafting
+    harness.ms(250);
+    EXPECT_FALSE(backdrop.get()) << "the backdrop has faded in 200 ms";
+    EXPECT_NE(game.menuPage, nullptr) << "the popup still slides";
+    harness.ms(100);
+    EXPECT_EQ(game.menuPage, nullptr) << "gone in 300 ms";
     EXPECT_EQ(held("longNail"), 3);
 
     tapCraft(spike);

@@ -28,6 +28,7 @@ TEST(PageScreenshots, EveryPageInEnglishFrenchAndTraditionalChinese) {
         {"gallery", [](Game& game) { createtitlesPage(game); }},
         {"credits1", [](Game& game) { createCreditsPage(game); }},
         {"credits2", [](Game& game) { createCreditsPage(game, 2); }},
+        {"credits3", [](Game& game) { createCreditsPage(game, 3); }},
         {"credits5", [](Game& game) { createCreditsPage(game, 5); }},
         {"final1", [](Game& game) { createFinalPage(game, 9, {}); }},
         {"final2", [](Game& game) { createFinalPage(game, 9, {}); game.runtime.advance(700); game.skillPageGrp->currentNum = 2; createFinalPage(game, 9, "right"); }},

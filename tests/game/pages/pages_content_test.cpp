@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "game/pages/credits_page.h"
@@ -9,6 +10,7 @@
 #include "game/rules/setup_character.h"
 #include "game/stage/location.h"
 #include "platform/native.h"
+#include "support/page_pictures.h"
 #include "support/page_support.h"
 
 namespace game {
@@ -18,6 +20,8 @@ using test::GameHarness;
 using test::pageShows;
 using test::settle;
 using test::tapNode;
+using test::collectTexts;
+using test::picturesNamed;
 
 TEST(NickNameGallery, EarnedTitlesShowAtFullOpacityAndTheCountersAddUp) {
     GameHarness harness;
@@ -86,6 +90,33 @@ TEST(FinalPage, AHeadWithoutARecordOpensNothingAndRaisedStatsShowTheirStart) {
     EXPECT_TRUE(pageShows(game, game.texts.text("stats", "death")));
 }
 
+TEST(FinalPage, ARecordWithoutAnEndingHasNoHeadingAndOneDayReadsAsOne) {
+    struct Case {
+        std::string endResult;
+        int days;
+        std::string daysShown;
+    };
+    const Case cases[] = {{"", 1, "1 day"}, {"t_final_released", 2, "2 days"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.daysShown);
+        GameHarness harness;
+        Game& game = harness.game();
+        setupCharacter(game, 9);
+        game.data.myRecord.endResult = c.endResult;
+        game.data.myRecord.prisonSentence = c.days;
+        game.data.myDay = c.days;
+        saveRecord(game);
+        createFinalPage(game, 9, {});
+        settle(harness);
+        ASSERT_NE(game.skillPageGrp, nullptr);
+        EXPECT_TRUE(picturesNamed(*game.skillPageGrp, ".png").empty()) << "no picture of an empty name";
+        EXPECT_EQ(picturesNamed(*game.skillPageGrp, c.endResult + ".png").size(), c.endResult.empty() ? 0u : 1u);
+        std::vector<std::string> texts;
+        collectTexts(*game.skillPageGrp, texts);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), c.daysShown), 2) << "the sentence and the days served";
+    }
+}
+
 TEST(FinalPage, TheBestGangTitleFollowsTheRankOrder) {
     struct Case {
         std::vector<std::string> titles;
@@ -144,6 +175,9 @@ TEST(CreditsPage, ItsLinksOpenTheirAddressesAndLeaveThePageOpen) {
     for (const auto& child : game.skillPageGrp->children()) {
         auto picture = dynamic_cast<platform::Image*>(child.get());
         if (!picture || picture->name != game.texts.picture(firstLink.icon + ".png")) continue;
+        const auto bounds = picture->contentBounds();
+        EXPECT_DOUBLE_EQ(bounds.xMax - bounds.xMin, 80);
+        EXPECT_DOUBLE_EQ(bounds.yMax - bounds.yMin, 80);
         tapNode(harness, *picture);
         break;
     }

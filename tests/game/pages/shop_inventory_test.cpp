@@ -12,6 +12,7 @@
 #include "game/pages/page_parts.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
+#include "game/shell/storage.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/bar_reading.h"
@@ -178,6 +179,17 @@ TEST_F(ShopAndInventory, PetsListExplainsUntilPetsAreAllowed) {
     EXPECT_FALSE(game.outComeGrp.group);
     EXPECT_FALSE(game.rollDiceGrp->myDescription3->isVisible);
     EXPECT_FALSE(game.rollDiceGrp->myDescription4->isVisible);
+}
+
+TEST(PetsHeader, InFrenchItsSecondLineIsDrawnAtNinetyFivePerCent) {
+    for (const auto& [language, scale] : {std::pair{"en", 1.0}, std::pair{"fr", 0.95}}) {
+        SCOPED_TRACE(language);
+        GameHarness harness({.documents = {{kLanguageFile, std::string("\"") + language + "\""}}});
+        createListGrp(harness.game(), "pets");
+        settle(harness);
+        ASSERT_TRUE(harness.game().rollDiceGrp && harness.game().rollDiceGrp->myDescription2);
+        EXPECT_DOUBLE_EQ(harness.game().rollDiceGrp->myDescription2->xScale, scale);
+    }
 }
 
 }  // namespace

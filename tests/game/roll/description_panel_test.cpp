@@ -12,6 +12,7 @@
 #include "platform/image.h"
 #include "platform/text.h"
 #include "roll_fixture.h"
+#include "support/page_pictures.h"
 
 namespace game::test {
 namespace {
@@ -94,6 +95,23 @@ TEST_F(SidePanels, BonusIconsAreLitByOwnershipOneAfterAnother) {
     EXPECT_NEAR(panel->bonusIconArray[3]->icon->alpha, 1, 0.01);
     const auto& handicap = panel->bonusIconArray[3]->children().back();
     EXPECT_EQ(std::dynamic_pointer_cast<platform::Image>(handicap)->name, "t_numbers5_m.png");
+}
+
+TEST_F(SidePanels, AHelperShowsHisPortraitInTheBigFrameAndNobodyTheAnonymousOne) {
+    createRollDiceGrp(game, "gamble");
+    for (const bool anyone : {true, false}) {
+        SCOPED_TRACE(anyone ? "an escape-team helper" : "no candidate");
+        data().escapeTeam = anyone ? OneList<int>{30} : OneList<int>{};
+        data().weeklyReset.escapeTeamHelped = {};
+        const auto panel = createDescriptionGrp(
+            game, {.titlePicture = game.texts.picture("t_playerBonus.png"), .data = BonusList{{"helper", 5}}});
+        ASSERT_EQ(panel->bonusIconArray.size(), 1u);
+        const BonusIcon& icon = *panel->bonusIconArray[0];
+        EXPECT_EQ(icon.tempWho, anyone ? "30" : "_who");
+        EXPECT_EQ(picturesNamed(*icon.icon, game.texts.picture("photoBG3.png")).size(), 1u);
+        EXPECT_EQ(picturesNamed(*icon.icon, anyone ? "prisonChar_head30.png" : "prisonChar_head_who.png").size(), 1u);
+        EXPECT_EQ(icon.gotSkill, anyone);
+    }
 }
 
 TEST_F(SidePanels, TheCoachMarkComesWithTheFirstItemsPanelOfAGameOnly) {

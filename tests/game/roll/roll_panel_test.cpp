@@ -72,6 +72,9 @@ TEST_F(RollPanel, TwoSidedPanelsBlinkTheTurnLineAndShowTheTotalOnTheOpponentsTur
     EXPECT_EQ(panel->barStatus_t->text, game.texts.text("rollDice", "rollNum"));
     EXPECT_TRUE(panel->rollBar->showZero);
     EXPECT_EQ(panel->rollBar->maxNum, 1);
+    EXPECT_EQ(panel->rollBar->myText->text, "0");
+    updateStatBar(game, *panel->rollBar, 7, true);
+    EXPECT_EQ(panel->rollBar->myText->text, "7") << "the bare total, above the target of 1";
     EXPECT_EQ(panel->toBlink, panel->myDescription2);
     frames(8);
     EXPECT_TRUE(panel->myDescription2->isVisible);

@@ -90,13 +90,16 @@ TEST(CellMates, ARedrawTakesOnlyNewLivingPrisonersAndAcceptsFewer) {
         int kind;
         int expected;  // cellmates after the redraw
     };
-    // The player is 9, 5 is dead; 1, 2, 3 share his four-men cell and 4 his two-men cell.
+    // The player is 9, 5 is dead; 1, 2, 3 share his four-men cell and 4 his
+    // two-men cell. Only the redrawn cell's own mates are left out.
     const Case cases[] = {
         {{1, 2, 3, 4, 5, 9, 10, 11, 12, 13}, 1, 3},
-        {{1, 2, 3, 4, 5, 9, 10, 11}, 1, 2},
-        {{1, 2, 3, 4, 5, 9}, 1, 0},
+        {{1, 2, 3, 4, 5, 9, 10, 11}, 1, 3},
+        {{1, 2, 3, 4, 5, 9, 10}, 1, 2},
+        {{1, 2, 3, 5, 9}, 1, 0},
         {{1, 2, 3, 4, 10}, 2, 1},
-        {{1, 2, 3, 4, 9}, 2, 0},
+        {{1, 2, 3, 4, 9}, 2, 1},
+        {{4, 5, 9}, 2, 0},
     };
     for (const Case& c : cases) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -107,11 +110,15 @@ TEST(CellMates, ARedrawTakesOnlyNewLivingPrisonersAndAcceptsFewer) {
             data.deadList = {5};
             data.cellMate1 = {1, 2, 3};
             data.cellMate2 = {4};
+            const OneList<int> previous = c.kind == 1 ? data.cellMate1 : data.cellMate2;
             redrawCellMates(data, random, c.kind);
             const OneList<int>& mates = c.kind == 1 ? data.cellMate1 : data.cellMate2;
             ASSERT_EQ(mates.size(), c.expected) << c.present.size();
             EXPECT_EQ(distinct(mates).size(), static_cast<std::size_t>(c.expected));
-            for (const int mate : mates) EXPECT_TRUE(mate >= 10) << mate;
+            for (const int mate : mates) {
+                EXPECT_TRUE(contains(c.present, mate)) << mate;
+                EXPECT_FALSE(contains(previous, mate) || mate == 5 || mate == 9) << mate;
+            }
             const OneList<int> otherCell = c.kind == 1 ? OneList<int>{4} : OneList<int>{1, 2, 3};
             EXPECT_EQ(c.kind == 1 ? data.cellMate2 : data.cellMate1, otherCell) << "the other cell keeps its own";
         }

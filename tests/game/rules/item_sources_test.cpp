@@ -105,6 +105,16 @@ TEST_F(ItemSources, PetsShowTheirOwnersTheirGiversAndTheHoursOfWork) {
               fill(game.texts.text("actions", "petBunny"), placeholder::kNumber, 30));
 }
 
+TEST_F(ItemSources, APetsPageGivesARecordWithoutWorkHoursItsTable) {
+    data().myRecord.workHourArray = {};
+    itemSourceRows(game, "coin");
+    EXPECT_TRUE(data().myRecord.workHourArray.empty()) << "only a pet's page";
+    itemSourceRows(game, "petBunny");
+    EXPECT_EQ(data().myRecord.workHourArray.size(), 5u);
+    for (const char* place : {"toilet", "laundry", "kitchen", "breakroom", "wardenOffice"})
+        EXPECT_EQ(data().myRecord.workHourArray[place], 0) << place;
+}
+
 TEST_F(ItemSources, TheGridsShowEachOutcomeOnceInTheDecksOrder) {
     const auto trades = itemOutcomeGrid(game, "randomItem");
     EXPECT_EQ(trades.size(), 11u);

@@ -73,5 +73,20 @@ TEST(EnglishTexts, NameDoesNotRepeatTheWordBeforeIt) {
             }
 }
 
+// The locked prisoner pages name the personal goals still needed, often one.
+TEST(EnglishTexts, TheGoalsNeededReadWellForOne) {
+    std::ifstream in(kContentDir / "en" / "allText.json");
+    json allText = json::parse(in, nullptr, false);
+    ASSERT_TRUE(allText.is_object());
+    const std::vector<std::string> lines = {allText["notice"].value("needGoal", ""),
+                                            allText["selectPrisoner"].at(3).get<std::string>(),
+                                            allText["selectPrisoner"].at(4).get<std::string>()};
+    for (const std::string& line : lines) {
+        ASSERT_NE(line.find(placeholder::kNumber), std::string::npos) << line;
+        const std::string one = fill(line, placeholder::kNumber, 1);
+        EXPECT_EQ(one.find("1 personal goals"), std::string::npos) << one;
+    }
+}
+
 }  // namespace
 }  // namespace game

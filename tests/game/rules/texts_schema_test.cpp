@@ -224,7 +224,7 @@ Problems checkTitleInfo(const json& table) {
 
 TEST(TextSchema, CoversEveryKeyOfTheTables) {
     ASSERT_TRUE(schema().contains("allText")) << "content/schema.json is missing or does not parse";
-    EXPECT_EQ(schema()["allText"].size(), 115u);
+    EXPECT_EQ(schema()["allText"].size(), 116u);
     EXPECT_EQ(schema()["allText"]["actions"]["names"].size(), 105u);
     const json& lines = schema()["allText"]["myDialogue"];
     EXPECT_EQ(lines["names"].size() + lines["lists"].size() - 1, 75u);  // ghost is the one list beside them

@@ -43,7 +43,8 @@ const std::vector<std::string> kTables = {"allText", "nameAndQuest", "titleInfo"
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
     {"fr",
      {"Intelligence", "respect", "Origami", "Message", "Dessert", "Rat", "Gangs", "Total", "Quenlo",
-      "Vinnie Valentine", "Doc Pollard", "Chef Pruitt", "Hmm.", "Zzz...", "Grrrr...", "GRRRRR..."}},
+      "Vinnie Valentine", "Doc Pollard", "Chef Pruitt", "Hmm.", "Zzz...", "Grrrr...", "GRRRRR...", "Gordon",
+      "Tunnel"}},
 };
 
 // How a word-wrapping language sets a speech bubble: texts longer than

@@ -16,13 +16,16 @@ using platform::AudioCall;
 using test::GameHarness;
 using test::HarnessOptions;
 
-// A data folder in which every sound of the table exists (as a stand-in file).
+// A data folder in which every sound of the table exists (as a stand-in file), with the build's
+// pictures.
 class WithSoundFiles : public testing::Test {
 protected:
     WithSoundFiles() {
         std::filesystem::create_directories(data_.path() / "assets" / "sounds");
         for (const SoundEntry& entry : soundTable())
             for (const char* file : entry.files) std::ofstream(data_.path() / "assets" / "sounds" / file) << "x";
+        std::filesystem::create_directory_symlink(std::filesystem::path(QUARNEL_DATA_DIR) / "assets" / "images",
+                                                  data_.path() / "assets" / "images");
     }
     HarnessOptions options() const {
         HarnessOptions options;

@@ -40,6 +40,19 @@ TEST_F(OwnCellTest, EachCellShowsItsPeopleItsLabelAndTheNightRow) {
     }
 }
 
+TEST_F(OwnCellTest, TheFourMenCellsLowerBunkLiesInFrontOfTheUpper) {
+    enterCell("cell1");
+    CharFigurePtr lower, upper;
+    for (const CharFigurePtr& figure : game.sceneGrp.allCharArray) {
+        if (figure->charNum == data().cellMate1[1]) lower = figure;
+        if (figure->charNum == data().cellMate1[2]) upper = figure;
+    }
+    ASSERT_TRUE(lower && upper);
+    EXPECT_GT(lower->y, upper->y);
+    const platform::Group& layer = *game.sceneGrp.layer;
+    EXPECT_GT(layer.indexOf(*lower), layer.indexOf(*upper));
+}
+
 TEST_F(OwnCellTest, TheDugTunnelOpensTheStoreRoomOnlyFromTheFourMenCell) {
     data().digTunnel["cell1ToStoreRoom"] = 150;
     enterCell("cell1");

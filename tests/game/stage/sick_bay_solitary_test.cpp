@@ -12,6 +12,7 @@
 #include "game/roll/roll_panel.h"
 #include "game/rules/checks.h"
 #include "game/stage/schedule.h"
+#include "game/stage/tutorial.h"
 #include "support/punishment_places_fixture.h"
 
 namespace game::test {
@@ -359,6 +360,33 @@ TEST_F(Solitary, ABeatUpInTheYardSendsThePlayerToSolitaryAndBack) {
     EXPECT_NE(scene.whichScene, "bg_solitary");
     EXPECT_EQ(data().location.scene, scene.whichScene);
     EXPECT_EQ(data().myTime, 10);  // a day later
+}
+
+// After the lesson, a first afternoon's 24 hours of solitary end on the next
+// day in a cell block: the day's news is told and the cook's tour of the
+// blocks starts after it, with the bar and the figures working.
+TEST_F(Solitary, OutOfSolitaryIntoTheCellBlocksTheTourFollowsTheDaysNews) {
+    setTutorialHooks(game);
+    data().tutorial = 9;
+    enterSolitary(14);
+    for (int activity = 0; activity < 20 && scene.whichScene == "bg_solitary" && data().solitaryTime > 0; ++activity) {
+        press(data().stats[2] <= 25 ? "sleep" : "goCrazy");
+        closePanel();
+    }
+    ASSERT_EQ(data().solitaryTime, 0);
+    press("continue");
+    harness.ms(6000);
+    ASSERT_TRUE(scene.whichScene.starts_with("bg_cell")) << scene.whichScene;
+    EXPECT_EQ(data().myTime, 14);
+    EXPECT_FALSE(data().weeklyReset.anotherDay);
+    const std::string tour = "tutorial" + std::to_string(14 - (scene.whichScene.back() - '0'));
+    for (int news = 0; news < 10 && !scene.cookChar && onBar("continue"); ++news) press("continue");
+    waitForContinue();
+    ASSERT_TRUE(scene.cookChar) << "the tour started";
+    EXPECT_EQ(bubbleLine(game), line(tour.c_str(), 1));
+    EXPECT_TRUE(saidBy(scene.cookChar));
+    EXPECT_EQ(data().tutorial, 1);
+    EXPECT_EQ(barCommands(game), Row{"continue"});
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST_F(StoreRoom, ATeamMateTalksAndTheTunnelLeadsBackToTheCell) {
     press("deselect");
     press("cell1");
     EXPECT_EQ(scene.whichScene, "cell1");
+    EXPECT_EQ(scene.prevButton, "cell1") << "an ordinary press, remembered";
     EXPECT_EQ(data().location.scene, "cell1");
     EXPECT_EQ(data().myTime, 23);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/actions/dispatcher.h"
+#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tutorial.h"
@@ -193,6 +194,54 @@ TEST_F(TutorialTest, TheCellBlockTourEndsInBlockOneAndItsClosingLineSaves) {
     EXPECT_EQ(saved->tutorial, 11);
     next();
     EXPECT_FALSE(scene.conversationArray);
+}
+
+// The first arrival of a day tells the day's news before the tutorial's step
+// of that arrival plays; the news never takes the tour's queue away.
+TEST_F(TutorialTest, TheDaysNewsComesFirstAndTheTutorialsStepFollowsIt) {
+    struct Case {
+        const char* name;
+        const char* prefix;
+        int area;
+        int state;
+        int paroleDay;
+        int hour;
+    };
+    const Case cases[] = {
+        {"a cell-block tour, nothing to tell", "bg_cell", 6, 9, -1, 14},
+        {"a cell-block tour after a parole countdown", "bg_cell", 6, 9, 3, 14},
+        {"the closing line after a parole countdown", "bg_cell", 4, 10, 3, 14},
+        {"the lesson after a parole countdown", "bg_outdoor", 6, 2, 3, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data().weeklyReset.anotherDay = true;
+        data().paroleDay = c.paroleDay;
+        data().sentenceDay = 100;
+        arrive(c.prefix, c.area, c.state, c.hour);
+        if (c.paroleDay > 0) {
+            EXPECT_TRUE(says(scene.mainChar, fill(entry("parolePrep", 2), "888", c.paroleDay)));
+            next();
+            EXPECT_TRUE(says(scene.mainChar, entry("parolePrep", 3)));
+            next();
+            harness.ms(4000);  // the cook, when there is a tour, walks in
+        }
+        EXPECT_FALSE(data().weeklyReset.anotherDay);
+        if (c.state == 9) {
+            ASSERT_TRUE(scene.cookChar);
+            EXPECT_TRUE(says(scene.cookChar, entry("tutorial8", 1)));
+            EXPECT_EQ(barCommands(game), (Row{"continue"}));
+            next();
+            EXPECT_TRUE(says(scene.mainChar, entry("tutorial8", 2)));
+        } else if (c.state == 10) {
+            EXPECT_TRUE(says(scene.mainChar, entry("tutorial13", 9)));
+            EXPECT_EQ(data().tutorial, 11);
+        } else {
+            EXPECT_TRUE(says(scene.mainChar, entry("tutorial7", 1)));
+            EXPECT_EQ(barNotice(game), game.texts.text("notice", "selectSelf"));
+            EXPECT_TRUE(scene.tutorial_f);
+        }
+    }
 }
 
 TEST(TutorialSaveFailure, TheClosingLineSaysTheGameWasNotSaved) {

@@ -282,6 +282,22 @@ TEST_F(Walking, TheFallenShowTheirEmoteAfterwards) {
     EXPECT_EQ(log.count("face cry"), 1);
 }
 
+TEST_F(Walking, EachFallTakesTheFigureNamedForIt) {
+    auto injured = inmate(100, 300);
+    auto dying = inmate(200, 300);
+    scene.tempInjuredChar = injured;
+    charDie(game);
+    EXPECT_EQ(injured->action, CharAction::down);
+    scene.tempDieChar = dying;
+    charDie(game);
+    EXPECT_EQ(dying->action, CharAction::down) << "not the figure injured before";
+    runtime.advance(1600);
+    EXPECT_EQ(log.count("face cry"), 1);
+    EXPECT_EQ(log.count("face dead"), 1);
+    EXPECT_FALSE(scene.tempInjuredChar);
+    EXPECT_FALSE(scene.tempDieChar);
+}
+
 TEST_F(Walking, AFallWithNobodyNamedDoesNothing) {
     const auto figures = scene.allCharArray;
     charDie(game);

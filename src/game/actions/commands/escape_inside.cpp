@@ -373,19 +373,8 @@ const std::vector<SceneCommand>& escapeCommands() {
 }  // namespace
 
 void registerEscapeInsideCommands(CommandTable& table) {
-    for (const SceneCommand& entry : escapeCommands()) {
-        const CommandHandler handler = entry.handler;
-        table.addLocation(entry.scene, entry.command,
-                          [handler](Game& game, Press& press) {
-                              handler(game, press);
-                              press.ended = true;
-                          },
-                          escaping);
-    }
-    table.addLocation("bg_storeRoom", "cell1", [](Game& game, Press& press) {
-        backToCell(game, press);
-        press.ended = true;
-    });
+    for (const SceneCommand& entry : escapeCommands()) table.addLocation(entry.scene, entry.command, entry.handler, escaping);
+    table.addLocation("bg_storeRoom", "cell1", backToCell);
 }
 
 }  // namespace game

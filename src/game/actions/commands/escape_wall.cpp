@@ -304,7 +304,7 @@ void wireCutterSuccess(Game& game, Press&) {
     scene.skillButtonArrays_t = fenceLine(game, 4);
     scene.mainCharSkillArray = {"deselect", "fence"};
     scene.charSkillArray = {"deselect", "fence"};
-    escapeTalk(game, scene.mainChar, fenceLine(game, 2), "", {playerLine(game, 3, "blue")}, true);
+    escapeTalk(game, scene.mainChar, fenceLine(game, 2), "blue", {playerLine(game, 3, "blue")}, true);
 }
 
 void wireCutterFailed(Game& game, Press&) {

@@ -58,9 +58,8 @@ void gangTable(Game& game, Press&) {
                 {.colour = "red", .icon = "gangLogo" + std::to_string(holder->gangNum)});
 }
 
-void eat(Game& game, Press& press) {
+void eat(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    press.ended = true;
     const bool food = checkInventory(game, "food", 1, true);
     const bool dessert = checkInventory(game, "desert", 1, true);
     if (!food && !dessert) return;

@@ -301,11 +301,9 @@ void askFor(Game& game, const std::vector<RelationRow<T>>& rows, const std::arra
     const IndexedReward<T> reward = findOutsiderReward(relationOnLine(game), rows);
     const int answer = answers[static_cast<std::size_t>(reward.index == 0 ? 3 : reward.index - 1)];
     std::string text = contactLine(game, answer);
-    if constexpr (std::is_same_v<T, int>) {
-        // A refusal names what is left in the contact's own purse: the smallest sum it gives.
-        const int amount = reward.row ? reward.row->reward : (rows.empty() ? 0 : rows.back().reward);
-        text = fill(std::move(text), placeholder::kNumber, amount);
-    }
+    // The sum sent is named; a refusal names none.
+    if constexpr (std::is_same_v<T, int>)
+        if (reward.row) text = fill(std::move(text), placeholder::kNumber, reward.row->reward);
     contactSays(game, text, reward.index == 0 && !lines.plainAnswers ? "red" : "");
     removeCallPanel(game);
     if (!reward.row) {

@@ -46,11 +46,14 @@ std::vector<CharFigurePtr> showerMates(const Game& game) {
 
 bool rollPanelOpen(const Game& game) { return game.rollDiceGrp && !game.rollDiceGrp->isList; }
 
-// The first press opens the roll panel, the press on the panel rolls.
+// The first press opens the roll panel, the press on the panel rolls. The
+// shower closes the bubble and, as it rolls, the emotes; the soap's pick-up
+// leaves both.
 void showerRoll(Game& game, const std::string& action) {
-    closeDialogue(game);
+    const bool shower = action == "shower";
+    if (shower) closeDialogue(game);
     if (rollPanelOpen(game)) {
-        game.hooks.removeAllFaces(game);
+        if (shower) game.hooks.removeAllFaces(game);
         startRoll(game);
         clearActionButtons(game);
         return;
@@ -182,9 +185,8 @@ void jokeLanded(Game& game, const std::weak_ptr<CharFigure>& watch) {
     updateQuestItems(game, "jokes", ++game.data.myRecord.jokeShower, true);
 }
 
-void jokes(Game& game, Press& press) {
+void jokes(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    press.ended = true;
     const CharFigurePtr mate = scene.currentSelectedChar;
     if (!mate || !checkInventory(game, "jokes", 1)) return;
     removeSidePanel(game.descriptionGrp);

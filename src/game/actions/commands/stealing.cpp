@@ -11,6 +11,7 @@
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/pages/list_page.h"
+#include "game/roll/description_panel.h"
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
@@ -225,6 +226,7 @@ void blameSuccess(Game& game, Press&) {
     }));
     scene.conversationArray = std::move(queue);
     scene.conversationNum = 1;
+    if (guard) guard->catchHim = blamed;
     updateGangQuestItems(game, "prisoner", blamed->charNum, "solitary");
     game.data.weeklyReset.solitaryList.push_back(blamed->charNum);
     game.hooks.deselectChar(game);
@@ -310,7 +312,9 @@ void flower(Game& game, Press& press) {
     game.hooks.removeDescriptionGrp(game);
     if (scene.prevButton != kFlower) {
         const std::string before = scene.prevButton.value_or("help");
-        game.hooks.createDescriptionGrp(game, "t_useUpItems.png", line(game, 12), "");
+        game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = game.texts.picture("t_useUpItems.png"),
+                                                         .data = ItemsData{{{kFlower, 1}}, line(game, 12), 0},
+                                                         .position = kPanelMid});
         showActionButtons(game, ButtonRow{"cancel", kFlower});
         auto& buttons = game.btmNavGrp.buttonGrp;
         if (!buttons.empty()) buttons.front()->whichButton = before;

@@ -129,13 +129,13 @@ void bribeLife(Game& game, Press& press) {
     if (!checkMoney(game, kBribeLifePrice)) return;
     removeSidePanel(game.descriptionGrp);
     const CharFigurePtr attacker = game.sceneGrp.bullyChar ? game.sceneGrp.bullyChar : game.sceneGrp.currentSelectedChar;
-    const std::string gang = attacker ? attacker->gang : "";
+    const std::string gang = attacker && attacker->gangNum > 0 ? attacker->gang : "";
     playerSays(game, myLine(game, "bribeLife1"));
     startQueue(game, {ConversationEntry::line(fill(myLine(game, "bribeLife2"), placeholder::kNumber, kBribeLifePrice),
                                               attacker, "blue"),
                       ConversationEntry::function([gang](Game& game) {
                           createOutCome(game, "bribeLife");
-                          addOutComeRelation(game, {RelationKind::gang, gang, 0, kBribeLifeGangRelation});
+                          if (!gang.empty()) addOutComeRelation(game, {RelationKind::gang, gang, 0, kBribeLifeGangRelation});
                           addOutCome(game, "money", -kBribeLifePrice, true, [](Game& game) { walkOff(game); });
                       })});
     showActionButtons(game, ButtonRow{"continue"});

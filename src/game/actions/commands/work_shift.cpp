@@ -57,6 +57,12 @@ void work(Game& game, Press& press) {
                              texts.text("stats", "energy");
     removeSidePanel(game.descriptionGrp);
     game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = texts.picture("t_description.png"), .text = text});
+    // The pay line dark green, the cost line blue.
+    if (const auto& block = game.descriptionGrp->descriptionText; block && block->numChildren() >= 2) {
+        const auto& lines = block->children();
+        lines[lines.size() - 2]->fill = {0, 0.5, 0, 1};
+        lines.back()->fill = {0, 0, 1, 1};
+    }
     ButtonRow row = {"back"};
     for (int h = 1; h <= std::min(kMaxShift, hoursLeft(game.data.myTime)); ++h) row.push_back(std::to_string(h) + "Hour");
     showActionButtons(game, row);

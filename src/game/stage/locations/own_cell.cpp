@@ -47,18 +47,24 @@ struct Spot {
     std::optional<double> wanderFrom, wanderTo;
 };
 
+// A cellmate's spot: the entry of the cell's list who takes it.
+struct MateSpot {
+    int entry = 1;
+    Spot spot;
+};
+
 struct OwnCell {
     const char* id;
     const char* routeLabel;  // the cell's node on the escape route
     Spot player;
     OneList<int> GameData::*cellMates;  // null: nobody shares it
-    std::vector<Spot> mates;            // by the list's entries
+    std::vector<MateSpot> mates;        // in drawing order: the lower bunk in front of the upper
 };
 
 const std::array<OwnCell, 3> kOwnCells = {{
     {"cell1", "4 MEN CELL", {160, 60, false, false, 160, 200}, &GameData::cellMate1,
-     {{80, 5, true, true}, {110, -35, true, true}, {250, 80, false, false, 180, 250}}},
-    {"cell2", "2 MEN CELL", {120, 60, false, false, 120, 160}, &GameData::cellMate2, {{60, 80, false, false, 60, 230}}},
+     {{2, {110, -35, true, true}}, {1, {80, 5, true, true}}, {3, {250, 80, false, false, 180, 250}}}},
+    {"cell2", "2 MEN CELL", {120, 60, false, false, 120, 160}, &GameData::cellMate2, {{1, {60, 80, false, false, 60, 230}}}},
     {"cell3", "PRIVATE CELL", {70, 80, false, false, 70, 250}, nullptr, {}},
 }};
 
@@ -131,8 +137,8 @@ CharPlacement placementOf(const Spot& spot) {
 void placeCellMates(Game& game, const OwnCell& cell) {
     if (!cell.cellMates) return;
     const OneList<int>& mates = game.data.*cell.cellMates;
-    for (int entry = 1; entry <= mates.size() && entry <= static_cast<int>(cell.mates.size()); ++entry) {
-        const Spot& spot = cell.mates[static_cast<std::size_t>(entry - 1)];
+    for (const auto& [entry, spot] : cell.mates) {
+        if (!mates.has(entry)) continue;
         CharFigurePtr mate = createChar(game, CharWho::inmate(mates[entry]), placementOf(spot));
         if (!mate) continue;
         mate->charSkillArray = kCellMateRow;
