@@ -53,8 +53,6 @@ void startScene(Game& game, const std::string& id, bool isWork) {
     scene.isWork = isWork;
 }
 
-}  // namespace
-
 // The new layer shows, and the old one fades over it, once the new place's
 // pictures are decoded (off the frame where frames are drawn; at once elsewhere).
 void showWhenPicturesReady(Game& game, OldScene old) {
@@ -63,11 +61,15 @@ void showWhenPicturesReady(Game& game, OldScene old) {
     auto ready = std::make_shared<bool>(false);
     game.runtime.preparePictures(*layer, [&game, old, ready, wasVisible, weak = std::weak_ptr(layer)] {
         *ready = true;
-        if (const auto shown = weak.lock()) shown->isVisible = wasVisible;
+        const auto shown = weak.lock();
+        if (!shown) return;  // the session ended
+        shown->isVisible = wasVisible;
         if (old.layer) fadeOut(game, old.layer, old.blocker);
     });
     if (!*ready) layer->isVisible = false;
 }
+
+}  // namespace
 
 void createLocation(Game& game, const std::string& id, bool isWork) {
     OldScene old = tearDown(game);
