@@ -6,7 +6,8 @@
 // place is visited. Each frame's wall and CPU time (from one frame's listener
 // call to the next: input, timers, transitions, listeners, the monkey's press,
 // the drawing) go into the distribution; the peak resident size (VmHWM) of the
-// process is reported at the end. Run alone:
+// process is reported at the end. QUARNEL_LONG_SESSION_SCALE=1 plays it at
+// 320 x 480 instead. Run alone:
 //   build/release/quarnel_bench --benchmark_filter=longSession
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -115,7 +116,10 @@ public:
 
 private:
     static game::test::HarnessOptions options() {
-        return {.seed = 33, .windowWidth = 640, .windowHeight = 960, .awaitWrites = false, .drawEveryFrame = true};
+        const char* scale = std::getenv("QUARNEL_LONG_SESSION_SCALE");
+        const int times = scale && *scale ? std::max(1, std::atoi(scale)) : 2;
+        return {.seed = 33, .windowWidth = 320 * times, .windowHeight = 480 * times, .awaitWrites = false,
+                .drawEveryFrame = true};
     }
 
     std::vector<game::CommandButtonPtr> barButtons() const {
