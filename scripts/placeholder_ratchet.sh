@@ -19,7 +19,7 @@ while IFS=$'\t' read -r kind folder name; do
     own[$folder]=0
     [[ -d $folder && $(cd "$folder" && pwd -P) == "$assets"* ]] && own[$folder]=1
   fi
-  ((own[$folder])) && printf '%s\n' "$name"
+  if ((own[$folder])); then printf "%s\n" "$name"; fi
 done < "$log" | sort -u > "$log.names"
 # A localised picture is named without its language folder; a sound keeps "sounds/".
 awk '{ n = $0; sub(/^(en|fr|cn|cnt)\//, "", n); print n }' "$log.names" | sort -u > "$log.missing"
