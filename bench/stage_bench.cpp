@@ -73,11 +73,13 @@ void buildLocationWith40Figures(benchmark::State& state) {
 }
 BENCHMARK(buildLocationWith40Figures)->Unit(benchmark::kMillisecond);
 
+// Every figure walks back and forth; the time a walker must stay the same at
+// any crowd size (within 1.3x from 12 to 160).
 void walkingFrame(benchmark::State& state) {
     CrowdedYard yard;
     game::Game& game = yard.game;
     game::createLocation(game, "bg_outdoor6");
-    game::bench::fillSceneTo(game, kFigures);
+    game::bench::fillSceneTo(game, static_cast<int>(state.range(0)));
     yard.runtime.frameListeners().add([&game](const platform::FrameEvent&) { game::updateIdleChars(game); });
     for (const auto& figure : game.sceneGrp.allCharArray) {
         for (int leg = 0; leg < 500; ++leg) figure->destinationArray.push_back({leg % 2 ? 40.0 : 280.0, figure->y});
@@ -87,7 +89,11 @@ void walkingFrame(benchmark::State& state) {
     yard.runtime.advance(1000);
     for (auto _ : state) yard.runtime.runFrames(1);
     state.counters["transitions"] = static_cast<double>(yard.runtime.transitions().count());
+    const auto walkers = static_cast<double>(game.sceneGrp.allCharArray.size());
+    state.counters["walkers"] = walkers;
+    state.counters["perWalker"] = benchmark::Counter(walkers, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
 }
-BENCHMARK(walkingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walkingFrame)->ArgName("walkers")->Arg(12)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

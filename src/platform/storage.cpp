@@ -132,6 +132,70 @@ Storage::Storage(std::filesystem::path documentsDir) : dir_(std::move(documentsD
     removeTemporaryFiles();
 }
 
+Storage::~Storage() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (writer_.joinable()) writer_.join();
+}
+
+void Storage::writeInOrder(std::vector<FileText> files, std::function<void(std::size_t)> done) {
+    {
+        const std::lock_guard lock(mutex_);
+        queued_.push_back({std::move(files), std::move(done)});
+        if (!writer_.joinable()) writer_ = std::thread([this] { writeQueued(); });
+    }
+    changed_.notify_all();
+}
+
+void Storage::writeQueued() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        if (queued_.empty()) return;
+        // Only this thread takes batches off the queue, so the front stays put while unlocked.
+        Batch& batch = queued_.front();
+        lock.unlock();
+        batch.written = 0;
+        for (const FileText& file : batch.files) {
+            if (!writeFile(file.name, file.text)) break;
+            ++batch.written;
+        }
+        lock.lock();
+        finished_.push_back(std::move(batch));
+        queued_.pop_front();
+        changed_.notify_all();
+    }
+}
+
+void Storage::deliverWrites() {
+    std::vector<Batch> finished;
+    {
+        const std::lock_guard lock(mutex_);
+        finished.swap(finished_);
+    }
+    for (Batch& batch : finished)
+        if (batch.done) batch.done(batch.written);
+}
+
+void Storage::waitForWrites() const {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queued_.empty(); });
+}
+
+bool Storage::writing() const {
+    const std::lock_guard lock(mutex_);
+    return !queued_.empty();
+}
+
+void Storage::settleWrites() {
+    waitForWrites();
+    const std::lock_guard lock(mutex_);
+    finished_.clear();
+}
+
 void Storage::removeTemporaryFiles() const {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(dir_, error)) {
@@ -146,6 +210,11 @@ std::optional<std::filesystem::path> Storage::pathOf(std::string_view name) cons
 }
 
 bool Storage::write(std::string_view name, std::string_view text) const {
+    waitForWrites();
+    return writeFile(name, text);
+}
+
+bool Storage::writeFile(std::string_view name, std::string_view text) const {
     const auto target = pathOf(name);
     if (!target) {
         logFailure("write", name, dir_.empty() ? "no documents directory" : "not a bare file name");
@@ -172,6 +241,7 @@ bool Storage::write(std::string_view name, std::string_view text) const {
 }
 
 std::string Storage::read(std::string_view name, std::string* failure) const {
+    waitForWrites();
     const auto path = pathOf(name);
     if (!path || !present(name)) return "";
     std::string why;
@@ -185,6 +255,7 @@ std::string Storage::read(std::string_view name, std::string* failure) const {
 }
 
 bool Storage::exists(std::string_view name) const {
+    waitForWrites();
     const auto path = pathOf(name);
     if (!path) return false;
     const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -195,12 +266,14 @@ bool Storage::exists(std::string_view name) const {
 }
 
 bool Storage::present(std::string_view name) const {
+    waitForWrites();
     const auto path = pathOf(name);
     struct stat info {};
     return path && ::lstat(path->c_str(), &info) == 0;
 }
 
 std::optional<std::string> Storage::moveAside(std::string_view name, std::string_view newName) const {
+    waitForWrites();
     const auto from = pathOf(name);
     if (!from || !isBareFileName(newName)) {
         logFailure("move aside", name, "not a bare file name");

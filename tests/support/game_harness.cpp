@@ -72,6 +72,8 @@ GameHarness::GameHarness(HarnessOptions options)
     runtimeOptions.fontsDir = assetsDir("fonts");
     runtimeOptions.documentsDir = documentsDir_;
     runtimeOptions.verbose = options.verbose;
+    runtimeOptions.awaitWrites = options.awaitWrites;
+    runtimeOptions.drawEveryFrame = options.drawEveryFrame;
     runtime_ = options.window ? platform::Runtime::createWindow(runtimeOptions)
                               : platform::Runtime::createHeadless(runtimeOptions);
     audioDevice_ = dynamic_cast<platform::NullAudioBackend*>(&runtime_->audio().backend());

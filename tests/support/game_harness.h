@@ -34,6 +34,9 @@ struct HarnessOptions {
     // A window runtime on the video and audio drivers SDL is set to, which plays sound through
     // the mixer; audio() is then not to be called. Headless when false.
     bool window = false;
+    // A save's writes land by the next frame (see RuntimeOptions::awaitWrites).
+    bool awaitWrites = true;
+    bool drawEveryFrame = false;  // draw each frame as a window would (see RuntimeOptions)
     // Where content/ and assets/ are read; the repository's when empty.
     std::filesystem::path dataDir;
     // An existing documents directory to start on (a restart); the harness

@@ -155,6 +155,8 @@ TEST_F(EscapeStart, AWardensOfficePlanStartsFromAnywhere) {
     enter("bg_outdoor1");
     pressCommand(game, "escapeNow");
     EXPECT_TRUE(game.table.escapingNow);
+    EXPECT_EQ(game.table.escapeProgress, 1) << "the first step waits for the save";
+    harness.frames(1);
     EXPECT_EQ(game.table.escapeProgress, 2);
     EXPECT_EQ(game.sceneGrp.whichScene, escapeNodeScene("WARDEN'S OFFICE"));
 }
