@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
+#include "crowded_scene.h"
 #include "platform/runtime.h"
 #include "support/game_harness.h"
 #include "support/new_game_fixture.h"
@@ -15,16 +16,14 @@ namespace {
 constexpr int kFigures = 40;
 constexpr const char* kFaces[] = {"happy", "cry", "sad", "angry", "satisfy", "excited"};
 
-// The yard of a new game, 39 inmates besides the player, every one with an
-// emote when asked, the first selected, marked and saying a line.
+// The yard of a new game filled up to 40 figures, every one with an emote
+// when asked, the first inmate selected, marked and saying a line.
 struct TalkingYard {
     explicit TalkingYard(bool faces) {
         game::test::startNewGame(game, game::test::kPlainPrisoner);
-        game::OneList<int> crowd;
-        for (int n = 1; n < kFigures; ++n) crowd.push_back(n);
-        game.data.sortPpl["others2"] = crowd;
         game.data.tutorial = 11;  // past the tutorial, whose tour would take the yard
         game::createLocation(game, "bg_outdoor6");
+        game::bench::fillSceneTo(game, kFigures);
         runtime.advance(1000);
         int k = 0;
         if (faces)

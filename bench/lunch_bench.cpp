@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 #include "support/game_harness.h"

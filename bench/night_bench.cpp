@@ -1,6 +1,8 @@
 // The night's save point: the running game and the hall of fame written
 // whole when the player goes to sleep, and the whole press of "sleep" (the
-// night report with the save). Neither may drop a frame at 30 frames a second.
+// night report with the save). Neither may drop a frame at 30 frames a second:
+// the press only queues the writes (under 4 ms of wall time); the writer
+// thread makes them durable (`nightAutosaveDurable`, off the frame).
 #include <benchmark/benchmark.h>
 
 #include "game/actions/sleep.h"
@@ -30,9 +32,28 @@ NightInCell& night() {
     return instance;
 }
 
+// Outside the timing: the writes finish and their word is delivered.
+void landWrites(benchmark::State& state, game::Game& game) {
+    state.PauseTiming();
+    game.storage.waitForWrites();
+    game.storage.deliverWrites();
+    state.ResumeTiming();
+}
+
 void nightAutosave(benchmark::State& state) {
     game::Game& game = night().game;
-    for (auto _ : state) benchmark::DoNotOptimize(game::saveRunningGame(game));
+    for (auto _ : state) {
+        game::saveRunningGame(game, [](game::Game&, bool) {});
+        landWrites(state, game);
+    }
+}
+
+void nightAutosaveDurable(benchmark::State& state) {
+    game::Game& game = night().game;
+    for (auto _ : state) {
+        game::saveRunningGame(game, [](game::Game&, bool) {});
+        game.storage.waitForWrites();
+    }
 }
 
 void goToSleep(benchmark::State& state) {
@@ -40,10 +61,12 @@ void goToSleep(benchmark::State& state) {
     for (auto _ : state) {
         game::goToSleep(game);
         game.data.notHappyCount = game.data.notHealthyCount = 0;
+        landWrites(state, game);
     }
 }
 
 }  // namespace
 
 BENCHMARK(nightAutosave)->Unit(benchmark::kMillisecond);
+BENCHMARK(nightAutosaveDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(goToSleep)->Unit(benchmark::kMillisecond);

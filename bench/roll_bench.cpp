@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
+#include "game/hooks.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/spin_box.h"
 #include "game/stage/create_char.h"

@@ -47,7 +47,20 @@ void wrappedText(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) words += (i ? " " : "") + std::string(i % 3 ? "yard" : "prisoner");
     for (auto _ : state) benchmark::DoNotOptimize(layoutText("Bromine", 13, words, 155));
 }
-BENCHMARK(wrappedText)->Arg(30)->Arg(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(wrappedText)->Arg(30)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
+
+// Full-screen translucent rectangles (a dimming backdrop) over a drawn frame.
+void translucentRects(benchmark::State& state) {
+    auto rt = Runtime::createHeadless({.windowWidth = 640, .windowHeight = 960});
+    for (int i = 0; i < state.range(0); ++i) {
+        auto dim = rt->stage().insert(std::make_shared<Rect>(320, 480));
+        dim->x = 160;
+        dim->y = 240;
+        dim->fill = {0, 0, 0, 0.3};
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(rt->captureFrame());
+}
+BENCHMARK(translucentRects)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // A list page's rows: a rounded back plate and two texts each; four show.
 void clippedList(benchmark::State& state) {

@@ -1,13 +1,13 @@
-// Building the busiest yard area, and a place with 40 figures (each under
-// 5 ms), one frame of a scene where 40 figures walk (under 0.3 ms), and the
-// busiest yard area's headless drawing (under 3 ms).
+// Building the bus-stop area of a full yard, and a place with 40 figures
+// (each under 5 ms), one frame of a scene where 40 figures walk (under 0.3 ms),
+// and the full bus-stop area's headless drawing (under 3 ms).
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
 #include "support/new_game_fixture.h"
-#include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "game/stage/walking.h"
+#include "crowded_scene.h"
 #include "platform/runtime.h"
 #include "support/game_harness.h"
 
@@ -33,7 +33,7 @@ struct CrowdedYard {
     platform::Runtime& runtime = harness.runtime();
 };
 
-void buildBusiestYardArea(benchmark::State& state) {
+void buildFullBusStopArea(benchmark::State& state) {
     CrowdedYard yard;
     for (auto _ : state) {
         yard.game.data.weeklyReset.anotherDay = true;
@@ -45,11 +45,11 @@ void buildBusiestYardArea(benchmark::State& state) {
     }
     state.counters["figures"] = static_cast<double>(yard.game.sceneGrp.allCharArray.size());
 }
-BENCHMARK(buildBusiestYardArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildFullBusStopArea)->Unit(benchmark::kMillisecond);
 
-// One drawn frame of the bus-stop area once everybody has arrived: the
+// One drawn frame of the full bus-stop area once everybody has arrived: the
 // background, the road, the bus stop's front layer and every figure.
-void busiestYardAreaDrawn(benchmark::State& state) {
+void fullBusStopAreaDrawn(benchmark::State& state) {
     CrowdedYard yard;
     yard.game.data.weeklyReset.anotherDay = true;
     yard.game.data.sentenceDay = 5;
@@ -58,20 +58,13 @@ void busiestYardAreaDrawn(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(yard.runtime.captureFrame());
     state.counters["figures"] = static_cast<double>(yard.game.sceneGrp.allCharArray.size());
 }
-BENCHMARK(busiestYardAreaDrawn)->Unit(benchmark::kMillisecond);
-
-// The area filled up to 40 figures within the build: no place holds that
-// many yet, so the build's cost per figure is measured this way.
-void fillUp(game::Game& game) {
-    for (int n = static_cast<int>(game.sceneGrp.allCharArray.size()); n < kFigures; ++n)
-        game::createChar(game, game::CharWho::inmate(n), {.x = 40.0 + 6 * n, .y = 300});
-}
+BENCHMARK(fullBusStopAreaDrawn)->Unit(benchmark::kMillisecond);
 
 void buildLocationWith40Figures(benchmark::State& state) {
     CrowdedYard yard;
     for (auto _ : state) {
         game::createLocation(yard.game, "bg_outdoor6");
-        fillUp(yard.game);
+        game::bench::fillSceneTo(yard.game, kFigures);
         state.PauseTiming();
         yard.runtime.advance(game::kSceneFadeMs + 100);
         state.ResumeTiming();
@@ -80,11 +73,13 @@ void buildLocationWith40Figures(benchmark::State& state) {
 }
 BENCHMARK(buildLocationWith40Figures)->Unit(benchmark::kMillisecond);
 
+// Every figure walks back and forth; the time a walker must stay the same at
+// any crowd size (within 1.3x from 12 to 160).
 void walkingFrame(benchmark::State& state) {
     CrowdedYard yard;
     game::Game& game = yard.game;
     game::createLocation(game, "bg_outdoor6");
-    fillUp(game);
+    game::bench::fillSceneTo(game, static_cast<int>(state.range(0)));
     yard.runtime.frameListeners().add([&game](const platform::FrameEvent&) { game::updateIdleChars(game); });
     for (const auto& figure : game.sceneGrp.allCharArray) {
         for (int leg = 0; leg < 500; ++leg) figure->destinationArray.push_back({leg % 2 ? 40.0 : 280.0, figure->y});
@@ -94,7 +89,11 @@ void walkingFrame(benchmark::State& state) {
     yard.runtime.advance(1000);
     for (auto _ : state) yard.runtime.runFrames(1);
     state.counters["transitions"] = static_cast<double>(yard.runtime.transitions().count());
+    const auto walkers = static_cast<double>(game.sceneGrp.allCharArray.size());
+    state.counters["walkers"] = walkers;
+    state.counters["perWalker"] = benchmark::Counter(walkers, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
 }
-BENCHMARK(walkingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walkingFrame)->ArgName("walkers")->Arg(12)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

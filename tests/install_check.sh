@@ -20,7 +20,7 @@ mkdir "$work/returning"
 printf '"en"' > "$work/returning/vlst_quarnel_lan.txt"  # a returning player's language
 printf 'frames 45\nshot %s\n' "$work/menu.png" > menu.txt
 "$game" --headless --verbose --documents "$work/returning" --seed 1 --script menu.txt 2>> log.txt
-if grep -q "cannot open" log.txt; then
+if grep -q "cannot open\|no sound\|no music" log.txt; then
   cat log.txt
   echo "the installed game misses some of its files"
   exit 1

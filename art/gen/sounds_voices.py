@@ -63,8 +63,8 @@ def make(name: str):
         if name in HISS:
             start, length = HISS[name]
             hiss = sounds.envelope(sounds.highpass(sounds.noise(length, 9), 4500), 0.03, 0.08)
-            said = sounds.mix(said, (start, sounds.gain(hiss, -24)))
-        return sounds.mix((0.0, said), (0.0, [0.0] * sounds.count(0.03)))
+            said = sounds.mix(said, (start, sounds.gain(hiss, -34)))
+        return said
     return clip
 
 

@@ -80,24 +80,17 @@ def bell(seconds: float, freq: float, partials=((1, 1.0), (2.76, 0.5), (5.4, 0.2
     return decay(out, 0.0)
 
 
-def noise(seconds: float, seed: int = 1, colour: str = "white") -> list:
+def noise(seconds: float, seed: int = 1) -> list:
+    """White noise, the same for the same seed."""
     rng = random.Random(seed)
-    out, brown = [], 0.0
-    for _ in range(count(seconds)):
-        white = rng.uniform(-1.0, 1.0)
-        if colour == "brown":
-            brown = 0.98 * brown + 0.2 * white
-            out.append(brown)
-        else:
-            out.append(white)
-    return out
+    return [rng.uniform(-1.0, 1.0) for _ in range(count(seconds))]
 
 
-def envelope(sound: list, attack: float, release: float, hold: float | None = None, curve: float = 1.0) -> list:
-    """Rises linearly over `attack`, holds, then falls to silence at the end (power `curve`)."""
+def envelope(sound: list, attack: float, release: float, curve: float = 1.0) -> list:
+    """Rises linearly over `attack`, holds, then falls to silence over the last `release` (power `curve`)."""
     n = len(sound)
     a = count(attack)
-    r = count(release) if hold is None else max(1, n - count(attack + hold))
+    r = count(release)
     out = []
     for i, s in enumerate(sound):
         gain = min(1.0, i / a)

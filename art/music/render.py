@@ -25,7 +25,7 @@ RENDERED = HERE / "rendered"
 SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 RATE = 44100
 TARGET_RMS_DB = -18.0
-PEAK_DB = -1.5
+PEAK_DB = -2.0  # the MP3 encoding may lift a peak a little
 SEAM = 0.05  # s of the loop's start faded in from the time after it
 LAME = ["lame", "--quiet", "-V", "5", "--noreplaygain"]  # VBR about 130 kb/s, with the gapless tag
 
@@ -68,9 +68,10 @@ def write_wav(path: Path, samples: array.array) -> None:
 
 
 def levels(samples) -> tuple[float, float]:
-    """(peak, RMS) in dBFS."""
+    """(peak, RMS of the two channels mixed, as a phone's one speaker plays them) in dBFS."""
     peak = max(max(samples), -min(samples)) / 32768 or 1e-9
-    rms = math.sqrt(sum(s * s for s in samples) / len(samples)) / 32768 or 1e-9
+    mixed = sum((left + right) ** 2 for left, right in zip(samples[0::2], samples[1::2])) / 4
+    rms = math.sqrt(mixed / (len(samples) // 2)) / 32768 or 1e-9
     return 20 * math.log10(peak), 20 * math.log10(rms)
 
 

@@ -26,6 +26,7 @@ int runApplication(int argc, const char* const* argv, RuntimeOptions defaults, c
             std::cout << "Usage: " << program << " [options]\n" << kLaunchUsage;
             return 0;
         }
+        if (options.documents) prepareDocumentsFolder(*options.documents);
         if (options.script) script = loadScript(*options.script);
     } catch (const LaunchError& error) {
         std::cerr << program << ": " << error.what() << "\n" << kLaunchUsage;

@@ -1,6 +1,6 @@
 #pragma once
-// The headless audio device: plays nothing, records every call, and keeps
-// what each channel would be playing so tests can read it. A sound that
+// The headless audio device: plays nothing, records its latest calls, and
+// keeps what each channel would be playing so tests can read it. A sound that
 // plays a finite number of times is over by the next frame; one that loops
 // forever plays until it is stopped.
 #include <array>
@@ -25,6 +25,10 @@ struct AudioCall {
 
 class NullAudioBackend final : public AudioBackend {
 public:
+    // The log keeps at least the last kKeptCalls / 2 calls and never more than
+    // kKeptCalls, so that a long headless run does not grow without bound.
+    static constexpr std::size_t kKeptCalls = 4096;
+
     NullAudioBackend() { volumes_.fill(1.0f); }
 
     bool load(int id, SoundKind kind, const std::string& path) override;
@@ -55,6 +59,7 @@ private:
     };
     Playing& slot(int channel) { return channels_.at(static_cast<std::size_t>(channel - 1)); }
     const Playing& slot(int channel) const { return channels_.at(static_cast<std::size_t>(channel - 1)); }
+    void record(AudioCall call);
 
     std::vector<AudioCall> calls_;
     std::map<int, std::string> files_;

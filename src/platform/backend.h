@@ -1,5 +1,6 @@
 #pragma once
 // What a runtime runs on: a window, or nothing (headless).
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,7 @@ namespace platform {
 
 class Group;
 class Input;
+class Node;
 struct RuntimeOptions;
 
 class Backend {
@@ -26,6 +28,11 @@ public:
     virtual void pace() = 0;
     // Draws the display list and reads the picture back.
     virtual std::optional<Picture> captureFrame(const Group& stage) = 0;
+    // Starts decoding the pictures under `root` off the frame, where frames
+    // are drawn as they run; a ticket for picturesPrepared, 0 when nothing is
+    // decoded so.
+    virtual std::uint64_t preparePictures(const Node& root) = 0;
+    virtual bool picturesPrepared(std::uint64_t ticket) const = 0;
 };
 
 std::unique_ptr<Backend> makeHeadlessBackend(const RuntimeOptions& options);

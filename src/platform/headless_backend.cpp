@@ -18,7 +18,9 @@ namespace {
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(const RuntimeOptions& options)
-        : area_(contentAreaFor(options.windowWidth, options.windowHeight)), imagesDir_(options.imagesDir) {}
+        : area_(contentAreaFor(options.windowWidth, options.windowHeight)),
+          imagesDir_(options.imagesDir),
+          drawEveryFrame_(options.drawEveryFrame) {}
 
     bool isHeadless() const override { return true; }
     ContentArea contentArea() const override { return area_; }
@@ -29,25 +31,37 @@ public:
         surface_.reset();
     }
     bool pollEvents(Input&) override { return true; }
-    // Frames are drawn only when saved; under the census each one counts its placeholders.
+    // Frames are drawn only when saved (or all, when asked); under the census each one counts its placeholders.
     void present(const Group& stage) override {
         if (censusLogged()) countPlaceholders(stage);
+        if (drawEveryFrame_ && makeRenderer()) drawFrame(renderer_.get(), *textures_, area_, stage);
     }
     void pace() override {}
 
     std::optional<Picture> captureFrame(const Group& stage) override {
-        if (!renderer_) {
-            surface_ = makeSurface(area_.pixelWidth, area_.pixelHeight);
-            if (!surface_) return std::nullopt;
-            renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-            if (!renderer_) return std::nullopt;
-            textures_ = std::make_unique<SdlTextures>(renderer_.get(), imagesDir_);
-        }
+        if (!makeRenderer()) return std::nullopt;
         drawFrame(renderer_.get(), *textures_, area_, stage);
         return readFrame(renderer_.get(), area_);
     }
 
+    // Only a backend that draws every frame decodes ahead; one that draws
+    // frames when saved loads each picture when drawn, as it did.
+    std::uint64_t preparePictures(const Node& root) override {
+        return drawEveryFrame_ && makeRenderer() ? textures_->prepare(root, area_.scale) : 0;
+    }
+    bool picturesPrepared(std::uint64_t ticket) const override { return !textures_ || textures_->prepared(ticket); }
+
 private:
+    bool makeRenderer() {
+        if (renderer_) return true;
+        surface_ = makeSurface(area_.pixelWidth, area_.pixelHeight);
+        if (!surface_) return false;
+        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        if (!renderer_) return false;
+        textures_ = std::make_unique<SdlTextures>(renderer_.get(), imagesDir_);
+        return true;
+    }
+
     void countPlaceholders(const Node& node) {
         if (!node.isVisible || node.alpha <= 0) return;
         if (const auto* image = dynamic_cast<const Image*>(&node); image && checked_.insert(image->name).second)
@@ -59,6 +73,7 @@ private:
     ContentArea area_;
     std::unordered_set<std::string> checked_;
     std::filesystem::path imagesDir_;
+    bool drawEveryFrame_;
     SurfacePtr surface_;
     RendererPtr renderer_;
     std::unique_ptr<SdlTextures> textures_;

@@ -1,6 +1,10 @@
 #include "platform/launch_options.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -18,6 +22,13 @@ const char* const kLaunchUsage =
 namespace {
 
 constexpr int kLargestWindow = 16384;
+constexpr std::size_t kLongestQuotedPath = 60;
+
+std::string quotedPath(const std::filesystem::path& path) {
+    const std::string text = path.string();
+    if (text.size() <= kLongestQuotedPath) return "\"" + text + "\"";
+    return "\"" + text.substr(0, kLongestQuotedPath) + "...\"";
+}
 
 template <class Number>
 std::optional<Number> wholeNumber(std::string_view text) {
@@ -73,6 +84,19 @@ LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments) {
         }
     }
     return options;
+}
+
+void prepareDocumentsFolder(const std::filesystem::path& folder) {
+    const std::string start = "--documents " + quotedPath(folder) + ": ";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw LaunchError(start + "cannot be made a folder (" + error.message() + ")");
+    if (!std::filesystem::is_directory(folder, error)) throw LaunchError(start + "is no folder");
+    std::string trial = (folder / ".write-check-XXXXXX").string();
+    const int fd = ::mkstemp(trial.data());
+    if (fd < 0) throw LaunchError(start + "no file can be written there (" + std::generic_category().message(errno) + ")");
+    ::close(fd);
+    ::unlink(trial.c_str());
 }
 
 }  // namespace platform

@@ -29,6 +29,10 @@ public:
 // Throws LaunchError naming the option at fault.
 LaunchOptions parseLaunchOptions(const std::vector<std::string>& arguments);
 
+// Makes the --documents folder when it is missing and tries a file in it;
+// throws LaunchError when it is no folder or the game cannot write there.
+void prepareDocumentsFolder(const std::filesystem::path& folder);
+
 extern const char* const kLaunchUsage;
 
 }  // namespace platform

@@ -6,6 +6,9 @@
 #include "platform/backend.h"
 #include "platform/fonts.h"
 #include "platform/log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
 
 namespace platform {
 
@@ -57,16 +60,25 @@ ContentArea Runtime::contentArea() const { return backend_->contentArea(); }
 void Runtime::setWindowSize(int pixelWidth, int pixelHeight) { backend_->setWindowSize(pixelWidth, pixelHeight); }
 
 void Runtime::runFrame() {
+    stepFrame();
+    backend_->pace();
+}
+
+void Runtime::stepFrame() {
     clock_.tick();
     if (!backend_->pollEvents(input_)) quitRequested_ = true;
     input_.dispatchQueued();
+    if (storage_) {
+        if (options_.awaitWrites) storage_->waitForWrites();
+        storage_->deliverWrites();
+    }
+    deliverPreparedPictures();
     timers_.fireDue();
     transitions_.step();
     frameListeners_.dispatch({clock_.frame(), clock_.now()});
     audio_.update();
     native_.raise();
     backend_->present(*stage_);
-    backend_->pace();
 }
 
 void Runtime::runFrames(int count) {
@@ -79,7 +91,16 @@ void Runtime::advance(double ms) {
 }
 
 void Runtime::run() {
+#ifdef __EMSCRIPTEN__
+    runInBrowser(
+        [this] {
+            stepFrame();
+            return !quitRequested_;
+        },
+        input_);
+#else
     while (!quitRequested_) runFrame();
+#endif
 }
 
 void Runtime::tap(double x, double y, int touchId) {
@@ -108,6 +129,21 @@ void Runtime::pressKey(const std::string& keyName) {
 }
 
 std::optional<Picture> Runtime::captureFrame() { return backend_->captureFrame(*stage_); }
+
+void Runtime::preparePictures(const Node& root, std::function<void()> ready) {
+    const std::uint64_t ticket = backend_->preparePictures(root);
+    if (ticket == 0 && preparing_.empty()) ready();
+    else preparing_.emplace_back(ticket, std::move(ready));
+}
+
+void Runtime::deliverPreparedPictures() {
+    // In the order asked: a later request is ready only after the earlier ones.
+    while (!preparing_.empty() && backend_->picturesPrepared(preparing_.front().first)) {
+        const auto ready = std::move(preparing_.front().second);
+        preparing_.pop_front();
+        ready();
+    }
+}
 
 bool Runtime::saveFrame(const std::filesystem::path& file) {
     const auto picture = captureFrame();

@@ -5,7 +5,9 @@
 //
 // A frame runs, in order: input events, due timers, transitions (steps, then
 // completions), per-frame listeners, drawing.
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,11 @@ struct RuntimeOptions {
     bool verbose = false;
     // Where the game keeps its files; none: the user's preference directory.
     std::optional<std::filesystem::path> documentsDir;
+    // Each frame first waits for the writes queued before it, so that they
+    // land by the next frame (headless tests); else a frame never waits.
+    bool awaitWrites = false;
+    // Headless: draw every frame, as a window does (else only frames captured).
+    bool drawEveryFrame = false;
 };
 
 class Runtime {
@@ -76,7 +83,8 @@ public:
     void runFrames(int count = 1);
     // Runs the frames that pass `ms` milliseconds of the virtual clock.
     void advance(double ms);
-    // Runs frames until quit() or the window is closed.
+    // Runs frames until quit() or the window is closed. In a web page the browser runs them from
+    // its animation frames: this never returns, and leaves what its callers hold alive.
     void run();
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -90,12 +98,20 @@ public:
 
     // Draws the current display list and reads the picture back (none if it cannot be drawn).
     std::optional<Picture> captureFrame();
+    // Decodes the pictures of the visible images under `root` (which may be hidden) off the frame,
+    // where frames are drawn as they run (a window; headless drawing every
+    // frame): `ready` is called at the start of the first frame after they
+    // are decoded. Elsewhere, or when all are loaded, `ready` is called at once.
+    void preparePictures(const Node& root, std::function<void()> ready);
     // Draws the current display list into a PNG file.
     bool saveFrame(const std::filesystem::path& file);
 
 private:
     Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend);
     void runFrame();
+    // A frame without waiting for its time.
+    void stepFrame();
+    void deliverPreparedPictures();
 
     RuntimeOptions options_;
     std::unique_ptr<Backend> backend_;
@@ -109,6 +125,7 @@ private:
     std::optional<Storage> storage_;
     Native native_;
     Scenes scenes_;
+    std::deque<std::pair<std::uint64_t, std::function<void()>>> preparing_;  // tickets in order
     bool quitRequested_ = false;
 };
 

@@ -1,11 +1,15 @@
 #include "platform/script.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
+#include "platform/input.h"
 #include "platform/runtime.h"
 
 namespace platform {
@@ -17,6 +21,8 @@ namespace {
 constexpr double kMostFrames = 30 * 60 * 60;
 constexpr double kMostMs = 60 * 60 * 1000;
 constexpr double kFarthest = 100000;
+constexpr std::size_t kLongestQuote = 40;  // characters of a line quoted in a message
+constexpr std::array<std::string_view, 1> kKeys = {kBackKey};
 
 struct StepForm {
     std::string_view word;
@@ -44,8 +50,24 @@ std::string written(double number) {
     return text.str();
 }
 
+// The text, cut after its first characters when it is long.
+std::string cut(std::string_view text) {
+    if (text.size() <= kLongestQuote) return std::string(text);
+    return std::string(text.substr(0, kLongestQuote)) + "...";
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + cut(text) + "\""; }
+
 [[noreturn]] void fail(const std::string& name, int line, const std::string& message) {
     throw ScriptError(name + ":" + std::to_string(line) + ": " + message);
+}
+
+// A decimal number written plainly, as "12", "-3.5" or "1e3": no sign "+", no hexadecimal.
+std::optional<double> decimal(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 ScriptStep parseLine(const std::string& text, const std::string& name, int line) {
@@ -55,27 +77,23 @@ ScriptStep parseLine(const std::string& text, const std::string& name, int line)
     const StepForm* form = nullptr;
     for (const StepForm& f : kForms)
         if (f.word == word) form = &f;
-    if (!form) fail(name, line, "unknown step \"" + word + "\" (frames, ms, tap, drag, key, shot)");
+    if (!form) fail(name, line, "unknown step " + inQuotes(word) + " (frames, ms, tap, drag, key, shot)");
     ScriptStep step{form->kind, {}, {}, line};
     std::vector<std::string> rest;
     for (std::string part; words >> part;) rest.push_back(part);
     const std::size_t expected = form->numbers + (form->takesWord ? 1 : 0);
-    if (rest.size() != expected) fail(name, line, "\"" + text + "\" should read \"" + std::string(form->usage) + "\"");
+    if (rest.size() != expected) fail(name, line, inQuotes(text) + " should read \"" + std::string(form->usage) + "\"");
     for (std::size_t i = 0; i < form->numbers; ++i) {
-        std::size_t used = 0;
-        double value = 0;
-        try {
-            value = std::stod(rest[i], &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used != rest[i].size() || !std::isfinite(value)) fail(name, line, "\"" + rest[i] + "\" is not a number");
-        if (value < form->low || value > form->high || (form->whole && value != std::floor(value)))
+        const std::optional<double> value = decimal(rest[i]);
+        if (!value) fail(name, line, inQuotes(rest[i]) + " is not a number");
+        if (*value < form->low || *value > form->high || (form->whole && *value != std::floor(*value)))
             fail(name, line, std::string(form->word) + " wants " + (form->whole ? "a whole number" : "numbers") +
-                                 " from " + written(form->low) + " to " + written(form->high) + ", not " + rest[i]);
-        step.numbers.push_back(value);
+                                 " from " + written(form->low) + " to " + written(form->high) + ", not " + cut(rest[i]));
+        step.numbers.push_back(*value);
     }
     if (form->takesWord) step.word = rest.back();
+    if (step.kind == ScriptStep::Kind::key && std::find(kKeys.begin(), kKeys.end(), step.word) == kKeys.end())
+        fail(name, line, "unknown key " + inQuotes(step.word) + " (back)");
     if (step.kind == ScriptStep::Kind::shot && std::filesystem::path(step.word).extension() != ".png")
         fail(name, line, "a shot is saved as a .png file");
     return step;
@@ -96,11 +114,16 @@ Script parseScript(std::istream& in, const std::string& name) {
 }
 
 Script loadScript(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw ScriptError("cannot read the script " + file.string());
-    Script script = parseScript(in, file.string());
+    std::string text(kLargestScript + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) throw ScriptError("cannot read the script " + file.string());
-    return script;
+    if (static_cast<std::size_t>(in.gcount()) > kLargestScript)
+        throw ScriptError("the script " + file.string() + " is larger than " + std::to_string(kLargestScript) + " bytes");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::istringstream lines(text);
+    return parseScript(lines, file.string());
 }
 
 void runScript(Runtime& runtime, const Script& script) {

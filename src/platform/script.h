@@ -31,7 +31,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Far more steps than a run needs; a larger file is refused unread.
+inline constexpr std::size_t kLargestScript = 1024 * 1024;
+
+// Numbers are plain decimals ("12", "-3.5", "1e3"); the one key is "back".
+// A message quotes at most the first 40 characters of what it refuses.
 Script parseScript(std::istream& in, const std::string& name);
+// Reads at most kLargestScript bytes of the file.
 Script loadScript(const std::filesystem::path& file);
 // Throws ScriptError when a step fails (a shot that cannot be written).
 void runScript(Runtime& runtime, const Script& script);

@@ -40,6 +40,10 @@ public:
         const Transform t = toPixels_ * toContent;
         const SDL_Color c = sdlColor(color);
         const double radius = std::min({cornerRadius, box.width() / 2, box.height() / 2});
+        if (radius <= 0 && t.isAxisAligned()) {
+            fillRect(transformedBounds(t, box), c);
+            return;
+        }
         if (radius <= 0) {
             quad(t, box, c, {});
             return;
@@ -138,6 +142,17 @@ private:
     SDL_RendererFlip textureFlip(const Transform& t) const {
         if (!mirrorsTextures_ || !t.isAxisAligned()) return SDL_FLIP_NONE;
         return static_cast<SDL_RendererFlip>((t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0));
+    }
+
+    // The pixels whose centres lie in the box, as the triangles would cover them.
+    void fillRect(const Bounds& b, SDL_Color c) {
+        const int x = static_cast<int>(std::ceil(b.xMin - 0.5));
+        const int y = static_cast<int>(std::ceil(b.yMin - 0.5));
+        const SDL_Rect rect{x, y, static_cast<int>(std::ceil(b.xMax - 0.5)) - x, static_cast<int>(std::ceil(b.yMax - 0.5)) - y};
+        if (rect.w <= 0 || rect.h <= 0) return;
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &rect);
     }
 
     // An opaque texture drawn at full alpha is copied: what is below cannot show.

@@ -9,6 +9,7 @@
 
 #include "platform/content_area.h"
 #include "platform/fonts.h"
+#include "platform/image.h"
 #include "platform/image_files.h"
 #include "platform/log.h"
 #include "platform/placeholder_census.h"
@@ -127,8 +128,7 @@ KeptTexture SdlTextures::keep(const std::string& key, SurfacePtr surface, SDL_Re
     return kept;
 }
 
-KeptTexture SdlTextures::image(const std::string& name, double contentScale, int pixelWidth, int pixelHeight,
-                               SDL_RendererFlip flip) {
+const std::string& SdlTextures::fileOf(const std::string& name, double contentScale) {
     const bool doubled = contentScale >= kDoubleResolutionScale;
     auto file = files_.find({name, doubled});
     if (file == files_.end()) {
@@ -136,8 +136,30 @@ KeptTexture SdlTextures::image(const std::string& name, double contentScale, int
         if (!found) logVerbose("no picture \"" + name + "\"; drawing a placeholder");
         file = files_.emplace(std::make_pair(name, doubled), found ? found->string() : std::string()).first;
     }
-    if (!file->second.empty())
-        if (const KeptTexture kept = picture(file->second, flip); kept.texture) return kept;
+    return file->second;
+}
+
+std::uint64_t SdlTextures::prepare(const Node& root, double contentScale) {
+    std::vector<std::string> files;
+    const auto collect = [&](const auto& self, const Node& node) -> void {
+        if (!node.isVisible && &node != &root) return;
+        if (const auto* picture = dynamic_cast<const Image*>(&node)) {
+            const std::string& file = fileOf(picture->name, contentScale);
+            if (!file.empty() && !pictures_.contains({file, SDL_FLIP_NONE}) &&
+                std::find(files.begin(), files.end(), file) == files.end())
+                files.push_back(file);
+        }
+        if (const auto* group = dynamic_cast<const Group*>(&node))
+            for (const NodePtr& child : group->children()) self(self, *child);
+    };
+    collect(collect, root);
+    return files.empty() ? 0 : decoder_.decode(std::move(files));
+}
+
+KeptTexture SdlTextures::image(const std::string& name, double contentScale, int pixelWidth, int pixelHeight,
+                               SDL_RendererFlip flip) {
+    if (const std::string& file = fileOf(name, contentScale); !file.empty())
+        if (const KeptTexture kept = picture(file, flip); kept.texture) return kept;
     countMissing(MissingKind::picture, imagesDir_.string(), name);
     pixelWidth = std::clamp(pixelWidth, 1, kLargestGenerated);
     pixelHeight = std::clamp(pixelHeight, 1, kLargestGenerated);
@@ -152,7 +174,9 @@ KeptTexture SdlTextures::picture(const std::string& file, SDL_RendererFlip flip)
     if (loaded == pictures_.end()) {
         TexturePtr texture;
         bool opaque = false;
-        if (SurfacePtr surface{IMG_Load(file.c_str())}) {
+        SurfacePtr surface = decoder_.take(file);
+        if (!surface) surface.reset(IMG_Load(file.c_str()));
+        if (surface) {
             mirror(surface.get(), flip);
             opaque = isOpaque(surface.get());
             texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));

@@ -11,10 +11,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/picture_decoder.h"
 #include "platform/sdl_handles.h"
 
 namespace platform {
 
+class Node;
 class Text;
 
 // About 27 full-screen pictures of 640 x 960.
@@ -37,6 +39,10 @@ public:
                       SDL_RendererFlip flip = SDL_FLIP_NONE);
     // The text rendered white at `contentScale` pixels per unit; null for an empty text.
     KeptTexture text(const Text& text, double contentScale, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // Starts decoding the files of the pictures under `root` (visible ones;
+    // `root` itself may be hidden) that are not kept; the ticket to ask `prepared` about, 0 for none.
+    std::uint64_t prepare(const Node& root, double contentScale);
+    bool prepared(std::uint64_t ticket) const { return decoder_.done(ticket); }
     // Frees generated textures not used in the last frames, and the pictures
     // drawn longest ago while those kept exceed the budget.
     void endFrame();
@@ -56,6 +62,8 @@ private:
         std::uint64_t lastUsed;
     };
     KeptTexture picture(const std::string& file, SDL_RendererFlip flip);
+    // The file of a picture at a scale, "" when missing.
+    const std::string& fileOf(const std::string& name, double contentScale);
     void keepWithinBudget();
     // A generated texture by key, or none when it is not made yet.
     KeptTexture findGenerated(const std::string& key);
@@ -69,6 +77,7 @@ private:
     std::map<std::pair<std::string, bool>, std::string> files_;  // name and doubling -> file, "" when missing
     std::unordered_map<std::string, Generated> generated_;
     std::uint64_t frame_ = 0;
+    PictureDecoder decoder_;
 };
 
 }  // namespace platform

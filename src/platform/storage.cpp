@@ -11,6 +11,9 @@
 #include <system_error>
 
 #include "platform/log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser.h"
+#endif
 
 namespace platform {
 
@@ -44,7 +47,11 @@ bool writeAll(int fd, std::string_view text) {
 
 // Flushes the directory's entries, so that a rename survives a power cut.
 // A file system that cannot flush a directory says EINVAL: nothing to do.
+// In a web page the folder is handed to the browser's persistent storage.
 bool syncDirectory(const std::filesystem::path& dir) {
+#ifdef __EMSCRIPTEN__
+    return persistDocuments(dir);
+#else
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
@@ -52,6 +59,7 @@ bool syncDirectory(const std::filesystem::path& dir) {
     ::close(fd);
     errno = error;
     return synced;
+#endif
 }
 
 bool isRegular(int fd) {
@@ -59,7 +67,7 @@ bool isRegular(int fd) {
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The rest of the open file, or nothing with errno set.
+// The rest of the open file, or nothing with errno set (EFBIG past the size limit).
 std::optional<std::string> readAll(int fd) {
     std::string content;
     char buffer[8192];
@@ -68,6 +76,10 @@ std::optional<std::string> readAll(int fd) {
         if (got == 0) return content;
         if (got < 0 && errno != EINTR) return std::nullopt;
         if (got > 0) content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > kStoredFileLimit) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
     }
 }
 
@@ -79,7 +91,10 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path, st
         return std::nullopt;
     }
     std::optional<std::string> content;
-    if (!isRegular(fd)) why = "not a regular file";
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) why = reason();
+    else if (!S_ISREG(info.st_mode)) why = "not a regular file";
+    else if (static_cast<std::uintmax_t>(info.st_size) > kStoredFileLimit) why = "larger than any file of the game";
     else if (!(content = readAll(fd))) why = reason();
     ::close(fd);
     return content;
@@ -117,6 +132,70 @@ Storage::Storage(std::filesystem::path documentsDir) : dir_(std::move(documentsD
     removeTemporaryFiles();
 }
 
+Storage::~Storage() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (writer_.joinable()) writer_.join();
+}
+
+void Storage::writeInOrder(std::vector<FileText> files, std::function<void(std::size_t)> done) {
+    {
+        const std::lock_guard lock(mutex_);
+        queued_.push_back({std::move(files), std::move(done)});
+        if (!writer_.joinable()) writer_ = std::thread([this] { writeQueued(); });
+    }
+    changed_.notify_all();
+}
+
+void Storage::writeQueued() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        if (queued_.empty()) return;
+        // Only this thread takes batches off the queue, so the front stays put while unlocked.
+        Batch& batch = queued_.front();
+        lock.unlock();
+        batch.written = 0;
+        for (const FileText& file : batch.files) {
+            if (!writeFile(file.name, file.text)) break;
+            ++batch.written;
+        }
+        lock.lock();
+        finished_.push_back(std::move(batch));
+        queued_.pop_front();
+        changed_.notify_all();
+    }
+}
+
+void Storage::deliverWrites() {
+    std::vector<Batch> finished;
+    {
+        const std::lock_guard lock(mutex_);
+        finished.swap(finished_);
+    }
+    for (Batch& batch : finished)
+        if (batch.done) batch.done(batch.written);
+}
+
+void Storage::waitForWrites() const {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queued_.empty(); });
+}
+
+bool Storage::writing() const {
+    const std::lock_guard lock(mutex_);
+    return !queued_.empty();
+}
+
+void Storage::settleWrites() {
+    waitForWrites();
+    const std::lock_guard lock(mutex_);
+    finished_.clear();
+}
+
 void Storage::removeTemporaryFiles() const {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(dir_, error)) {
@@ -131,6 +210,11 @@ std::optional<std::filesystem::path> Storage::pathOf(std::string_view name) cons
 }
 
 bool Storage::write(std::string_view name, std::string_view text) const {
+    waitForWrites();
+    return writeFile(name, text);
+}
+
+bool Storage::writeFile(std::string_view name, std::string_view text) const {
     const auto target = pathOf(name);
     if (!target) {
         logFailure("write", name, dir_.empty() ? "no documents directory" : "not a bare file name");
@@ -157,6 +241,7 @@ bool Storage::write(std::string_view name, std::string_view text) const {
 }
 
 std::string Storage::read(std::string_view name, std::string* failure) const {
+    waitForWrites();
     const auto path = pathOf(name);
     if (!path || !present(name)) return "";
     std::string why;
@@ -170,6 +255,7 @@ std::string Storage::read(std::string_view name, std::string* failure) const {
 }
 
 bool Storage::exists(std::string_view name) const {
+    waitForWrites();
     const auto path = pathOf(name);
     if (!path) return false;
     const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -180,12 +266,14 @@ bool Storage::exists(std::string_view name) const {
 }
 
 bool Storage::present(std::string_view name) const {
+    waitForWrites();
     const auto path = pathOf(name);
     struct stat info {};
-    return path && ::lstat(path->c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    return path && ::lstat(path->c_str(), &info) == 0;
 }
 
 std::optional<std::string> Storage::moveAside(std::string_view name, std::string_view newName) const {
+    waitForWrites();
     const auto from = pathOf(name);
     if (!from || !isBareFileName(newName)) {
         logFailure("move aside", name, "not a bare file name");

@@ -49,20 +49,22 @@ public:
         : face_(face), size_(size), boxWidth_(boxWidth), lines_(lines) {}
 
     void paragraph(std::string_view text) {
-        line_.clear();
+        clearLine();
         bool wrapped = false;
         for (const Token& token : tokenize(text)) {
             if (token.isSpace && wrapped && line_.empty()) continue;
-            if (fits(line_ + token.text)) {
-                line_ += token.text;
+            const double width = measureTextWidth(face_, size_, token.text);
+            // A space leaves the trimmed line as it is, so it always fits.
+            if (token.isSpace || fitsWith(token.text, width)) {
+                append(token.text, width);
                 continue;
             }
             if (!trimmedRight(line_).empty()) {
                 endLine();
                 wrapped = true;
                 if (token.isSpace) continue;
-                if (fits(token.text)) {
-                    line_ = token.text;
+                if (width <= boxWidth_ + 1e-9) {
+                    append(token.text, width);
                     continue;
                 }
             }
@@ -73,29 +75,63 @@ public:
     }
 
 private:
-    bool fits(const std::string& candidate) const {
-        return measureTextWidth(face_, size_, trimmedRight(candidate)) <= boxWidth_ + 1e-9;
+    // The width of a line as drawn: without its trailing spaces.
+    double measure(std::string_view line) const { return measureTextWidth(face_, size_, trimmedRight(line)); }
+
+    // Whether the line with `token` (of `width`) fits the box. Each token is
+    // measured once and the line's width is their sum, which is off by the
+    // kerning and overhang at each join; only a sum within that error of the
+    // box's edge is settled by measuring the whole line.
+    bool fitsWith(const std::string& token, double width) {
+        const double estimate = lineWidth_ + width;
+        const double error = kJoinError * size_ * static_cast<double>(unsureJoins_ + 1);
+        if (estimate + error <= boxWidth_) return true;
+        if (estimate - error > boxWidth_ + 1e-9) return false;
+        const double exact = measure(line_ + token);
+        if (exact > boxWidth_ + 1e-9) return false;
+        lineWidth_ = exact - width;
+        unsureJoins_ = 0;
+        return true;
+    }
+
+    void append(const std::string& token, double width) {
+        line_ += token;
+        lineWidth_ += width;
+        ++unsureJoins_;
+    }
+
+    void clearLine() {
+        line_.clear();
+        lineWidth_ = 0;
+        unsureJoins_ = 0;
     }
 
     void endLine() {
         lines_.emplace_back(trimmedRight(line_));
-        line_.clear();
+        clearLine();
     }
 
     // A word wider than the box goes by characters, at least one a line.
     void breakLongWord(const std::string& word) {
         for (const CodePoint& cp : decodeUtf8(word)) {
             const std::string piece = word.substr(cp.offset, cp.length);
-            if (!line_.empty() && !fits(line_ + piece)) endLine();
-            line_ += piece;
+            if (!line_.empty() && measure(line_ + piece) > boxWidth_ + 1e-9) endLine();
+            append(piece, 0);
+            lineWidth_ = measure(line_);
+            unsureJoins_ = 0;
         }
     }
+
+    // The most a join between two measured pieces may add or take, as a share of the size.
+    static constexpr double kJoinError = 0.2;
 
     const TextFace& face_;
     double size_;
     double boxWidth_;
     std::vector<std::string>& lines_;
     std::string line_;
+    double lineWidth_ = 0;  // the sum of the line's pieces as measured
+    int unsureJoins_ = 0;   // joins summed since the line was last measured whole
 };
 
 }  // namespace

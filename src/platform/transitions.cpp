@@ -29,9 +29,15 @@ TransitionHandle Transitions::to(const NodePtr& node, Tween tween) {
     return handle;
 }
 
+template <class Entries>
+auto* Transitions::find(Entries& entries, TransitionHandle handle) {
+    const auto at = std::lower_bound(entries.begin(), entries.end(), handle.id,
+                                     [](const Entry& e, std::uint64_t id) { return e.handle.id < id; });
+    return at != entries.end() && at->handle == handle ? &*at : nullptr;
+}
+
 void Transitions::cancel(TransitionHandle handle) {
-    for (Entry& entry : entries_)
-        if (entry.handle == handle) entry.finished = true;
+    if (Entry* entry = find(entries_, handle)) entry->finished = true;
 }
 
 void Transitions::cancelAll(const Node& node) {
@@ -40,7 +46,8 @@ void Transitions::cancelAll(const Node& node) {
 }
 
 bool Transitions::isActive(TransitionHandle handle) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.handle == handle && live(e); });
+    const Entry* entry = find(entries_, handle);
+    return entry && live(*entry);
 }
 
 std::size_t Transitions::count() const {

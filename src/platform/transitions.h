@@ -62,6 +62,10 @@ private:
         bool finished = false;
     };
     bool live(const Entry& entry) const { return !entry.finished && !entry.node.gone(); }
+    // Entries are kept in the order of their handles (each new one is the
+    // greatest, the sweep keeps the order), so a handle is found by halving.
+    template <class Entries>
+    static auto* find(Entries& entries, TransitionHandle handle);
 
     const Clock& clock_;
     std::vector<Entry> entries_;

@@ -127,6 +127,9 @@ public:
         return readFrame(renderer_.get(), area_);
     }
 
+    std::uint64_t preparePictures(const Node& root) override { return textures_->prepare(root, area_.scale); }
+    bool picturesPrepared(std::uint64_t ticket) const override { return textures_->prepared(ticket); }
+
 private:
     void updateArea() {
         int width = 0;

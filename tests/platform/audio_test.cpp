@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/audio_null_backend.h"
 #include "platform/placeholder_census.h"
 #include "support/storage_temp_dir.h"
@@ -49,6 +51,20 @@ TEST_F(AudioTest, EachFileIsLoadedOnceAndMissingOrEmptyFilesPlayNothing) {
     EXPECT_EQ(audio.play(Sound{}), 0);
     EXPECT_TRUE(null.calls().empty());
     EXPECT_FALSE(audio.isPlaying(5));
+}
+
+TEST_F(AudioTest, TheHeadlessDeviceKeepsItsLatestCallsWithinItsBound) {
+    const int plays = 100000;
+    std::size_t most = 0;
+    for (int n = 1; n <= plays; ++n) {
+        audio.setVolume(5, static_cast<float>(n % 2));
+        most = std::max(most, null.calls().size());
+    }
+    EXPECT_LE(most, NullAudioBackend::kKeptCalls);
+    ASSERT_GE(null.calls().size(), NullAudioBackend::kKeptCalls / 2);
+    EXPECT_EQ(null.calls().back().kind, Kind::ChannelVolume);
+    EXPECT_EQ(null.calls().back().volume, 0.0f);  // the last call, plays % 2
+    EXPECT_EQ(null.channelVolume(5), 0.0f);
 }
 
 TEST_F(AudioTest, EffectsTakeTheFirstFreeChannelAboveTheReservedOnes) {

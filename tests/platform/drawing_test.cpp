@@ -16,18 +16,17 @@
 #include "platform/rect.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path scratchDir(const std::string& name) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("platform_drawing_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "images");
-    return dir;
-}
+// A folder of this test's own with an images folder, removed when the test ends.
+struct ScratchDir : test::TempDir {
+    ScratchDir() { fs::create_directories(path() / "images"); }
+};
 
 void expectColor(Color actual, Color expected, double tolerance = 0.02) {
     EXPECT_NEAR(actual.r, expected.r, tolerance);
@@ -61,7 +60,7 @@ void writeHalvesPicture(const fs::path& file, int width, int height, Color left,
 }
 
 TEST(DrawingTest, TestSceneShowsPlaceholdersTextAndMirroredRotatedNodes) {
-    const fs::path dir = scratchDir("scene");
+    const ScratchDir dir;
     writeHalvesPicture(dir / "images" / "halves.png", 64, 96, {1, 0, 0, 1}, {0, 0, 1, 1});
     auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
     Group& stage = rt->stage();
@@ -122,7 +121,7 @@ TEST(DrawingTest, TestSceneShowsPlaceholdersTextAndMirroredRotatedNodes) {
 Color gridTexel(int x, int y) { return {x * 25 / 255.0, y * 40 / 255.0, 0.5, 1}; }
 
 TEST(DrawingTest, MirroredPicturesShowEveryTexelAtItsMirroredPlace) {
-    const fs::path dir = scratchDir("mirrored");
+    const ScratchDir dir;
     Picture grid{10, 6, {}};
     for (int y = 0; y < grid.height; ++y)
         for (int x = 0; x < grid.width; ++x) {
@@ -158,7 +157,7 @@ TEST(DrawingTest, MirroredPicturesShowEveryTexelAtItsMirroredPlace) {
 // Opaque pictures are copied rather than blended: what lies below still shows
 // through a clear texel, and through any picture drawn faded.
 TEST(DrawingTest, WhatLiesBelowShowsThroughClearTexelsAndFadedPictures) {
-    const fs::path dir = scratchDir("opaque");
+    const ScratchDir dir;
     const auto square = [&](const std::string& name, std::array<std::uint8_t, 4> rgba, bool clearCorner) {
         Picture picture{4, 4, {}};
         for (int i = 0; i < 16; ++i) picture.rgba.insert(picture.rgba.end(), rgba.begin(), rgba.end());
@@ -310,7 +309,7 @@ TEST(DrawingTest, RoundedCornersLeaveTheCornerEmpty) {
 }
 
 TEST(DrawingTest, LetterboxedWindowAndDoubleResolutionPictures) {
-    const fs::path dir = scratchDir("double");
+    const ScratchDir dir;
     writeHalvesPicture(dir / "images" / "pic.png", 8, 8, {1, 0, 0, 1}, {1, 0, 0, 1});
     writeHalvesPicture(dir / "images" / "pic@2x.png", 8, 8, {0, 1, 0, 1}, {0, 1, 0, 1});
     struct Case {
@@ -331,7 +330,7 @@ TEST(DrawingTest, LetterboxedWindowAndDoubleResolutionPictures) {
 }
 
 TEST(DrawingTest, LanguageFolderPicturesAndNamesLeavingTheFolder) {
-    const fs::path dir = scratchDir("language");
+    const ScratchDir dir;
     fs::create_directories(dir / "images" / "fr");
     writeHalvesPicture(dir / "images" / "fr" / "t_yes.png", 8, 8, {0, 0, 1, 1}, {0, 0, 1, 1});
     writeHalvesPicture(dir / "secret.png", 8, 8, {0, 1, 0, 1}, {0, 1, 0, 1});
@@ -345,7 +344,7 @@ TEST(DrawingTest, LanguageFolderPicturesAndNamesLeavingTheFolder) {
 }
 
 TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
-    const fs::path dir = scratchDir("broken");
+    const ScratchDir dir;
     std::ofstream(dir / "images" / "broken.png") << "not a picture";
     auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
     addImage(rt->stage(), "broken.png", 60, 60, 100, 100);
@@ -355,8 +354,29 @@ TEST(DrawingTest, APictureThatWillNotLoadIsAPlaceholder) {
     EXPECT_TRUE(missingNames(MissingKind::picture).contains("broken.png")) << "counted as a placeholder drawn";
 }
 
+// A sound PNG wider than the picture limit is not decoded; one at the limit is drawn.
+TEST(DrawingTest, APictureBeyondTheSizeLimitIsAPlaceholder) {
+    const ScratchDir dir;
+    struct Case {
+        const char* name;
+        int width;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"limit.png", 4096, true}, Case{"wide.png", 4097, false}}) {
+        SCOPED_TRACE(c.name);
+        Picture green{.width = c.width, .height = 2};
+        for (int n = 0; n < c.width * 2; ++n) green.rgba.insert(green.rgba.end(), {0, 255, 0, 255});
+        ASSERT_TRUE(savePng(green, dir / "images" / c.name));
+        auto rt = Runtime::createHeadless({.imagesDir = dir / "images"});
+        addImage(rt->stage(), c.name, 60, 60, 100, 100);
+        const auto picture = rt->captureFrame();
+        ASSERT_TRUE(picture);
+        expectColor(picture->pixel(74, 74), c.drawn ? Color{0, 1, 0, 1} : placeholderColor(c.name));
+    }
+}
+
 TEST(DrawingTest, AFrameThatCannotBeSavedIsReportedAndLeavesNoTemporaryFile) {
-    const fs::path dir = scratchDir("unsaved");
+    const ScratchDir dir;
     fs::create_directories(dir / "taken.png");  // a folder where the picture should go
     auto rt = Runtime::createHeadless();
     EXPECT_FALSE(rt->saveFrame(dir / "taken.png"));

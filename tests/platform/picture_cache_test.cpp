@@ -7,6 +7,7 @@
 
 #include "platform/picture.h"
 #include "platform/sdl_textures.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {
@@ -18,9 +19,8 @@ constexpr std::size_t kPictureBytes = kSide * kSide * 4;  // 16 KiB each
 constexpr int kPictures = 20;
 
 TEST(PictureCacheTest, DrawingManyPicturesInTurnStaysWithinTheBudget) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("platform_picture_cache_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const test::TempDir scratch;
+    const fs::path& dir = scratch.path();
     for (int i = 0; i < kPictures; ++i) {
         const auto shade = static_cast<std::uint8_t>(i * 10);
         Picture picture{kSide, kSide, std::vector<std::uint8_t>(kPictureBytes, shade)};

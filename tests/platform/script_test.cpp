@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "platform/picture.h"
 #include "platform/rect.h"
 #include "platform/script.h"
+#include "support/storage_temp_dir.h"
 
 namespace platform {
 namespace {
@@ -57,27 +59,46 @@ TEST(ScriptTest, BadLinesAreNamedByTheirNumber) {
                           Case{"ms nan", "is not a number"},
                           Case{"key", "should read \"key NAME\""},
                           Case{"shot out.jpg", "a shot is saved as a .png file"},
-                          Case{"drag 1 2 3 4 5", "should read \"drag X1 Y1 X2 Y2\""}}) {
+                          Case{"drag 1 2 3 4 5", "should read \"drag X1 Y1 X2 Y2\""},
+                          Case{"frames 0x10", "\"0x10\" is not a number"},
+                          Case{"frames +5", "\"+5\" is not a number"},
+                          Case{"ms inf", "\"inf\" is not a number"},
+                          Case{"key escape", "run.txt:1: unknown key \"escape\" (back)"},
+                          Case{"key " + std::string(100000, 'k'), "unknown key \"" + std::string(40, 'k') + "...\" (back)"},
+                          Case{"tap 1 " + std::string(5000, '9'), "\"" + std::string(40, '9') + "...\" is not a number"},
+                          Case{std::string(3000, 'w'), "unknown step \"" + std::string(40, 'w') + "...\" ("},
+                          Case{"tap " + std::string(3000, 'x'), "\"tap " + std::string(36, 'x') + "...\" should read"}}) {
         try {
             parse(c.text);
             ADD_FAILURE() << "accepted " << c.text;
         } catch (const ScriptError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            EXPECT_LT(std::string(error.what()).size(), 120u);
         }
     }
     EXPECT_THROW(loadScript("/nonexistent/run.txt"), ScriptError);
 }
 
+TEST(ScriptTest, AScriptFileIsReadUpToItsSizeLimit) {
+    const test::TempDir dir;
+    const fs::path file = dir / "run.txt";
+    std::string steps;
+    while (steps.size() + 9 <= kLargestScript) steps += "frames 1\n";
+    std::ofstream(file, std::ios::binary) << steps;
+    EXPECT_EQ(loadScript(file).steps.size(), steps.size() / 9);
+    std::ofstream(file, std::ios::binary | std::ios::app) << "ms 10\n";
+    for (const fs::path& tooLarge : {file, fs::path("/dev/zero")}) {
+        try {
+            loadScript(tooLarge);
+            ADD_FAILURE() << "read " << tooLarge;
+        } catch (const ScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find("is larger than 1048576 bytes"), std::string::npos) << error.what();
+        }
+    }
+}
+
 class ApplicationTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              (std::string("platform_application_") + testing::UnitTest::GetInstance()->current_test_info()->name() +
-               "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     int run(std::vector<std::string> arguments, const std::string& scriptText = "") {
         if (!scriptText.empty()) {
@@ -105,7 +126,8 @@ protected:
         });
     }
 
-    fs::path dir;
+    const test::TempDir scratch;
+    const fs::path& dir = scratch.path();
     int starts = 0;
     std::optional<std::uint64_t> seed;
     std::vector<int> events;
@@ -138,7 +160,20 @@ TEST_F(ApplicationTest, BadOptionsAndScriptsFailBeforeTheSceneStarts) {
     EXPECT_EQ(run({"--headless", "--loud"}), 2);
     EXPECT_EQ(run({"--headless"}, "frames 1\ntap here\n"), 2);
     EXPECT_EQ(run({"--headless", "--script", (dir / "missing.txt").string()}), 2);
+    std::ofstream(dir / "a-file") << "x";
+    for (const fs::path& documents : {dir / "a-file", dir / "a-file" / "below", fs::path("/proc"),
+                                      dir / std::string(5000, 'd')}) {
+        SCOPED_TRACE(documents.string().substr(0, 80));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run({"--headless", "--documents", documents.string()}), 2);
+        const std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find("--documents \""), std::string::npos) << message;
+        EXPECT_LT(message.find('\n'), 200u) << message;
+    }
     EXPECT_EQ(starts, 0);
+    EXPECT_EQ(run({"--headless", "--documents", (dir / "new" / "folder").string()}), 0);
+    EXPECT_TRUE(fs::is_directory(dir / "new" / "folder"));
+    EXPECT_TRUE(fs::is_empty(dir / "new" / "folder")) << "the trial file is removed";
     EXPECT_EQ(run({"--headless"}, "shot " + (dir / "no" / "such" / "folder.png").string() + "\n"), 1);
 }
 
@@ -169,6 +204,7 @@ TEST_F(ApplicationTest, AShotThatCannotBeWrittenWholeFailsTheRunAndKeepsTheEarli
     const int exitCode = run({"--headless", "--script", (dir / "again.txt").string()});
     setrlimit(RLIMIT_FSIZE, &full);
     std::signal(SIGXFSZ, oldSignal);
+    std::cerr.clear();  // its message fails to reach a standard error that is a file past the limit
 
     EXPECT_EQ(exitCode, 1);
     std::ifstream afterFile(shot, std::ios::binary);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
 #include "platform/log.h"
@@ -194,13 +195,40 @@ TEST(StorageTest, AFileThatCannotBeOpenedIsPresentAndMovesAside) {
     std::string failure;
     EXPECT_EQ(storage.read("linked.txt", &failure), "");
     EXPECT_NE(failure, "");
-    EXPECT_FALSE(storage.present("folder.txt")) << "a directory is no file";
     EXPECT_FALSE(storage.present("missing.txt"));
 
     EXPECT_EQ(storage.moveAside("linked.txt", "linked.txt.aside"), "linked.txt.aside");
     EXPECT_TRUE(fs::is_symlink(dir / "linked.txt.aside"));
     EXPECT_FALSE(storage.present("linked.txt"));
     EXPECT_FALSE(storage.moveAside("missing.txt", "missing.txt.aside"));
+}
+
+// A directory, or a file larger than any the game writes, standing where a
+// file should be: present, not read, and moved aside so that the name can be written.
+TEST(StorageTest, ADirectoryOrAnOversizedFileIsPresentUnreadAndMovesAside) {
+    test::TempDir dir;
+    fs::create_directories(dir / "folder.txt" / "inner");
+    {
+        std::ofstream big(dir / "big.txt", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(kStoredFileLimit));
+        big.put('x');
+    }
+    dir.writeFile("limit.txt", std::string(kStoredFileLimit, ' '));
+    Storage storage(dir.path());
+    EXPECT_FALSE(storage.exists("folder.txt"));
+    EXPECT_FALSE(storage.write("folder.txt", "[1,1,1]"));
+    for (const std::string name : {"folder.txt", "big.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(storage.present(name));
+        std::string failure;
+        EXPECT_EQ(storage.read(name, &failure), "");
+        EXPECT_NE(failure, "");
+        EXPECT_EQ(storage.moveAside(name, name + ".aside"), name + ".aside");
+        EXPECT_TRUE(storage.write(name, "[1,1,1]"));
+        EXPECT_EQ(storage.read(name), "[1,1,1]");
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder.txt.aside" / "inner"));
+    EXPECT_EQ(storage.read("limit.txt").size(), kStoredFileLimit) << "a file of the limit's size still reads";
 }
 
 TEST(StorageTest, AFileWithoutReadPermissionIsPresentAndMovesAside) {

@@ -72,8 +72,11 @@ GameHarness::GameHarness(HarnessOptions options)
     runtimeOptions.fontsDir = assetsDir("fonts");
     runtimeOptions.documentsDir = documentsDir_;
     runtimeOptions.verbose = options.verbose;
-    runtime_ = platform::Runtime::createHeadless(runtimeOptions);
-    audioDevice_ = &dynamic_cast<platform::NullAudioBackend&>(runtime_->audio().backend());
+    runtimeOptions.awaitWrites = options.awaitWrites;
+    runtimeOptions.drawEveryFrame = options.drawEveryFrame;
+    runtime_ = options.window ? platform::Runtime::createWindow(runtimeOptions)
+                              : platform::Runtime::createHeadless(runtimeOptions);
+    audioDevice_ = dynamic_cast<platform::NullAudioBackend*>(&runtime_->audio().backend());
     session_ = std::make_unique<GameSession>(*runtime_, gameOptions);
 }
 
@@ -149,6 +152,11 @@ std::vector<std::string> GameHarness::documentNames() const {
 
 std::string fixture(const std::string& relativePath) {
     return readFile(std::filesystem::path(QUARNEL_TEST_FIXTURES) / relativePath);
+}
+
+void linkGameContent(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    std::filesystem::create_directory_symlink(std::filesystem::path(QUARNEL_DATA_DIR) / "content", dataDir / "content");
 }
 
 }  // namespace game::test

@@ -31,6 +31,12 @@ struct HarnessOptions {
     // the game starts: to make entries of other kinds (links, permissions).
     std::function<void(const std::filesystem::path&)> prepareDocuments;
     bool verbose = false;  // log to standard error, as --verbose does
+    // A window runtime on the video and audio drivers SDL is set to, which plays sound through
+    // the mixer; audio() is then not to be called. Headless when false.
+    bool window = false;
+    // A save's writes land by the next frame (see RuntimeOptions::awaitWrites).
+    bool awaitWrites = true;
+    bool drawEveryFrame = false;  // draw each frame as a window would (see RuntimeOptions)
     // Where content/ and assets/ are read; the repository's when empty.
     std::filesystem::path dataDir;
     // An existing documents directory to start on (a restart); the harness
@@ -82,5 +88,9 @@ private:
 
 // The content of a file under tests/fixtures.
 std::string fixture(const std::string& relativePath);
+
+// Gives a data folder made by a test the repository's text tables, without
+// which no game starts.
+void linkGameContent(const std::filesystem::path& dataDir);
 
 }  // namespace game::test

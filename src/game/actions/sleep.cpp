@@ -66,15 +66,31 @@ void dieOf(Game& game, const NightNeed& need) {
     endGame(game, std::move(ending));
 }
 
-// The opening line: the warning of a coming ending, or the save and its word.
-void openReport(Game& game) {
+// The first line said and "continue" on the bar.
+void beginReport(Game& game) {
+    const ConversationEntry& first = queue(game).front();
+    if (const CharFigurePtr speaker = first.speaker.lock())
+        sayLine(game, first.text, *speaker, {.colour = first.colour});
+    showActionButtons(game, ButtonRow{"continue"});
+}
+
+// The opening line: the warning of a coming ending, or the save's word, which
+// begins the report once the save is written; true when it is awaited.
+bool openReport(Game& game) {
     for (const NightNeed* need : {&kUnhappiness, &kPoorHealth}) {
         if (!endingComes(game, *need)) continue;
         playerSays(game, game.texts.text(need->list, 1), "red");
-        return;
+        return false;
     }
-    if (saveRunningGame(game)) playerSays(game, game.texts.text("savegame"), "blue");
-    else playerSays(game, game.texts.text("saveFailed"), "red");
+    playerSays(game, "", "blue");
+    saveRunningGame(game, [](Game& g, bool saved) {
+        auto& entries = g.sceneGrp.conversationArray;
+        if (!entries || entries->empty() || !entries->front().text.empty()) return;
+        entries->front().text = g.texts.text(saved ? "savegame" : "saveFailed");
+        entries->front().colour = saved ? "blue" : "red";
+        beginReport(g);
+    });
+    return true;
 }
 
 void warnOf(Game& game, const NightNeed& need) {
@@ -140,16 +156,14 @@ void goToSleep(Game& game) {
     playSound(game, "sleep");
     scene.conversationArray = std::vector<ConversationEntry>{};
     scene.conversationNum = 2;
-    openReport(game);
+    const bool saving = openReport(game);
     game.data.petBonus.reset();
     warnOf(game, kUnhappiness);
     warnOf(game, kPoorHealth);
     queueMedicalCondition(game);
     queueHungerAndNight(game);
-    const ConversationEntry& first = queue(game).front();
-    if (const CharFigurePtr speaker = first.speaker.lock())
-        sayLine(game, first.text, *speaker, {.colour = first.colour});
-    showActionButtons(game, ButtonRow{"continue"});
+    if (saving) clearActionButtons(game);
+    else beginReport(game);
     game.data.weeklyReset.eatFood = false;
 }
 

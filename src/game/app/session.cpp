@@ -10,10 +10,12 @@ GameSession::GameSession(platform::Runtime& runtime_, GameOptions options)
     openGame(game, runtime.scenes());
 }
 
-// Takes down what the game put on the runtime: its per-frame listener and back
-// key, then every node on the stage, which ends the timers, transitions and
-// frame and key listeners those nodes own. The runtime can run on without the game.
+// Waits for a save under way (its word is not said), then takes down what the
+// game put on the runtime: its per-frame listener and back key, then every
+// node on the stage, which ends the timers, transitions and frame and key
+// listeners those nodes own. The runtime can run on without the game.
 GameSession::~GameSession() {
+    game.storage.settleWrites();
     runtime.frameListeners().remove(game.enterFrameListener);
     detachBackKey(game);
     const auto nodes = runtime.stage().children();

@@ -35,6 +35,7 @@ inline constexpr int kHealth = 3;
 inline constexpr int kPrisonerCount = 102;
 inline constexpr int kStaffSlotCount = 14;
 inline constexpr int kSpecialPrisoner = 102;
+constexpr bool isRosterPrisoner(int number) { return number >= 1 && number <= kPrisonerCount; }
 // The highest roster number that can be drawn as a gangless inmate.
 inline constexpr int kLastGanglessInmate = 100;
 

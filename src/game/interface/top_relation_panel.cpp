@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/contains.h"
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/interface/bars.h"
@@ -113,7 +114,7 @@ void showCharacter(Game& game, const RelationSubject& who) {
         const int relation =
             who.isGuard ? game.data.relationGuards[who.charNum] : game.data.relationPrisoner[who.charNum];
         updateRelationBar(game, *panel.relationBar, relation, true);
-        if (!who.isGuard && std::ranges::find(game.data.escapeTeam, who.charNum) != game.data.escapeTeam.end())
+        if (!who.isGuard && contains(game.data.escapeTeam, who.charNum))
             showDescription(panel, "(" + game.texts.text("stats", "escapeTeam") + ")");
     }
     setGangSign(game, who.gangNum, leadsGang(game, who.gangNum, who.charNum));

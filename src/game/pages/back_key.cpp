@@ -72,4 +72,6 @@ void showAlertPop(Game& game, std::string title, std::string message, std::vecto
         game.root);
 }
 
+void showSaveFailedAlert(Game& game) { showAlertPop(game, "Vellstone", game.texts.text("saveFailed"), {"OK"}, {}); }
+
 }  // namespace game

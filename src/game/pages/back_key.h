@@ -37,5 +37,7 @@ void pressClose(const std::shared_ptr<PageControl>& control);
 // that the back key can cancel it.
 void showAlertPop(Game& game, std::string title, std::string message, std::vector<std::string> buttons,
                   platform::AlertListener listener);
+// The alert that a file of the player's could not be written.
+void showSaveFailedAlert(Game& game);
 
 }  // namespace game

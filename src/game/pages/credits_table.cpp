@@ -44,7 +44,9 @@ const std::vector<CreditPage>& creditPages() {
           {kInmate, "Google Benchmark", "", 0, "Times every step. Apache License 2.0.", {}}}},
         {"t_prisonerOfTheMonth.png", 20,
          {{kInmate, "Debian", "", 0, "The ground this prison stands on. Free software under many licences.",
-           {website("https://www.debian.org")}}}},
+           {website("https://www.debian.org")}},
+          {kInmate, "FluidR3_GM sound font", "", 0, "Every instrument of the prison band, by Frank Wen. MIT License.",
+           {}}}},
     };
     return pages;
 }

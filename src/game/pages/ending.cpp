@@ -19,8 +19,8 @@ void finish(Game& game, const Ending& ending) {
     const bool goalDone = contains(game.data.titles, std::string(kPersonalGoalTitle));
     game.data.myRecord.endResult =
         goalDone || ending.returnResult.empty() ? ending.endResult : ending.returnResult;
-    saveRecord(game);
-    createFinalPage(game, game.data.charInfos.head, {});
+    const bool saved = saveRecord(game);
+    createFinalPage(game, game.data.charInfos.head, {}, !saved);
 }
 
 // Shows the queued titles one panel at a time; once none is left the

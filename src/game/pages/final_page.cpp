@@ -34,7 +34,9 @@ constexpr std::array<const char*, 17> kGangTitleOrder = {
     "titles_mobsters_member",  "titles_goldCoin_member",  "titles_rosesAndGuns_member",  "titles_heartBreakers_member",
     "titles_goodBoy"};
 
+// Nothing for a prisoner outside the roster: the pages show his roster entry.
 std::optional<RecordFields> findRecord(const Game& game, int head) {
+    if (!isRosterPrisoner(head)) return std::nullopt;
     for (const PrisonerRecord& record : game.history.prisoner)
         if (record.head == head) return readRecord(record);
     return std::nullopt;
@@ -62,7 +64,7 @@ std::shared_ptr<platform::Group> person(Game& game, int number) {
     return group;
 }
 
-void recordPage(Game& game, PageGroup& page, const RecordFields& record) {
+void recordPage(Game& game, PageGroup& page, const RecordFields& record, bool unsaved) {
     const double top = pageTop(game);
     // A record without an ending has neither its picture nor its remark.
     if (!record.endResult.empty()) {
@@ -87,6 +89,9 @@ void recordPage(Game& game, PageGroup& page, const RecordFields& record) {
     else addText(page, daysText(game.texts, record.prisonSentence), kMyFont2, 17, 160, top + 330);
     addHeading(game, page, "t_finalPage_days.png", 160, top + 370);
     addText(page, daysText(game.texts, record.myDay), kMyFont2, 17, 160, top + 400);
+    if (unsaved)
+        createMultiLineText(game, {.text = game.texts.text("saveFailed"), .font = kMyFont, .fontSize = 12, .width = 200,
+                                   .x = 160, .y = top + 435, .textColor = kRed, .displayGrp = &page});
 }
 
 void skillsAndTeamPage(Game& game, PageGroup& page, const RecordFields& record) {
@@ -137,7 +142,7 @@ void finalPageContent(Game& game, PageGroup& page) {
     if (!record) return;
     const int number = page.currentNum;
     const int victimPages = page.carry.VictimNum;
-    if (number == 1) recordPage(game, page, *record);
+    if (number == 1) recordPage(game, page, *record, page.carry.unsaved);
     else if (number == 2) skillsAndTeamPage(game, page, *record);
     else if (number <= 2 + victimPages) victimPage(game, page, number - 2);
     else nickNamePage(game, page, *record, number - 2 - victimPages);
@@ -167,7 +172,7 @@ std::string bestGangTitle(const RecordFields& record) {
     return "";
 }
 
-void createFinalPage(Game& game, int head, std::optional<std::string_view> direction) {
+void createFinalPage(Game& game, int head, std::optional<std::string_view> direction, bool unsaved) {
     if (game.skillPageGrp) {
         showPage(game, finalPageScreen(), std::nullopt, direction.value_or("right"));
         return;
@@ -175,7 +180,8 @@ void createFinalPage(Game& game, int head, std::optional<std::string_view> direc
     const auto record = findRecord(game, head);
     if (!record) return;
     PageCarry carry{.whichChar = head, .deadList = record->deadList,
-                    .VictimNum = (record->deadList.size() + kVictimsPerPage - 1) / kVictimsPerPage};
+                    .VictimNum = (record->deadList.size() + kVictimsPerPage - 1) / kVictimsPerPage,
+                    .unsaved = unsaved};
     showPage(game, finalPageScreen(), 1, direction.value_or("right"), std::move(carry));
 }
 

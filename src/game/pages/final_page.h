@@ -14,8 +14,9 @@ class Game;
 struct RecordFields;
 
 // The page builder: opens the record of `head` (nothing when he has none), or
-// turns the open final page.
-void createFinalPage(Game& game, int head, std::optional<std::string_view> direction);
+// turns the open final page. `unsaved`: the record could not be written, which
+// its first page tells.
+void createFinalPage(Game& game, int head, std::optional<std::string_view> direction, bool unsaved = false);
 
 // Its close: after an ending it brings the player to the main menu, whose
 // hall-of-fame guard then speaks; on the main menu it only closes.

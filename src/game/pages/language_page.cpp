@@ -49,9 +49,13 @@ void fillList(Game& game, MenuPopup& popup) {
     }
 }
 
+// The language takes effect at the next start, so only a written file counts.
 void confirm(Game& game, const std::string& code) {
+    if (!saveJsonFile(game, kLanguageFile, code)) {
+        showSaveFailedAlert(game);
+        return;
+    }
     game.language = code;
-    saveJsonFile(game, kLanguageFile, code);
     showAlertPop(game, kAlertTitle, kAlertMessage, {"OK"}, [&game](int) { game.runtime.native().quit(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/hooks.h"
+#include "game/pages/back_key.h"
 #include "game/pages/menu_popup.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
@@ -39,7 +40,7 @@ void closeAs(Game& game, bool quit, bool remake) {
 void toggle(Game& game, int position, double value) {
     game.musicSetting[position] = value;
     applySoundSettings(game);
-    saveMusicSetting(game);
+    if (!saveMusicSetting(game)) showSaveFailedAlert(game);
 }
 
 void fillMenu(Game& game, MenuPopup& popup) {

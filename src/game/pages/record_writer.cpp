@@ -35,17 +35,19 @@ RecordFields readRecord(const PrisonerRecord& record) {
             field = {};
         }
     });
+    for (OneList<int>* inmates : {&fields.deadList, &fields.escapeTeam, &fields.abandoned})
+        std::erase_if(inmates->vector(), [](int number) { return !isRosterPrisoner(number); });
     return fields;
 }
 
-void saveRecord(Game& game) {
+bool saveRecord(Game& game) {
     auto& records = game.history.prisoner.vector();
     PrisonerRecord record = storedRecord(prisonerRecord(game.data));
     const auto earlier = std::find_if(records.begin(), records.end(),
                                       [&](const PrisonerRecord& kept) { return kept.head == record.head; });
     if (earlier != records.end()) *earlier = std::move(record);
     else records.push_back(std::move(record));
-    saveHistory(game);
+    return saveHistory(game);
 }
 
 }  // namespace game

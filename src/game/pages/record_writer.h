@@ -49,11 +49,13 @@ struct RecordFields {
 RecordFields prisonerRecord(const GameData& data);
 // The record in the hall of fame's stored form.
 PrisonerRecord storedRecord(const RecordFields& fields);
-// A stored record's fields; one that is missing or of the wrong kind keeps its default.
+// A stored record's fields; one that is missing or of the wrong kind keeps its
+// default, and the inmates of its lists who are not in the roster are left out.
 RecordFields readRecord(const PrisonerRecord& record);
 
 // Writes the running game's record into game.history and saves the History
-// file. A failed write keeps the record in memory for the next write.
-void saveRecord(Game& game);
+// file; false when it could not be written, the record then kept in memory
+// for the next write.
+bool saveRecord(Game& game);
 
 }  // namespace game

@@ -37,6 +37,7 @@ struct PageCarry {
     int whichChar = 0;            // the final page's prisoner
     OneList<int> deadList;        // the final page's victims, copied at the opening
     int VictimNum = 0;            // victim pages
+    bool unsaved = false;         // the final page's record could not be written
     platform::NodeWatch myChar;   // the prisoner selection page's figure
     OneList<int> myFriendArray;   // the character page's friends and enemies, fixed at the opening
     OneList<int> myEnemyArray;

@@ -278,7 +278,8 @@ bool tunnelStepDone(const Game& game, const EscapeRequirement& requirement) {
 const std::vector<RouteNode>& routeNodes() { return kRouteNodes; }
 
 const RouteNode* findRouteNode(std::string_view label) {
-    const auto found = std::ranges::find(kRouteNodes, label, &RouteNode::label);
+    const auto found = std::find_if(kRouteNodes.begin(), kRouteNodes.end(),
+                                    [&](const RouteNode& node) { return node.label == label; });
     return found == kRouteNodes.end() ? nullptr : &*found;
 }
 
@@ -288,11 +289,12 @@ std::string translateLocation(const Game& game, std::string_view label) {
 }
 
 bool checkIfThere(const GameData& data, std::string_view label) {
-    return std::ranges::any_of(data.escapePlans, [&](const EscapePlanStep& step) { return step.label == label; });
+    return std::any_of(data.escapePlans.begin(), data.escapePlans.end(),
+                       [&](const EscapePlanStep& step) { return step.label == label; });
 }
 
 bool checkIfGotMission(const GameData& data, std::string_view label, std::string_view firstId) {
-    return std::ranges::any_of(data.escapePlans, [&](const EscapePlanStep& step) {
+    return std::any_of(data.escapePlans.begin(), data.escapePlans.end(), [&](const EscapePlanStep& step) {
         return step.label == label && step.requirements && step.requirements->has(1) &&
                (*step.requirements)[1].id == firstId;
     });
@@ -368,7 +370,8 @@ std::vector<std::string> successorsOf(const GameData& data) {
         const bool donuts = last.requirements && last.requirements->has(1) && (*last.requirements)[1].id == "donuts";
         return {donuts ? "MAIN GATE" : "SECURITY ROOM"};
     }
-    const auto found = std::ranges::find(kSuccessors, last.label, &Successors::label);
+    const auto found = std::find_if(kSuccessors.begin(), kSuccessors.end(),
+                                    [&](const Successors& next) { return next.label == last.label; });
     if (found == kSuccessors.end()) return {};
     const bool onlyStep = data.escapePlans.size() == 1 && isCellLabel(last.label);
     return onlyStep ? found->onlyStep : found->later;
@@ -378,7 +381,8 @@ bool planReady(Game& game) {
     const auto& plans = game.data.escapePlans;
     for (int index = 1; index <= plans.size(); ++index)
         if (!isPlanStepMet(game, index)) return false;
-    return std::ranges::any_of(kFreedomLabels, [&](std::string_view label) { return checkIfThere(game.data, label); });
+    return std::any_of(kFreedomLabels.begin(), kFreedomLabels.end(),
+                       [&](std::string_view label) { return checkIfThere(game.data, label); });
 }
 
 namespace {

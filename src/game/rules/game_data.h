@@ -21,6 +21,8 @@ namespace game {
 // any count the game reaches in play: a Data file beyond it is refused, and
 // counts saturate at it, so that adding to a count never overflows.
 inline constexpr int kCountLimit = 1'000'000'000;
+// Each need (happiness, energy, health) runs from 0 to this.
+inline constexpr int kNeedLimit = 100;
 
 // The mad doctor's operations bought, by stat, and the one under way.
 struct MadDoctorState {

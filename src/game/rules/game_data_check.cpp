@@ -20,6 +20,7 @@ namespace {
 constexpr int kNeedCount = 3;       // happiness, energy, health
 constexpr int kLastRank = 4;        // 1 leader ... 4 member
 constexpr int kLastHour = 23;
+constexpr int kLastArea = 6;        // an area's list of scenes
 constexpr int kFourMenCellMates = 3;
 constexpr int kTwoMenCellMates = 1;
 constexpr int kLastBetTier = 4;
@@ -28,8 +29,6 @@ constexpr int kVacantSeat = -1;     // a dead leader without a successor
 
 const std::vector<std::string_view> kStatNames = {"str", "agi", "int", "cha", "luck"};
 const std::vector<std::string_view> kCellTypes = {"cell1", "cell2", "cell3"};
-
-bool isPrisoner(int number) { return number >= 1 && number <= kPrisonerCount; }
 
 template <typename List, typename Test>
 bool every(const List& list, Test test) {
@@ -48,7 +47,7 @@ bool keysAmong(const Table& table, const std::vector<std::string>& keys) {
 
 bool rosterTable(const ByName<OneList<int>>& table, const std::vector<std::string>& keys) {
     return keysAmong(table, keys) &&
-           every(table, [](const auto& entry) { return every(entry.second, isPrisoner); });
+           every(table, [](const auto& entry) { return every(entry.second, isRosterPrisoner); });
 }
 
 bool pairOrNone(int size) { return size == 0 || size == 2; }
@@ -71,13 +70,16 @@ bool inventoryRowsSound(const OneList<InventoryRow>& rows) {
     });
 }
 
-// Every whole number of the record, at any depth, within the count bound.
-bool wholeNumbersBounded(const Json& json) {
-    if (json.is_structured()) return every(json, wholeNumbersBounded);
+// Every number of the record, at any depth, within the count bound.
+bool numbersBounded(const Json& json) {
+    if (json.is_structured()) return every(json, numbersBounded);
     if (json.is_number_unsigned()) return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(kCountLimit);
     if (json.is_number_integer()) return std::abs(json.get<std::int64_t>()) <= kCountLimit;
+    if (json.is_number_float()) return std::abs(json.get<double>()) <= kCountLimit;
     return true;
 }
+
+bool inArea(const Location& location) { return location.area >= 1 && location.area <= kLastArea; }
 
 struct Rule {
     const char* fault;
@@ -93,7 +95,7 @@ const std::vector<Rule>& rules() {
     static const std::vector<std::string> presentKeys = withKeys(kGangKeys, {kOthers, kOthers1, kOthers2});
     static const std::vector<std::string> waitingKeys = withKeys(kGangKeys, {kOthers});
     static const std::vector<Rule> list = {
-        {"the player is no prisoner of the roster", [](const GameData& d, const GameTable&) { return isPrisoner(d.charInfos.head); }},
+        {"the player is no prisoner of the roster", [](const GameData& d, const GameTable&) { return isRosterPrisoner(d.charInfos.head); }},
         {"the player's gang is unknown",
          [](const GameData& d, const GameTable&) { return d.charInfos.gang.empty() || among(kGangKeys, d.charInfos.gang); }},
         {"the gang rank is outside 0 to 4",
@@ -113,6 +115,13 @@ const std::vector<Rule>& rules() {
          }},
         {"the job is no work place", [](const GameData& d, const GameTable& t) { return t.jobInfo.contains(d.job); }},
         {"the hour is outside 0 to 23", [](const GameData& d, const GameTable&) { return d.myTime >= 0 && d.myTime <= kLastHour; }},
+        {"the day is before the first", [](const GameData& d, const GameTable&) { return d.myDay >= 0; }},
+        {"a need is outside 0 to 100",
+         [](const GameData& d, const GameTable&) {
+             return every(d.stats, [](int need) { return need >= 0 && need <= kNeedLimit; });
+         }},
+        {"the area is outside 1 to 6",
+         [](const GameData& d, const GameTable&) { return inArea(d.location) && inArea(d.prevLocation); }},
         {"the cell type is unknown", [](const GameData& d, const GameTable&) { return among(kCellTypes, d.myCellType); }},
         {"the escape plan has no start", [](const GameData& d, const GameTable&) { return !d.escapePlans.empty(); }},
         {"a cell holds too many mates",
@@ -126,7 +135,7 @@ const std::vector<Rule>& rules() {
         {"a gang leader is no prisoner of the roster",
          [](const GameData& d, const GameTable&) {
              return keysAmong(d.gangleader, kGangKeys) &&
-                    every(d.gangleader, [](const auto& seat) { return isPrisoner(seat.second) || seat.second == kVacantSeat; });
+                    every(d.gangleader, [](const auto& seat) { return isRosterPrisoner(seat.second) || seat.second == kVacantSeat; });
          }},
         {"a list of inmates holds someone who is no prisoner of the roster",
          [](const GameData& d, const GameTable&) {
@@ -135,14 +144,14 @@ const std::vector<Rule>& rules() {
                  &d.escapeTeam, &d.deadList, &d.cellMate1, &d.cellMate2, &d.myRecord.bullyArray, &d.myRecord.extortArray,
                  &day.stayAwayList, &day.druggedCoffee, &day.escapeTeamHelped, &day.solitaryList, &day.injuredList,
                  &day.boxingInfo.bribeBoxer};
-             return every(lists, [](const OneList<int>* list) { return every(*list, isPrisoner); }) &&
-                    (!d.abandoned || every(*d.abandoned, isPrisoner));
+             return every(lists, [](const OneList<int>* list) { return every(*list, isRosterPrisoner); }) &&
+                    (!d.abandoned || every(*d.abandoned, isRosterPrisoner));
          }},
         {"the boxing match is not two fighters of the roster",
          [](const GameData& d, const GameTable&) {
              const BoxingInfo& boxing = d.weeklyReset.boxingInfo;
              return pairOrNone(boxing.fighters.size()) && pairOrNone(boxing.odds.size()) &&
-                    every(boxing.fighters, [](int fighter) { return fighter == 0 || isPrisoner(fighter); });
+                    every(boxing.fighters, [](int fighter) { return fighter == 0 || isRosterPrisoner(fighter); });
          }},
         {"the boxing bet or cycle is out of range",
          [](const GameData& d, const GameTable&) {
@@ -168,8 +177,8 @@ const std::vector<Rule>& rules() {
              return (current.empty() || among(kStatNames, current)) &&
                     every(d.myRecord.madDoctor, [](const std::string& stat) { return among(kStatNames, stat); });
          }},
-        {"a whole number is beyond the count bound",
-         [](const GameData& d, const GameTable&) { return wholeNumbersBounded(Json(d)); }},
+        {"a number is beyond the count bound",
+         [](const GameData& d, const GameTable&) { return numbersBounded(Json(d)); }},
     };
     return list;
 }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kRelationLimit = 100;
 constexpr double kFameLimit = 100;
-constexpr int kNeedLimit = 100;
 
 constexpr std::array<std::string_view, 3> kNeeds{"happiness", "energy", "health"};
 constexpr std::array<std::string_view, 5> kCharacteristics{"str", "agi", "int", "cha", "luck"};

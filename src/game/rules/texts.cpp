@@ -61,14 +61,21 @@ bool readTitles(const json& table, std::vector<TitleInfo>& out) {
     return true;
 }
 
-// The table of `fileName` in the language's folder, else in the English one.
+std::optional<json> readTable(const std::filesystem::path& file, const std::function<bool(const json&)>& wellFormed) {
+    std::optional<json> table = readJson(file);
+    if (table && !wellFormed(*table)) table.reset();
+    return table;
+}
+
+// The table of `fileName` in the language's folder, else the English one,
+// which must be sound.
 json loadTable(const std::filesystem::path& contentDir, const std::string& language, const char* fileName,
-               const std::function<bool(const json&)>& wellFormed, json empty) {
-    for (const std::string& folder : {language, std::string(kDefaultLanguage)}) {
-        std::optional<json> table = readJson(contentDir / folder / fileName);
-        if (table && wellFormed(*table)) return *table;
-    }
-    return empty;
+               const std::function<bool(const json&)>& wellFormed) {
+    const std::filesystem::path english = contentDir / kDefaultLanguage / fileName;
+    std::optional<json> table = readTable(english, wellFormed);
+    if (!table) throw ContentError("the game's text table " + english.string() + " is missing or broken");
+    if (language == kDefaultLanguage) return std::move(*table);
+    return readTable(contentDir / language / fileName, wellFormed).value_or(std::move(*table));
 }
 
 }  // namespace
@@ -119,9 +126,9 @@ Texts Texts::load(const std::filesystem::path& contentDir, std::string_view lang
         std::vector<TitleInfo> unused;
         return readTitles(table, unused);
     };
-    return Texts(code, loadTable(contentDir, code, "allText.json", isObject, json::object()),
-                 loadTable(contentDir, code, "nameAndQuest.json", isNameAndQuest, json::object()),
-                 loadTable(contentDir, code, "titleInfo.json", isTitleInfo, json::array()));
+    return Texts(code, loadTable(contentDir, code, "allText.json", isObject),
+                 loadTable(contentDir, code, "nameAndQuest.json", isNameAndQuest),
+                 loadTable(contentDir, code, "titleInfo.json", isTitleInfo));
 }
 
 const json* Texts::find(std::initializer_list<Step> path) const {

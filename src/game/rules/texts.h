@@ -3,6 +3,7 @@
 // Look-ups never throw: a missing text comes back as its key in brackets,
 // such as "[stealFailed.20]".
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,11 @@ struct NameAndQuest {
     OneList<std::string> quests;         // one per prisoner, 102
 };
 
+// The game's own files are missing or broken.
+struct ContentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Texts {
 public:
     // Empty tables in English: every look-up gives its bracketed key.
@@ -91,7 +97,8 @@ public:
 
     // Loads contentDir/<code>/{allText,nameAndQuest,titleInfo}.json. A code outside
     // kLanguages means "en"; a file that is missing or malformed is replaced by
-    // the English one (and, failing that, by an empty table).
+    // the English one. Throws ContentError, naming the file, when an English
+    // table is missing or malformed: the game cannot run without it.
     static Texts load(const std::filesystem::path& contentDir, std::string_view language);
 
     const std::string& language() const { return language_; }

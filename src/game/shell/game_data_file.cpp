@@ -10,16 +10,16 @@ namespace game {
 
 bool saveGameData(Game& game) { return saveJsonFile(game, kDataFile, game.data); }
 
-bool saveRunningGame(Game& game) {
-    if (!saveGameData(game)) {
-        platform::logVerbose(std::string("save point: ") + kDataFile + " could not be written; the game was not saved");
-        return false;
-    }
-    if (!saveHistory(game)) {
-        platform::logVerbose(std::string("save point: ") + kHistoryFile + " could not be written; the game was not saved whole");
-        return false;
-    }
-    return true;
+void saveRunningGame(Game& game, std::function<void(Game&, bool)> then) {
+    std::vector<platform::FileText> files{{kDataFile, platform::encodeJson(game.data)},
+                                          {kHistoryFile, platform::encodeJson(game.history)}};
+    saveValuesInOrder(game, std::move(files), [then = std::move(then)](Game& g, std::size_t written) {
+        if (written == 0)
+            platform::logVerbose(std::string("save point: ") + kDataFile + " could not be written; the game was not saved");
+        else if (written == 1)
+            platform::logVerbose(std::string("save point: ") + kHistoryFile + " could not be written; the game was not saved whole");
+        then(g, written == 2);
+    });
 }
 
 std::optional<GameData> loadGameData(Game& game) {

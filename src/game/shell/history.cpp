@@ -8,6 +8,18 @@
 
 namespace game {
 
+namespace {
+
+// The object's fields other than the known ones, each copied once.
+nlohmann::json otherFieldsOf(const nlohmann::json& object, std::initializer_list<std::string_view> known) {
+    nlohmann::json other = nlohmann::json::object();
+    for (auto field = object.begin(); field != object.end(); ++field)
+        if (!contains(known, field.key())) other.emplace(field.key(), field.value());
+    return other;
+}
+
+}  // namespace
+
 void to_json(nlohmann::json& j, const PrisonerRecord& record) {
     j = record.otherFields;
     j["head"] = record.head;
@@ -18,9 +30,7 @@ void from_json(const nlohmann::json& j, PrisonerRecord& record) {
     record = PrisonerRecord{};
     platform::readField(j, "head", record.head);
     platform::readField(j, "titles", record.titles);
-    record.otherFields = j;
-    record.otherFields.erase("head");
-    record.otherFields.erase("titles");
+    record.otherFields = otherFieldsOf(j, {"head", "titles"});
 }
 
 void to_json(nlohmann::json& j, const HistoryData& history) {
@@ -39,9 +49,7 @@ void from_json(const nlohmann::json& j, HistoryData& history) {
     platform::readField(j, "prisoner", history.prisoner);
     platform::readField(j, "version", history.version);
     platform::readField(j, "rateItReminder", history.rateItReminder);
-    history.otherFields = j;
-    for (const char* known : {"personalGoal", "titles", "prisoner", "version", "rateItReminder"})
-        history.otherFields.erase(known);
+    history.otherFields = otherFieldsOf(j, {"personalGoal", "titles", "prisoner", "version", "rateItReminder"});
 }
 
 void rebuildFromRecords(HistoryData& history) {

@@ -26,13 +26,15 @@ void showTwin(const platform::NodeWatch& whenOn, const platform::NodeWatch& when
 }  // namespace
 
 std::string readLanguage(Game& game) {
-    const auto code = platform::decodeJson<std::string>(loadValue(game, kLanguageFile));
+    const auto code = loadJsonFile<std::string>(game, kLanguageFile);
     return languageOrDefault(code.value_or(""));
 }
 
 void loadMusicSetting(Game& game) {
-    const auto values = platform::decodeJson<std::vector<double>>(loadValue(game, kMusicFile));
-    if (values && values->size() == 3) game.musicSetting = OneList<double>(*values);
+    const auto values = loadJsonFile<std::vector<double>>(game, kMusicFile);
+    if (!values) return;
+    if (values->size() == kMusicSettingSize) game.musicSetting = OneList<double>(*values);
+    else markUnreadable(game, kMusicFile, "not three settings");
 }
 
 bool saveMusicSetting(Game& game) {

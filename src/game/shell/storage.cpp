@@ -44,6 +44,14 @@ bool saveValue(Game& game, const std::string& fileName, const std::string& text)
     return keepAsideIfUnreadable(game, fileName) && game.storage.write(fileName, text);
 }
 
+void saveValuesInOrder(Game& game, std::vector<platform::FileText> files, std::function<void(Game&, std::size_t)> done) {
+    // An unreadable file is moved aside now; the files after one that cannot be are not written.
+    std::size_t clear = 0;
+    while (clear < files.size() && keepAsideIfUnreadable(game, files[clear].name)) ++clear;
+    files.resize(clear);
+    game.storage.writeInOrder(std::move(files), [&game, done = std::move(done)](std::size_t written) { done(game, written); });
+}
+
 std::string loadValue(Game& game, const std::string& fileName) { return game.storage.read(fileName); }
 
 bool checkGotSave(Game& game, const std::string& fileName) {

@@ -3,10 +3,13 @@
 // file name, and JSON records on top of them. A stored record that exists but
 // cannot be read or used is moved aside under a new name before the game
 // writes that file, so nothing the player had is silently lost.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/json.h"
+#include "platform/storage.h"
 
 namespace game {
 
@@ -23,6 +26,11 @@ inline constexpr const char* kMusicFile = "vlst_music.txt";
 // "<name>.unreadable-<UTC time>" (never over another file); when that fails,
 // nothing is written.
 bool saveValue(Game& game, const std::string& fileName, const std::string& text);
+// Writes the files in order on the storage's writer thread, off the frame,
+// each as saveValue writes it, stopping at the first that cannot be written.
+// `done` gets how many were written, in a later frame; it is not called once
+// the session has ended (which waits for the writes).
+void saveValuesInOrder(Game& game, std::vector<platform::FileText> files, std::function<void(Game&, std::size_t)> done);
 // The whole content, or "" when the file cannot be read.
 std::string loadValue(Game& game, const std::string& fileName);
 // Whether the file can be opened for reading; a file marked unreadable counts

@@ -74,7 +74,9 @@ void writeTopBarTexts(Game& game) {
     if (top.timer_t) top.timer_t->text = clockText(data.myTime);
 }
 
-bool isScheduleHour(int hour) { return std::ranges::find(kScheduleHours, hour) != std::end(kScheduleHours); }
+bool isScheduleHour(int hour) {
+    return std::find(std::begin(kScheduleHours), std::end(kScheduleHours), hour) != std::end(kScheduleHours);
+}
 
 void testRandomEvent(Game& game) {
     WeeklyReset& today = game.data.weeklyReset;

@@ -50,7 +50,8 @@ void shuffleRandomEvent(Game& game) {
     Deck<std::string>& deck = game.table.randomEvent;
     std::vector<std::string> cards = shuffleArray(game.random, deck.rules());
     const bool confrontationFirst = !cards.empty() && (cards.front() == "bully" || cards.front() == "extort");
-    if (const auto bully = std::ranges::find(cards, "bully"); !confrontationFirst && bully != cards.end())
+    const auto bully = std::find(cards.begin(), cards.end(), "bully");
+    if (!confrontationFirst && bully != cards.end())
         std::rotate(cards.begin(), bully, bully + 1);
     deck.reorder(std::move(cards));
 }

@@ -23,9 +23,15 @@ void fadeOut(Game& game, const std::shared_ptr<platform::Group>& layer, const st
                                           }});
 }
 
-void tearDown(Game& game) {
+// The old scene ends; its layer, with the blocker that holds it, is left to fade.
+struct OldScene {
+    std::shared_ptr<platform::Group> layer;
+    std::shared_ptr<Blocker> blocker;
+};
+
+OldScene tearDown(Game& game) {
     SceneGrp& old = game.sceneGrp;
-    if (!old.layer) return;
+    if (!old.layer) return {};
     if (old.signBoardFix) game.runtime.frameListeners().remove(old.signBoardFix);
     removeDialogue(game);
     game.hooks.deselectChar(game);
@@ -33,7 +39,7 @@ void tearDown(Game& game) {
     const auto blocker = createBlocker(game, "noColor", kSceneFadeBlocker);
     game.hooks.removeAllFaces(game);
     for (const CharFigurePtr& figure : old.allCharArray) cancelCharTransitions(game, *figure);
-    fadeOut(game, old.layer, blocker);
+    return {old.layer, blocker};
 }
 
 void startScene(Game& game, const std::string& id, bool isWork) {
@@ -49,12 +55,29 @@ void startScene(Game& game, const std::string& id, bool isWork) {
     scene.isWork = isWork;
 }
 
+// The new layer shows, and the old one fades over it, once the new place's
+// pictures are decoded (off the frame where frames are drawn; at once elsewhere).
+void showWhenPicturesReady(Game& game, OldScene old) {
+    const std::shared_ptr<platform::Group> layer = game.sceneGrp.layer;
+    const bool wasVisible = layer->isVisible;
+    auto ready = std::make_shared<bool>(false);
+    game.runtime.preparePictures(*layer, [&game, old, ready, wasVisible, weak = std::weak_ptr(layer)] {
+        *ready = true;
+        const auto shown = weak.lock();
+        if (!shown) return;  // the session ended
+        shown->isVisible = wasVisible;
+        if (old.layer) fadeOut(game, old.layer, old.blocker);
+    });
+    if (!*ready) layer->isVisible = false;
+}
+
 }  // namespace
 
 void createLocation(Game& game, const std::string& id, bool isWork) {
-    tearDown(game);
+    OldScene old = tearDown(game);
     startScene(game, id, isWork);
     if (const LocationBuilder* build = locationTable().find(id)) (*build)(game);
+    showWhenPicturesReady(game, std::move(old));
     if (id == "mainMenu") return;
     game.hooks.arrivalRules(game);
     if (!game.sceneGrp.barSettled) game.hooks.showActionButtons(game, nullptr);

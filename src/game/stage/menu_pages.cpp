@@ -77,7 +77,8 @@ int goalsNeeded(const PageMember& page, int offset) {
 int goalsCompleted(const Game& game) { return game.history.personalGoal.size(); }
 
 bool playedBefore(const Game& game, int number) {
-    return std::ranges::any_of(game.history.prisoner, [number](const PrisonerRecord& r) { return r.head == number; });
+    return std::any_of(game.history.prisoner.begin(), game.history.prisoner.end(),
+                       [number](const PrisonerRecord& r) { return r.head == number; });
 }
 
 void walkOff(Game& game, CharFigure& figure, double dx, double delayMs) {
@@ -172,7 +173,8 @@ CharFigurePtr makePageFigure(Game& game, const PageMember& page, int number, int
 
 // Lowest on screen first.
 void insertByDepth(std::vector<CharFigurePtr>& list, const CharFigurePtr& figure) {
-    const auto at = std::ranges::find_if(list, [&](const CharFigurePtr& other) { return other->y <= figure->y; });
+    const auto at =
+        std::find_if(list.begin(), list.end(), [&](const CharFigurePtr& other) { return other->y <= figure->y; });
     list.insert(at, figure);
 }
 
@@ -219,7 +221,8 @@ void showHint(Game& game, const PageMember& page) {
 }
 
 bool lastRecordShown(const SceneGrp& scene) {
-    return std::ranges::any_of(scene.newGameCharArray, [](const CharFigurePtr& f) { return f->lastMan; });
+    return std::any_of(scene.newGameCharArray.begin(), scene.newGameCharArray.end(),
+                       [](const CharFigurePtr& f) { return f->lastMan; });
 }
 
 void arrive(Game& game, MenuPageKind kind) {

@@ -180,7 +180,9 @@ void playerSays(Game& game, const std::string& text, const std::string& colour, 
 }
 
 void saveTutorial(Game& game) {
-    if (!saveRunningGame(game)) showActionNotice(game, game.texts.text("saveFailed"), true);
+    saveRunningGame(game, [](Game& g, bool saved) {
+        if (!saved) showActionNotice(g, g.texts.text("saveFailed"), true);
+    });
 }
 
 void startLesson(Game& game) {

@@ -17,6 +17,7 @@
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "platform/json.h"
+#include "support/full_disk.h"
 #include "support/own_cell_fixture.h"
 
 namespace game::test {
@@ -155,6 +156,8 @@ TEST_F(EscapeStart, AWardensOfficePlanStartsFromAnywhere) {
     enter("bg_outdoor1");
     pressCommand(game, "escapeNow");
     EXPECT_TRUE(game.table.escapingNow);
+    EXPECT_EQ(game.table.escapeProgress, 1) << "the first step waits for the save";
+    harness.frames(1);
     EXPECT_EQ(game.table.escapeProgress, 2);
     EXPECT_EQ(game.sceneGrp.whichScene, escapeNodeScene("WARDEN'S OFFICE"));
 }
@@ -186,12 +189,10 @@ TEST_F(EscapeStart, InTheOwnCellTheStartingLineComesThenTheMapAndAContinueResume
 }
 
 TEST(EscapeStartSaveFailure, ThePlayerIsToldAndTheEscapeGoesOnWithContinue) {
-    // A directory where the Data file belongs: no save can replace it.
-    EscapeStartGame g({.prepareDocuments = [](const std::filesystem::path& dir) {
-        std::filesystem::create_directory(dir / kDataFile);
-    }});
+    EscapeStartGame g;
     g.planThroughTheRoof();
     g.enterCell("cell3", 22);
+    FullDisk full;  // no save can be written
     g.escapeNowOnTheMap();
     EXPECT_EQ(bubbleLine(g.game), g.game.texts.text("saveFailed"));
     EXPECT_FALSE(g.game.escapeMapScroll);

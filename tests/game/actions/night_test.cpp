@@ -8,7 +8,11 @@
 #include "game/core/contains.h"
 #include "game/rules/checks.h"
 #include "game/shell/storage.h"
+#include "support/full_disk.h"
+#include "platform/storage.h"
+#include "support/bar_reading.h"
 #include "support/own_cell_fixture.h"
+#include "support/storage_temp_dir.h"
 
 namespace game::test {
 namespace {
@@ -47,6 +51,40 @@ TEST_F(NightTest, ASleepAtEightSavesDreamsAndWakesTheRestedPlayerInTheYard) {
     EXPECT_FALSE(data().weeklyReset.eatFood);
     EXPECT_FALSE(data().petBonus.has_value());
     EXPECT_TRUE(data().location.scene.starts_with("bg_outdoor"));
+}
+
+// The save is written off the frame: "saved" and the report wait until both
+// files are durable, the bar holds nothing to press meanwhile.
+TEST_F(NightTest, TheSavedWordAndTheReportWaitForBothFilesToBeWritten) {
+    data().weeklyReset.eatFood = true;
+    enterCell("cell3", 20);
+    pressCommand(game, "sleep");
+    EXPECT_EQ(bubbleLine(game), "");
+    EXPECT_TRUE(barCommands(game).empty());
+    harness.frames(1);
+    EXPECT_EQ(bubbleLine(game), game.texts.text("savegame"));
+    EXPECT_EQ(barCommands(game), std::vector<std::string>{"continue"});
+    const auto saved = platform::decodeJson<GameData>(harness.document(kDataFile));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->myTime, 20);
+    EXPECT_FALSE(harness.document(kHistoryFile).empty());
+}
+
+// Ending the session while a save is under way waits for it: both files land whole.
+TEST(NightSaveAtTheEnd, EndingTheSessionWaitsForTheSaveUnderWay) {
+    platform::test::TempDir documents;
+    documents.writeFile(kLanguageFile, "\"en\"");
+    {
+        OwnCellGame night({.documentsDir = documents.path()});
+        night.data().weeklyReset.eatFood = true;
+        night.enterCell("cell3", 21);
+        pressCommand(night.game, "sleep");
+    }
+    platform::Storage storage(documents.path());
+    const auto saved = platform::decodeJson<GameData>(storage.read(kDataFile));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->myTime, 21);
+    EXPECT_FALSE(storage.read(kHistoryFile).empty());
 }
 
 TEST_F(NightTest, WarningsComeByTheNightsInARowAndCountBackDown) {
@@ -147,12 +185,10 @@ TEST_F(NightTest, TheMedicalCardAloneLeadsStraightIntoTheNight) {
 }
 
 TEST(NightSaveFailure, ThePlayerIsToldAndTheNightGoesOn) {
-    // A directory where the Data file belongs: no save can replace it.
-    OwnCellGame night({.prepareDocuments = [](const std::filesystem::path& dir) {
-        std::filesystem::create_directory(dir / kDataFile);
-    }});
+    OwnCellGame night;
     night.data().weeklyReset.eatFood = true;
     night.enterCell("cell3", 22);
+    FullDisk full;  // no save can be written
     night.press("sleep");
     EXPECT_EQ(bubbleLine(night.game), night.game.texts.text("saveFailed"));
     night.continueToPanel();

@@ -1,34 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "game/bar/bottom_bar.h"
 #include "game/hooks.h"
 #include "platform/image.h"
 #include "support/record_fixture.h"
-#include "support/storage_temp_dir.h"
 
 namespace game::test {
 namespace {
 
-// A data folder holding only the "wrong" sound, so that its playing is seen, and the build's
-// pictures.
-HarnessOptions withWrongSound() {
-    static const platform::test::TempDir data;
-    std::filesystem::create_directories(data.path() / "assets" / "sounds");
-    std::ofstream(data.path() / "assets" / "sounds" / "wrong.wav") << "x";
-    if (!std::filesystem::exists(data.path() / "assets" / "images"))
-        std::filesystem::create_directory_symlink(std::filesystem::path(QUARNEL_DATA_DIR) / "assets" / "images",
-                                                  data.path() / "assets" / "images");
-    return {.dataDir = data.path()};
-}
-
 class NotEnoughBanner : public RecordTest {
 protected:
-    NotEnoughBanner() : RecordTest(withWrongSound()) {}
-
     const std::optional<NotEnoughGrp>& shown() const { return game.btmNavGrp.notEnoughGrp; }
 
     int wrongSounds() {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +9,6 @@
 #include "support/record_fixture.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
-#include "support/storage_temp_dir.h"
 
 namespace game::test {
 namespace {
@@ -121,18 +118,8 @@ TEST_F(Dispatcher, TheGenericLeaveNeverRunsWhereTheLocationOwnsIt) {
     }
 }
 
-// A data folder holding only the click sound, so that its playing is seen.
-HarnessOptions withClickSound() {
-    static const platform::test::TempDir data;
-    std::filesystem::create_directories(data.path() / "assets" / "sounds");
-    std::ofstream(data.path() / "assets" / "sounds" / "mouseUp4.wav") << "x";
-    return {.dataDir = data.path()};
-}
-
-class DispatcherClick : public Dispatcher {
-protected:
-    DispatcherClick() : Dispatcher(withClickSound()) {}
-};
+// On the build's data folder, whose click sound plays.
+using DispatcherClick = Dispatcher;
 
 TEST_F(DispatcherClick, UnknownCommandOnlyClicksAndIsRemembered) {
     harness.audio().clearCalls();

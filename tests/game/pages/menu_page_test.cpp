@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "game/pages/language_page.h"
 #include "game/shell/settings.h"
@@ -12,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/native.h"
 #include "platform/runtime.h"
+#include "support/full_disk.h"
 #include "support/page_support.h"
 
 namespace game {
@@ -152,6 +154,42 @@ TEST(LanguagePage, OnlyTheOtherLanguagesReactAndChoosingOneSavesItAlertsAndExits
     GameHarness next({.documentsDir = first.documentsDir()});
     EXPECT_EQ(next.game().language, "fr");
     EXPECT_EQ(next.game().texts.language(), "fr");
+}
+
+// A file that cannot be written is told in an alert, and nothing is said to be saved.
+TEST(MenuFiles, ASettingThatCannotBeWrittenSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(GameHarness&)> choose;
+    };
+    const auto language = [](GameHarness& harness) {
+        createLanguagePage(harness.game(), nullptr, "fr");
+        settle(harness);
+        ASSERT_TRUE(harness.tapButton("yes"));
+    };
+    const auto toggle = [](const char* button) {
+        return [button](GameHarness& harness) {
+            createMenuPage(harness.game());
+            settle(harness);
+            ASSERT_TRUE(harness.tapButton(button));
+        };
+    };
+    const Case cases[] = {{"language", language}, {"music", toggle("musicOn")}, {"sound", toggle("soundOn")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness harness;
+        Game& game = harness.game();
+        {
+            test::FullDisk full;
+            c.choose(harness);
+        }
+        const auto alerts = game.runtime.native().openAlerts();
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].message, game.texts.text("saveFailed"));
+        EXPECT_EQ(game.language, "en");
+        ASSERT_TRUE(harness.answerAlert("OK"));
+        for (const auto& call : game.runtime.native().calls()) EXPECT_NE(call.kind, platform::NativeCall::Kind::Quit);
+    }
 }
 
 TEST(LanguagePage, WithAnUnofferedLanguageEveryButtonReacts) {

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "game/hooks.h"
 #include "game/pages/credits_page.h"
 #include "game/pages/final_page.h"
+#include "game/pages/list_page.h"
 #include "game/pages/record_writer.h"
 #include "game/pages/titles_page.h"
 #include "game/rules/setup_character.h"
+#include "game/shell/storage.h"
 #include "game/stage/location.h"
 #include "platform/native.h"
 #include "support/page_pictures.h"
@@ -192,6 +196,57 @@ TEST(CreditsPage, ItsLinksOpenTheirAddressesAndLeaveThePageOpen) {
     settle(harness);
     EXPECT_FALSE(game.skillPageGrp->b_right->isVisible);
     EXPECT_TRUE(pageShows(game, "6/6"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A stored History whose records name inmates, skills, titles and endings the
+// game does not have: every page of every record opens and the rest shows.
+TEST(FinalPage, EveryPageOfAHostileHistoryOpensAndKeepsWhatIsSound) {
+    const char* history = R"({"prisoner": [
+        {},
+        {"head": 500, "escapeTeam": [3]},
+        {"head": -1},
+        {"head": 1, "escapeTeam": [0, 500, -3, 7], "abandoned": [500, 7], "deadList": [103, 2147483647, 8]},
+        {"head": 2, "deadList": [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9], "skills": ["noSkill", 4],
+         "titles": ["titles_nope", ""], "endResult": "../t_nothing", "charStats": {"name": 3}},
+        {"head": 3, "escapeTeam": "all", "deadList": {"a": 1}, "myDay": -5, "prisonSentence": 1e300}
+    ]})";
+    GameHarness harness({.documents = {{kHistoryFile, history}}});
+    Game& game = harness.game();
+    createListGrp(game, kHallOfFameList);
+    settle(harness);
+    ASSERT_EQ(game.listScroll.myItemArray.size(), 6);
+    const std::map<int, std::vector<std::string>> shown = {
+        {1, {game.roster.prisoner(7).charStats.name, game.roster.prisoner(8).charStats.name}},
+        {2, {game.roster.prisoner(9).charStats.name}},
+    };
+    for (const PrisonerRecord& record : game.history.prisoner) {
+        SCOPED_TRACE(record.head);
+        createFinalPage(game, record.head, {});
+        settle(harness);
+        if (!isRosterPrisoner(record.head)) {
+            EXPECT_EQ(game.skillPageGrp, nullptr);
+            continue;
+        }
+        ASSERT_NE(game.skillPageGrp, nullptr);
+        std::vector<std::string> expected = shown.contains(record.head) ? shown.at(record.head) : std::vector<std::string>{};
+        for (int turns = 0; turns < 10; ++turns) {
+            std::erase_if(expected, [&](const std::string& name) { return pageShows(game, name); });
+            if (!game.skillPageGrp->b_right->isVisible) break;
+            tapNode(harness, *game.skillPageGrp->b_right);
+            settle(harness);
+        }
+        EXPECT_TRUE(expected.empty());
+        tapNode(harness, *game.skillPageGrp->b_no);
+        settle(harness);
+        EXPECT_EQ(game.skillPageGrp, nullptr);
+    }
+    EXPECT_NE(harness.document(kHistoryFile).find("500"), std::string::npos);  // the file is kept as it was
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <optional>
 #include <string>
-
-#include <sys/resource.h>
 
 #include "game/core/contains.h"
 #include "game/pages/ending.h"
@@ -11,12 +9,14 @@
 #include "game/shell/storage.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/setup_character.h"
+#include "support/full_disk.h"
 #include "support/page_support.h"
 #include "support/game_harness.h"
 
 namespace game {
 namespace {
 
+using test::FullDisk;
 using test::GameHarness;
 
 HistoryData historyFile(const GameHarness& harness) {
@@ -68,26 +68,6 @@ TEST(RecordWriter, AnEndingWithoutAnAbandonedListWritesAnEmptyOne) {
     EXPECT_EQ(json["prisoner"][0]["deathRow"], false);
 }
 
-// A disk that fills up while the History file is written.
-class FullDisk {
-public:
-    FullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = 64;
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST(RecordWriter, AFailedWriteLeavesTheOldFileWholeAndKeepsTheRecordForTheNextWrite) {
     GameHarness harness;
     Game& game = harness.game();
@@ -128,6 +108,24 @@ TEST(Ending, EveryQueuedTitleIsInTheRecordAndTheGoalPicksTheEndResult) {
         EXPECT_TRUE(game.data.newTitles.empty());
         ASSERT_NE(game.skillPageGrp, nullptr);  // the final page opens
         EXPECT_EQ(game.skillPageGrp->carry.whichChar, 9);
+    }
+}
+
+TEST(Ending, ItsFinalPageTellsWhenTheRecordCouldNotBeWritten) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        GameHarness harness;
+        Game& game = harness.game();
+        setupCharacter(game, 9);
+        {
+            std::optional<FullDisk> disk;
+            if (full) disk.emplace();
+            endGame(game, {.endResult = "t_final_released", .returnResult = "t_final_returnRelease"});
+            test::tapPanelsAway(harness);
+        }
+        ASSERT_NE(game.skillPageGrp, nullptr);
+        EXPECT_EQ(test::joinedTexts(*game.skillPageGrp).find(game.texts.text("saveFailed")) != std::string::npos, full);
+        EXPECT_EQ(harness.document(kHistoryFile).empty(), full);
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include "game/rules/roster.h"
 #include "game/shell/storage.h"
+#include "support/content_files.h"
 #include "support/game_harness.h"
+#include "support/storage_temp_dir.h"
 
 namespace game {
 namespace {
@@ -17,12 +19,13 @@ using nlohmann::json;
 class RosterAtStartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("roster_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         for (const char* language : {"en", "cn"}) writeNameTable(language);
+        // The build's pictures and sounds, so that none is missing.
+        std::filesystem::create_directory_symlink(std::filesystem::path(QUARNEL_DATA_DIR) / "assets",
+                                                  dataDir_ / "assets");
+        for (const char* table : {"allText.json", "titleInfo.json"})
+            std::filesystem::copy_file(test::kContentDir / "en" / table, dataDir_ / "content" / "en" / table);
     }
-    void TearDown() override { std::filesystem::remove_all(dataDir_); }
 
     void writeNameTable(const std::string& language) {
         json guardNames(30, ""), prisonerNames(200, ""), guardSays(30, ""), quests(kPrisonerCount, "");
@@ -46,7 +49,8 @@ protected:
         return options;
     }
 
-    std::filesystem::path dataDir_;
+    const platform::test::TempDir scratch_;
+    const std::filesystem::path& dataDir_ = scratch_.path();
 };
 
 TEST_F(RosterAtStartUp, TakesNamesGreetingsAndGoalsOfTheChosenLanguage) {

@@ -6,6 +6,7 @@
 
 #include "game/core/random.h"
 #include "game/rules/texts.h"
+#include "support/storage_temp_dir.h"
 
 namespace game {
 namespace {
@@ -126,22 +127,19 @@ TEST(Texts, TitleDescriptionIsTheFirstEntryOfThatTitle) {
 
 class TextsLoad : public ::testing::Test {
 protected:
+    // Sound English tables, written over what is there.
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("texts_load_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
         write("en/allText.json", R"({"loadgame": "Welcome back."})");
         write("en/nameAndQuest.json", R"({"guardNames": ["", "Bob"], "quests": ["Get out."]})");
         write("en/titleInfo.json", R"([{"id": "titles_thief", "description": "Takes things."}])");
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     void write(const std::string& file, const std::string& content) {
         std::filesystem::create_directories((dir_ / file).parent_path());
         std::ofstream(dir_ / file) << content;
     }
 
-    std::filesystem::path dir_;
+    const platform::test::TempDir scratch_;
+    const std::filesystem::path& dir_ = scratch_.path();
 };
 
 TEST_F(TextsLoad, ReadsTheLanguagesThreeTables) {
@@ -190,15 +188,33 @@ TEST_F(TextsLoad, UnknownCodeLoadsEnglish) {
     EXPECT_EQ(texts.text("loadgame"), "Welcome back.");
 }
 
-TEST_F(TextsLoad, NoReadableTableAtAllGivesBracketedKeys) {
-    write("en/allText.json", "[1, 2]");
-    write("en/titleInfo.json", R"([{"id": "titles_thief"}])");
-    std::filesystem::remove(dir_ / "en/nameAndQuest.json");
-    Texts texts = Texts::load(dir_, "en");
-    EXPECT_EQ(texts.text("loadgame"), "[loadgame]");
-    EXPECT_TRUE(texts.titles().empty());
-    EXPECT_TRUE(texts.nameAndQuest().guardNames.empty());
-    EXPECT_EQ(Texts::load(dir_ / "missing", "fr").text("stats", "str"), "[stats.str]");
+// Without a sound English table the game cannot run: the error names the file,
+// whatever the language, and a sound French table does not stand in.
+TEST_F(TextsLoad, AMissingOrBrokenEnglishTableIsAnErrorNamingIt) {
+    struct Case {
+        const char* table;
+        const char* content;  // nullptr: the file is missing
+    };
+    const Case cases[] = {{"allText.json", "[1, 2]"}, {"allText.json", R"({"loadgame": )"},
+                          {"titleInfo.json", R"([{"id": "titles_thief"}])"}, {"nameAndQuest.json", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + (c.content ? c.content : " missing"));
+        SetUp();
+        write("fr/allText.json", R"({"loadgame": "Bon retour."})");
+        write("fr/nameAndQuest.json", R"({"guardNames": ["Jean"]})");
+        write("fr/titleInfo.json", R"([{"id": "titles_thief", "description": "Voleur."}])");
+        if (c.content) write("en/" + std::string(c.table), c.content);
+        else std::filesystem::remove(dir_ / "en" / c.table);
+        for (const char* language : {"en", "fr"}) {
+            try {
+                Texts::load(dir_, language);
+                ADD_FAILURE() << "loaded " << language;
+            } catch (const ContentError& error) {
+                EXPECT_NE(std::string(error.what()).find((dir_ / "en" / c.table).string()), std::string::npos) << error.what();
+            }
+        }
+    }
+    EXPECT_THROW(Texts::load(dir_ / "missing", "fr"), ContentError);
 }
 
 }  // namespace

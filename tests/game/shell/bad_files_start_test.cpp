@@ -10,7 +10,9 @@
 #include "support/mid_game_record.h"
 #include "game/rules/setup_character.h"
 #include "game/shell/history.h"
+#include "game/shell/settings.h"
 #include "game/shell/storage.h"
+#include "platform/storage.h"
 #include "support/game_harness.h"
 
 namespace game::test {
@@ -51,6 +53,13 @@ bool linkKeptAside(const GameHarness& harness, const std::string& fileName) {
     return copies.size() == 1 && fs::is_symlink(harness.documentsDir() / copies.front());
 }
 
+bool directoryKeptAside(const GameHarness& harness, const std::string& fileName) {
+    const auto copies = asideCopies(harness, fileName);
+    return copies.size() == 1 && fs::is_directory(harness.documentsDir() / copies.front() / "inner");
+}
+
+void makeDirectory(const fs::path& dir, const std::string& fileName) { fs::create_directories(dir / fileName / "inner"); }
+
 struct BadStart {
     const char* name;
     std::map<std::string, std::string> documents;
@@ -66,7 +75,23 @@ std::vector<BadStart> badStarts() {
     const std::string emptyFlag = dataFile([](Json& f) { f["gangQuest"][0]["isComplete"] = Json::array(); });
     const std::string unknownKeys = R"({"personalGoal":[4],"titles":[],"prisoner":[],"version":"1.6.1","seasons":[1]})";
     const std::string notJson = "{\"titles\": [";
+    // Sound JSON, larger than any file the game writes.
+    const std::string oversized = "[1,1,1" + std::string(platform::kStoredFileLimit, ' ') + "]";
     return {
+        {"a language file that is no JSON", {{kLanguageFile, "fr"}}, nullptr,
+         [](GameHarness& h) { return keptAside(h, kLanguageFile, "fr"); }},
+        {"a music file that is no JSON", {{kMusicFile, "[0,1"}}, nullptr,
+         [](GameHarness& h) { return keptAside(h, kMusicFile, "[0,1"); }},
+        {"a music file of two settings", {{kMusicFile, "[0,1]"}}, nullptr,
+         [](GameHarness& h) { return keptAside(h, kMusicFile, "[0,1]"); }},
+        {"a music file of 16 MB", {{kMusicFile, oversized}}, nullptr,
+         [oversized](GameHarness& h) { return keptAside(h, kMusicFile, oversized) && h.game().musicSetting[1] == 1; }},
+        {"a directory named as the Data file", {}, [](const fs::path& dir) { makeDirectory(dir, kDataFile); },
+         [](GameHarness& h) { return directoryKeptAside(h, kDataFile); }},
+        {"a directory named as the History file", {}, [](const fs::path& dir) { makeDirectory(dir, kHistoryFile); },
+         [](GameHarness& h) { return directoryKeptAside(h, kHistoryFile); }},
+        {"a directory named as the music file", {}, [](const fs::path& dir) { makeDirectory(dir, kMusicFile); },
+         [](GameHarness& h) { return directoryKeptAside(h, kMusicFile); }},
         {"a History file that cannot be opened", {},
          [](const fs::path& dir) { fs::create_symlink(dir / "gone", dir / kHistoryFile); },
          [](GameHarness& h) { return linkKeptAside(h, kHistoryFile); }},
@@ -121,6 +146,8 @@ TEST(BadFilesAtStart, TheGameReachesItsFirstScreenAndKeepsTheBadFile) {
         else setupCharacter(game, 9);
         EXPECT_TRUE(saveGameData(game));
         EXPECT_TRUE(saveHistory(game));
+        EXPECT_TRUE(saveMusicSetting(game));
+        EXPECT_TRUE(saveJsonFile(game, kLanguageFile, game.language));
         EXPECT_TRUE(bad.kept(harness));
     }
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/shell/settings.h"
 #include "game/shell/storage.h"
+#include "support/full_disk.h"
 #include "support/game_harness.h"
 
 namespace game {
@@ -28,14 +31,22 @@ TEST(StorageHelpers, ReadWriteAndReportFailure) {
     EXPECT_EQ(loadValue(game, "note.txt"), "second");
 
     EXPECT_FALSE(saveValue(game, "../outside.txt", "x"));
-    std::filesystem::create_directory(harness.documentsDir() / "taken.txt");
-    EXPECT_FALSE(saveValue(game, "taken.txt", "x"));
+    {
+        test::FullDisk full;
+        EXPECT_FALSE(saveValue(game, "note.txt", std::string(100, 'x')));
+    }
+    EXPECT_EQ(loadValue(game, "note.txt"), "second");
+    // A directory in the way is moved aside, so that it cannot block the file for good.
+    std::filesystem::create_directories(harness.documentsDir() / "taken.txt" / "inner");
+    EXPECT_TRUE(saveValue(game, "taken.txt", "x"));
+    EXPECT_EQ(loadValue(game, "taken.txt"), "x");
 }
 
 struct LanguageCase {
     std::optional<std::string> file;  // none: no language file
     std::string language;
     WrapMode mode;
+    bool undecodable = false;  // kept aside and replaced as on a first launch
 };
 
 TEST(LanguageFile, OnlyKnownCodesChooseTheFolders) {
@@ -45,15 +56,23 @@ TEST(LanguageFile, OnlyKnownCodesChooseTheFolders) {
                                   LanguageCase{R"("cnt")", "cnt", WrapMode::characters},
                                   LanguageCase{R"("de")", "en", WrapMode::words},
                                   LanguageCase{R"("../../etc")", "en", WrapMode::words},
-                                  LanguageCase{"fr", "en", WrapMode::words},
-                                  LanguageCase{R"(["fr"])", "en", WrapMode::words}}) {
+                                  LanguageCase{"fr", "en", WrapMode::words, true},
+                                  LanguageCase{R"(["fr"])", "en", WrapMode::words, true}}) {
         SCOPED_TRACE(c.file.value_or("(no file)"));
         GameHarness harness(c.file ? withFile(kLanguageFile, *c.file) : HarnessOptions{.firstLaunch = true});
         EXPECT_EQ(harness.game().language, c.language);
         EXPECT_EQ(harness.game().texts.language(), c.language);
         EXPECT_EQ(harness.game().textMode, c.mode);
         // Read, never rewritten; only a first launch writes the language in use.
-        EXPECT_EQ(harness.document(kLanguageFile), c.file.value_or(R"("en")"));
+        EXPECT_EQ(harness.document(kLanguageFile), c.undecodable ? R"("en")" : c.file.value_or(R"("en")"));
+        const auto names = harness.documentNames();
+        const auto aside = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+            return name.starts_with(std::string(kLanguageFile) + ".unreadable-");
+        });
+        EXPECT_EQ(aside != names.end(), c.undecodable);
+        if (aside != names.end()) {
+            EXPECT_EQ(harness.document(*aside), *c.file);
+        }
     }
 }
 

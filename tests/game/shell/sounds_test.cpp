@@ -21,6 +21,7 @@ using test::HarnessOptions;
 class WithSoundFiles : public testing::Test {
 protected:
     WithSoundFiles() {
+        test::linkGameContent(data_.path());
         std::filesystem::create_directories(data_.path() / "assets" / "sounds");
         for (const SoundEntry& entry : soundTable())
             for (const char* file : entry.files) std::ofstream(data_.path() / "assets" / "sounds" / file) << "x";
@@ -42,6 +43,17 @@ protected:
 
     platform::test::TempDir data_;
 };
+
+TEST(SoundsOfTheBuild, EveryFileOfTheTableIsThere) {
+    GameHarness harness;  // on the build tree's assets
+    int loads = 0;
+    for (const AudioCall& call : harness.audio().calls()) {
+        if (call.kind != AudioCall::Kind::Load) continue;
+        ++loads;
+        EXPECT_TRUE(call.loaded) << "missing: " << call.file;
+    }
+    EXPECT_EQ(loads, 42);
+}
 
 TEST_F(WithSoundFiles, EverySoundIsLoadedOnceInTableOrder) {
     GameHarness harness(options());
@@ -114,8 +126,10 @@ TEST_F(WithSoundFiles, ChangeMusicLoopsTheTrackOnChannelOneAndRestartsIt) {
 }
 
 TEST(Sounds, MissingFilesPlayNothing) {
+    const platform::test::TempDir data;
+    test::linkGameContent(data.path());
     HarnessOptions options;
-    options.dataDir = "/nonexistent-data";
+    options.dataDir = data.path();
     GameHarness harness(options);
     EXPECT_EQ(playSound(harness.game(), "mouseUp"), 0);
     EXPECT_EQ(playSound(harness.game(), "noSuchKey"), 0);

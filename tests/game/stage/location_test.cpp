@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "game/hooks.h"
 #include "game/interface/blockers.h"
@@ -6,6 +7,7 @@
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"
+#include "support/new_game_fixture.h"
 
 namespace game::test {
 namespace {
@@ -42,6 +44,30 @@ TEST_F(Builder, AFadeLeavesExactlyOneBlockerAndTheLastLeavesNone) {
     runtime.advance(300);  // and the second
     EXPECT_EQ(blockerIn(game, kSceneFadeBlocker), nullptr);
     EXPECT_EQ(blockersOnStage(game), 0);
+}
+
+// Where every frame is drawn, the new place waits hidden, the old one held
+// whole over it, until the new place's pictures are decoded; then the old fades.
+TEST(BuilderDrawingEveryFrame, TheNewPlaceShowsAndTheOldFadesOnceItsPicturesAreDecoded) {
+    GameHarness harness({.windowWidth = 640, .windowHeight = 960, .drawEveryFrame = true});
+    Game& game = harness.game();
+    startNewGame(game, kPlainPrisoner);
+    createLocation(game, "bg_outdoor6");
+    harness.ms(kSceneFadeMs + 100);
+    const auto old = game.sceneGrp.layer;
+    createLocation(game, "bg_outdoor5");
+    const auto fresh = game.sceneGrp.layer;
+    EXPECT_FALSE(fresh->isVisible);
+    EXPECT_EQ(old->alpha, 1);
+    for (int frame = 0; frame < 300 && !fresh->isVisible; ++frame) {
+        harness.frames(1);
+        EXPECT_EQ(old->alpha, 1) << "the old place holds until the new one is ready";
+        if (!fresh->isVisible) usleep(1000);
+    }
+    ASSERT_TRUE(fresh->isVisible);
+    harness.ms(kSceneFadeMs + 100);
+    EXPECT_EQ(old->parent(), nullptr);
+    EXPECT_EQ(blockerIn(game, kSceneFadeBlocker), nullptr);
 }
 
 TEST_F(Builder, TheBlockerSwallowsTapsAboveTheNewScene) {

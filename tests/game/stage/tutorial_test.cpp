@@ -9,6 +9,7 @@
 #include "game/shell/storage.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tutorial.h"
+#include "support/full_disk.h"
 #include "support/own_cell_fixture.h"
 
 namespace game::test {
@@ -246,16 +247,17 @@ TEST_F(TutorialTest, TheDaysNewsComesFirstAndTheTutorialsStepFollowsIt) {
 }
 
 TEST(TutorialSaveFailure, TheClosingLineSaysTheGameWasNotSaved) {
-    OwnCellGame play({.prepareDocuments = [](const std::filesystem::path& dir) {
-        std::filesystem::create_directory(dir / kDataFile);
-    }});
+    OwnCellGame play;
     play.data().tutorial = 10;
     play.game.currentLocationArray = areaScenes("bg_cell");
     play.data().location = {.scene = "bg_cell6", .area = 6};
     play.data().myTime = 13;
-    createLocation(play.game, "bg_cell6");
-    if (!play.game.sceneGrp.barSettled) tutorialArrival(play.game);
-    play.harness.ms(800);
+    {
+        FullDisk full;  // no save can be written
+        createLocation(play.game, "bg_cell6");
+        if (!play.game.sceneGrp.barSettled) tutorialArrival(play.game);
+        play.harness.ms(800);
+    }
     EXPECT_EQ(play.data().tutorial, 11);
     EXPECT_EQ(barNotice(play.game), play.game.texts.text("saveFailed"));
     EXPECT_EQ(barCommands(play.game), (Row{"continue"}));

@@ -35,10 +35,10 @@ void refuseStart(Game& game) {
     });
 }
 
-// In the own cell the player first says that tonight is the night and the
-// map comes back for the first step; elsewhere the first step's scene is
-// built at once. After a failed save the player is told first, and the
-// escape goes on with "continue".
+// Once the save is written: in the own cell the player first says that
+// tonight is the night and the map comes back for the first step; elsewhere
+// the first step's scene is built at once. After a failed save the player is
+// told first, and the escape goes on with "continue".
 void runFirstStep(Game& game, bool saved) {
     SceneGrp& scene = game.sceneGrp;
     const std::string starting = game.texts.text("escapeD", "starting");
@@ -65,13 +65,14 @@ void startEscape(Game& game) {
         refuseStart(game);
         return;
     }
-    const bool saved = saveRunningGame(game);
+    saveRunningGame(game, [](Game& g, bool saved) {
+        if (g.table.escapingNow && g.table.escapeProgress == 1) runFirstStep(g, saved);
+    });
     changeMusic(game, "music_escape");
     closeEscapeMap(game);
     game.table.escapingNow = true;
     game.table.escapeProgress = 1;
     clearActionButtons(game);
-    runFirstStep(game, saved);
 }
 
 void showEscapeHelp(Game& game) {
