@@ -19,8 +19,8 @@ namespace platform {
 class Node;
 class Text;
 
-// About 27 full-screen pictures of 640 x 960.
-inline constexpr std::size_t kPictureBudgetBytes = 64u << 20;
+// About ten full-screen pictures of 640 x 960: a long session at @2x stays under 96 MB.
+inline constexpr std::size_t kPictureBudgetBytes = 24u << 20;
 
 // A texture to draw, and whether every one of its texels is opaque (then it
 // can be copied over what is drawn without blending).
