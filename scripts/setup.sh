@@ -7,18 +7,8 @@ packages=(g++ cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-comic-neue fonts-wqy-microhei
   python3 python3-fonttools librsvg2-bin)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-command -v npm > /dev/null || missing+=(npm)  # any npm will do (Debian's, or one that came with Node.js)
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
-fi
+command -v npm > /dev/null || packages+=(npm)  # any npm will do (Debian's, or one that came with Node.js)
+"$(dirname "$0")/install_missing.sh" "${packages[@]}"
 # The free icon set the icons are drawn from (art/package.json), at the locked version.
 art=$(cd "$(dirname "$0")/../art" && pwd)
 if [[ ! -f $art/node_modules/@iconify-json/game-icons/icons.json ]]; then

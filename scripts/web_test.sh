@@ -6,10 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web.sh
 if ! command -v chromium > /dev/null && [[ -z ${QUARNEL_CHROMIUM:-} ]]; then
-    sudo_cmd=()
-    [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq chromium
+    scripts/install_missing.sh chromium
 fi
 cache="${QUARNEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quarnel-web}"
 playwright=1.66.1
