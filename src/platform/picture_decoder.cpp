@@ -19,8 +19,17 @@ std::uint64_t PictureDecoder::decode(std::vector<std::string> files) {
         const std::lock_guard lock(mutex_);
         std::erase_if(decoded_, [this](const auto& entry) { return entry.second.ticket < lastTicket_; });
         ticket = ++lastTicket_;
+#ifdef __EMSCRIPTEN__
+        // The browser build has no threads: the pictures are decoded at once, and taken as
+        // they would be from the worker.
+        for (const std::string& file : files)
+            if (SurfacePtr surface{IMG_Load(file.c_str())}) decoded_[file] = {std::move(surface), ticket};
+        doneTicket_ = ticket;
+        return ticket;
+#else
         requests_.push_back({ticket, std::move(files)});
         if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+#endif
     }
     changed_.notify_all();
     return ticket;

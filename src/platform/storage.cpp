@@ -142,12 +142,29 @@ Storage::~Storage() {
 }
 
 void Storage::writeInOrder(std::vector<FileText> files, std::function<void(std::size_t)> done) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: the batch is written at once, and reported by
+    // deliverWrites all the same.
+    Batch batch{std::move(files), std::move(done)};
+    writeBatch(batch);
+    const std::lock_guard lock(mutex_);
+    finished_.push_back(std::move(batch));
+#else
     {
         const std::lock_guard lock(mutex_);
         queued_.push_back({std::move(files), std::move(done)});
         if (!writer_.joinable()) writer_ = std::thread([this] { writeQueued(); });
     }
     changed_.notify_all();
+#endif
+}
+
+void Storage::writeBatch(Batch& batch) {
+    batch.written = 0;
+    for (const FileText& file : batch.files) {
+        if (!writeFile(file.name, file.text)) break;
+        ++batch.written;
+    }
 }
 
 void Storage::writeQueued() {
@@ -158,11 +175,7 @@ void Storage::writeQueued() {
         // Only this thread takes batches off the queue, so the front stays put while unlocked.
         Batch& batch = queued_.front();
         lock.unlock();
-        batch.written = 0;
-        for (const FileText& file : batch.files) {
-            if (!writeFile(file.name, file.text)) break;
-            ++batch.written;
-        }
+        writeBatch(batch);
         lock.lock();
         finished_.push_back(std::move(batch));
         queued_.pop_front();

@@ -94,6 +94,7 @@ private:
     void removeTemporaryFiles() const;
     bool writeFile(std::string_view name, std::string_view text) const;
     void writeQueued();
+    void writeBatch(Batch& batch);
 
     std::filesystem::path dir_;
     mutable std::mutex mutex_;
