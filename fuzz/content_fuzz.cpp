@@ -18,7 +18,8 @@ const fs::path& contentDir() {
     static const fs::path dir = [] {
         const fs::path made = fs::temp_directory_path() / ("quarnel-content-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(made / "fr");
-        fs::copy(fs::path(QUARNEL_DATA_DIR) / "content" / "en", made / "en", fs::copy_options::overwrite_existing);
+        fs::copy(fs::path(QUARNEL_DATA_DIR) / "content" / "en", made / "en",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         return made;
     }();
     return dir;
