@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/stage/location.h"
+#include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
 #include "support/game_harness.h"
 #include "support/new_game_fixture.h"
@@ -22,7 +22,7 @@ struct FullLunchHall {
         runtime.advance(1600);
         harness.tap(10, 470);  // the ration
         runtime.advance(800);
-        game.hooks.showActionButtons(game, nullptr);
+        barHooks(game).showActionButtons(game, nullptr);
         game::test::tapButtonOnceShown(harness, "selectTable");
         runtime.advance(100);
         for (const auto& set : game.sceneGrp.kitchenSets)

@@ -8,7 +8,8 @@
 
 #include "game/core/contains.h"
 #include "game/escape/state.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/spin_box.h"
 #include "game/rules/checks.h"
@@ -219,7 +220,7 @@ void holdWhatThePlanNeeds(Game& game) {
 
 void EscapePlayer::start(const EscapeRoute& route, int step, const std::vector<int>& team) {
     Game& game = harness_.game();
-    game.hooks.tutorialArrival = [](Game&) {};
+    stageHooks(game).tutorialArrival.install([](Game&) {});
     startNewGame(game, kPlainPrisoner);
     GameData& data = game.data;
     data.weeklyReset.randomEventLocation = "ended";
@@ -230,7 +231,7 @@ void EscapePlayer::start(const EscapeRoute& route, int step, const std::vector<i
     holdWhatThePlanNeeds(game);
     game.table.escapingNow = true;
     game.table.escapeProgress = step - 1;
-    game.hooks.clearActionButtons(game);  // the main menu's row goes at once
+    interfaceHooks(game).clearActionButtons(game);  // the main menu's row goes at once
     escaptistLeave2(game);
     harness_.ms(kSceneFadeMs + 100);
 }

@@ -3,7 +3,7 @@
 // that only moves the hour (the day's rollover is the clock's own business).
 #include <string>
 
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"
@@ -14,10 +14,10 @@ class OwnCellGame {
 public:
     explicit OwnCellGame(HarnessOptions options = {}) : harness(std::move(options)) {
         startNewGame(game, kPlainPrisoner);
-        game.hooks.updateClock = [this](Game& g, int hours) {
+        pagesHooks(game).updateClock.install([this](Game& g, int hours) {
             hoursPassed += hours;
             g.data.myTime = (g.data.myTime + hours) % 24;
-        };
+        });
     }
 
     GameData& data() { return game.data; }

@@ -10,7 +10,7 @@
 #include "game/escape/escape_endings.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
@@ -19,6 +19,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_script.h"
 #include "game/stage/walking.h"
+#include "game/stage/stage_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -131,7 +132,7 @@ void escapeTalk(Game& game, const CharFigurePtr& speaker, const std::string& tex
 ConversationEntry goOnEntry() {
     return ConversationEntry::function([](Game& game) {
         closeDialogue(game);
-        game.hooks.escaptistLeave(game);
+        stageHooks(game).escaptistLeave(game);
     });
 }
 
@@ -202,7 +203,7 @@ ConversationEntry allFallenEntry(FigureFall fall) {
 void escapeDoorWalkOut(Game& game, double doorX, double doorY) {
     clearActionButtons(game);
     closeDialogue(game);
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     std::vector<CharFigurePtr> party = escapeParty(game);
     game.sceneGrp.spawnCount = 1;
     if (party.empty()) {
@@ -224,7 +225,7 @@ void boardSelected(Game& game, std::vector<WalkPoint> waypoints, std::function<v
     selected->destinationArray = std::move(waypoints);
     selected->walkFinishFunction = std::move(arrived);
     walkToDestination(game, *selected, true);
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     showLocationRow(game);
 }
 
@@ -260,7 +261,7 @@ void escapeKillSuccess(Game& game, double fallDelayMs) {
         std::weak_ptr<CharFigure> watch = guard;
         after(game, fallDelayMs, [&game, watch] { fellFigure(game, watch.lock()); });
     }
-    game.hooks.deselectChar(game);
+    deselectChar(game);
 }
 
 void escapeKillFailed(Game& game) {

@@ -7,7 +7,9 @@
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/punishment.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/stage/crowd_frame.h"
+#include "game/stage/figure_kit.h"
+#include "game/stage/screen_effect.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
@@ -24,6 +26,7 @@
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
+#include "game/stage/stage_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -48,7 +51,7 @@ void after(Game& game, double ms, std::function<void()> fn) {
 void injure(Game& game, const CharFigurePtr& figure) {
     SceneGrp& scene = game.sceneGrp;
     scene.tempInjuredChar = figure;
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     after(game, kFallMs, [&game] { charDie(game); });
     game.data.weeklyReset.injuredList.push_back(figure->charNum);
 }
@@ -118,11 +121,11 @@ void afterWin(Game& game, const FightScene& fight) {
             addStayAwayList(game.data, o->charNum);
             game.data.weeklyReset.injuredList.push_back(o->charNum);
             emote(game, o, "angry");
-            if (!game.hooks.leaveKitchen(game, *o)) charLeave(game, *o);
+            if (!lunchExit(game, *o)) charLeave(game, *o);
             o->cannotClick = true;
         }
         scene.currentEvent.reset();
-        game.hooks.startLunch(game);
+        stageHooks(game).startLunch(game);
         return;
     }
     scene.allCharClickable = true;
@@ -134,7 +137,7 @@ void afterWin(Game& game, const FightScene& fight) {
             charLeave(game, *o);
         }
     }
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     if (fight.action == "assassinate" || scene.showerTime) mustRun(game, fight);
     else if (fight.action == "boxing") leaveTheRing(game);
     else guardsStepIn(game, fight.action, o);
@@ -242,7 +245,7 @@ void resolveFightOutcome(Game& game, const std::string& action, FightSide side) 
     if (result.event) scene.currentEvent = result.event;
     if (result.boxingLose) scene.boxingLose = *result.boxingLose;
     if (result.weaponUsedUp) scene.selectedWeapon.reset();
-    if (result.heartEffect) game.hooks.startScreenEffect(game, "heart");
+    if (result.heartEffect) startScreenEffect(game, "heart");
     if (result.endingMusic) changeMusic(game, "music_ending");
     if (result.then == FightThen::deathEnding) {
         dieInTheFight(game, result);
@@ -251,7 +254,7 @@ void resolveFightOutcome(Game& game, const std::string& action, FightSide side) 
     Continuation then = thenOf(result, fight);
     if (result.petPanel) {
         then = [pet = *result.petPanel, then](Game& game) {
-            game.hooks.startScreenEffect(game, "heart");
+            startScreenEffect(game, "heart");
             showOutcomePlan(game, pet, then);
         };
     }

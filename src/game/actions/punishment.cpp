@@ -5,7 +5,8 @@
 #include "game/bar/action_bar.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"
@@ -104,7 +105,7 @@ void playNextEntry(Game& game) {
 }
 
 void chargePanel(Game& game, OutcomePlan plan) {
-    game.hooks.updateClock(game, 0);
+    pagesHooks(game).updateClock(game, 0);
     showOutcomePlan(game, plan, playNextEntry);
 }
 
@@ -156,7 +157,7 @@ void guardsStepIn(Game& game, const std::string& action, const CharFigurePtr& op
     if (scene.currentEvent == "killFailed") {
         if (opponent) {
             scene.tempInjuredChar = opponent;
-            game.hooks.deselectChar(game);
+            deselectChar(game);
             game.runtime.timers().after(kFallMs, [&game] { charDie(game); }, 1, scene.layer);
             game.data.weeklyReset.injuredList.push_back(number);
         }

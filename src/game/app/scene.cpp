@@ -11,7 +11,6 @@
 #include "game/actions/roll_tutorial.h"
 #include "game/app/frame_loop.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/stage/tutorial.h"
 #include "game/game.h"
@@ -94,11 +93,9 @@ void loadGameScene(Game& game) {
     setRelationHooks(game);
     setChangeSceneHooks(game);
     setExecutionRoomHooks(game);
-    setHeadPhotoHooks(game);
     loadEscape(game);
     setRandomEventHooks(game);
     setTunnelDiggingHooks(game);
-    setEscapeStartHooks(game);
     game.currentLocationArray = areaScenes(scenes::kOutdoorPrefix);
     startGame(game, true, {}, true);
     attachBackKey(game);

@@ -10,7 +10,7 @@
 #include "game/bar/bar_buttons.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/interface/icon_buttons.h"
 #include "game/stage/figure_speaker.h"
@@ -56,7 +56,7 @@ void timeUpWithWord(Game& game, RowLayout& layout) {
     SceneGrp& scene = game.sceneGrp;
     if (scene.whichScene == scenes::kSolitary) {
         say(game, scene.guardChar, game.texts.text("solitary", 5), "blue");
-        startCallQueue(game, [](Game& g) { g.hooks.changeScene_f(g); });
+        startCallQueue(game, [](Game& g) { barHooks(g).changeScene_f(g); });
         if (scene.mainChar) {
             scene.mainChar->toFront();
             scene.mainChar->y += 50;
@@ -66,7 +66,7 @@ void timeUpWithWord(Game& game, RowLayout& layout) {
         say(game, scene.docChar, game.texts.text("myDialogue", "SickBayTimeUp"), "");
         startCallQueue(game, [](Game& g) {
             if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) goToScheduledLocation(g);
-            else g.hooks.changeScene_f(g);
+            else barHooks(g).changeScene_f(g);
         });
     } else {
         say(game, scene.mainChar, game.texts.text("myDialogue", "risky2"), "");
@@ -101,7 +101,7 @@ void applyTimeUp(Game& game, RowLayout& layout, bool isLocationRow) {
             showActionNotice(game, game.texts.text("notice", "timeUp"), true);
             scene.conversationArray = std::vector<ConversationEntry>{};
             scene.conversationNum = 1;
-            if (scene.whichScene == scenes::kStoreRoom) game.hooks.deselectChar(game);
+            if (scene.whichScene == scenes::kStoreRoom) barHooks(game).deselectChar(game);
         } else {
             for (const auto& arrow : {scene.b_walk_left, scene.b_walk_right})
                 if (arrow) arrow->isVisible = false;
@@ -168,7 +168,7 @@ void showRow(Game& game, RowRequest request) {
     const bool event = scene.currentEvent.has_value();
     const WeeklyReset& today = game.data.weeklyReset;
     if (!escaping && today.randomEventNow && scene.locationName == today.randomEventLocation && request.isLocationRow &&
-        !request.isCharacter && !scene.checkChangeScene && !event && game.hooks.createRandomEvent(game, "", false))
+        !request.isCharacter && !scene.checkChangeScene && !event && barHooks(game).createRandomEvent(game, "", false))
         return;
 
     RowLayout layout{.row = std::move(request.row), .questAction = request.questAction};

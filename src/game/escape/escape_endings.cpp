@@ -1,7 +1,7 @@
 #include "game/escape/escape_endings.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/screen_effect.h"
 #include "game/pages/ending.h"
 #include "game/rules/ending_titles.h"
 #include "game/shell/sounds.h"
@@ -32,7 +32,7 @@ void endBehindBars(Game& game, const char* text, const char* endResult, const ch
                   .endResult = endResult,
                   .titles = escapeEndTitles(game.data, title)};
     endGame(game, std::move(ending));
-    game.hooks.stopScreenEffect(game);
+    stopScreenEffect(game);
     changeMusic(game, "music_ending");
 }
 
@@ -48,7 +48,7 @@ void escapeSucceed(Game& game) {
                   .returnResult = "t_final_returnEscape",
                   .titles = escapeSuccessTitles(game.data, leftBehind)};
     endGame(game, std::move(ending));
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
     changeMusic(game, "music_ending");
 }
 

@@ -8,7 +8,7 @@
 #include "game/escape/escape_team.h"
 #include "game/escape/mission_popup.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
@@ -323,8 +323,7 @@ void closeEscapeMap(Game& game, std::function<void(Game&)> then) {
 }
 
 void loadEscape(Game& game) {
-    game.hooks.escapeMapOpen = [](Game& g) { return g.escapeMapScroll != nullptr; };
-    game.hooks.createEscapeMap = [](Game& g) { createEscapeMap(g); };
+    pagesHooks(game).escapeMapOpen.install([](Game& g) { return g.escapeMapScroll != nullptr; });
     setEscapeTeamHooks(game);
     registerMissionPopupBackKey(game);
 }

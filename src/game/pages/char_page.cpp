@@ -6,7 +6,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/rules/texts.h"
 #include "game/interface/bars.h"
 #include "game/interface/icon_buttons.h"
@@ -329,9 +329,9 @@ void createCharPage(Game& game, std::optional<int> page, std::string_view direct
 }
 
 void setCharPageHooks(Game& game) {
-    game.hooks.createCharPage = [](Game& game, std::optional<int> page, const std::string& direction) {
+    pagesHooks(game).createCharPage.install([](Game& game, std::optional<int> page, const std::string& direction) {
         createCharPage(game, page, direction);
-    };
+    });
 }
 
 }  // namespace game

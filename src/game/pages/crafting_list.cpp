@@ -4,7 +4,9 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bottom_bar.h"
+#include "game/pages/pages_hooks.h"
+#include "game/rules/rules_hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
@@ -129,7 +131,7 @@ void craftButton_f(Game& game, int recipe) {
     if (game.sceneGrp.checkChangeScene) return;
     const Recipe& chosen = recipeAt(game, recipe);
     if (intelligenceShort(game, chosen)) {
-        game.hooks.showNotEnough(game, NotEnoughKind::intelligence);
+        createNotEnoughGrp(game, NotEnoughKind::intelligence);
         return;
     }
     for (const ItemCount& need : chosen.needs())
@@ -151,7 +153,7 @@ void craftItem(Game& game, int recipe) {
         ++record.craftman;
         updateQuestItems(game, "crafting", record.craftman, true);
     }
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     createOutCome(game, "crafting");
     for (const std::string& used : made.requiredItem) addOutCome(game, used, -1);
     if (result.item.empty()) addOutCome(game, "money", result.money);

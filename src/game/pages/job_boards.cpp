@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/bar/action_bar.h"
-#include "game/hooks.h"
+#include "game/roll/roll_close.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/icon_buttons.h"
@@ -115,7 +115,7 @@ void acceptQuest_f(Game& game, int rowIndex) {
 void giveUpQuest_f(Game& game, int heldIndex) {
     playSound(game, "mouseUp");
     const std::string kind = game.listScroll.whichList;
-    game.hooks.closeRollDiceGrp(game, false);
+    closeRollDiceGrp(game, {.noRestore = true});
     showActionButtons(game, ButtonRow{"cancel", "giveUp"});
     auto& buttons = game.btmNavGrp.buttonGrp;
     if (buttons.size() >= 2) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
@@ -52,11 +53,11 @@ void selectPrisoner(Game& game, PageGroup& page, CharFigure& figure) {
         notice->removeSelf();
         notice.reset();
     }
-    game.hooks.deselectChar(game);
+    barHooks(game).deselectChar(game);
     createDialogue(game, game.texts.text("selectPrisoner", 8), figureSpeaker(figure));
     SceneGrp& scene = game.sceneGrp;
     scene.currentSelectedChar = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
-    game.hooks.createSelectMarker(game, figure, "y");
+    pagesHooks(game).createSelectMarker(game, figure, "y");
     scene.allCharClickable = false;
     page.toRecreateButton = true;
     scene.skillButtonArrays = kConfirmRow;

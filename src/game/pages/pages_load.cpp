@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
@@ -126,7 +125,6 @@ void loadPages(Game& game) {
     registerShopLists(game);
     registerInventoryLists(game);
     registerJobBoards(game);
-    game.hooks.createListGrp = [](Game& g, const std::string& list, int gang) { createListGrp(g, list, gang); };
     registerInGame(game);
     registerParolePageBackKey(game);
     registerMainMenu(game);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/icon_buttons.h"
 #include "game/pages/page_frame.h"
@@ -89,9 +89,9 @@ void createPrisonerInfoPage(Game& game, const CharFigure& figure) {
 }
 
 void setPrisonerInfoHooks(Game& game) {
-    game.hooks.createPrisonerInfoPage = [](Game& game) {
+    interfaceHooks(game).createPrisonerInfoPage.install([](Game& game) {
         if (const auto selected = game.sceneGrp.currentSelectedChar) createPrisonerInfoPage(game, *selected);
-    };
+    });
 }
 
 }  // namespace game

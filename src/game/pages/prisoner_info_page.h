@@ -9,7 +9,7 @@ class CharFigure;
 
 void createPrisonerInfoPage(Game& game, const CharFigure& figure);
 
-// Fills hooks.createPrisonerInfoPage: the page of the selected character.
+// Installs the widget kit's createPrisonerInfoPage: the page of the selected character.
 void setPrisonerInfoHooks(Game& game);
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "game/core/contains.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/roll/roll_close.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/list_page.h"
 #include "game/rules/checks.h"
@@ -105,7 +107,7 @@ bool milestonePanel(Game& game, const HandInPtr& handIn) {
     allowPetsAt(game, relation);
     createOutCome(game, "snitch");
     addOutComeText(game, game.texts.text("snitchInfo", kLastMilestoneTextEntry - *milestone), "blue");
-    game.hooks.startScreenEffect(game, "heart");
+    pagesHooks(game).startScreenEffect(game, "heart");
     const bool bunnyDue = !contains(game.data.pets, std::string(kBunny)) && *milestone > 1 && relation >= kBunnyAt;
     if (!bunnyDue) {
         addOutCome(game, "nothing", 0, true, followUp(handIn));
@@ -114,7 +116,7 @@ bool milestonePanel(Game& game, const HandInPtr& handIn) {
     addOutCome(game, "nothing", 0, true, [handIn](Game& g) {
         createOutCome(g, "pets");
         addOutComeText(g, g.texts.text("items", "petBunny1") + "\n" + g.texts.text("items", kBunny), "blue");
-        g.hooks.startScreenEffect(g, "heart");
+        pagesHooks(g).startScreenEffect(g, "heart");
         addOutCome(g, kBunny, 1, true, followUp(handIn));
     });
     return true;
@@ -163,7 +165,7 @@ void questRewardFollowUp(Game& game, const HandInPtr& handIn) {
         return;
     }
     if (promotionPanel(game, *handIn)) return;
-    game.hooks.deselectChar(game);
+    barHooks(game).deselectChar(game);
     game.sceneGrp.allCharClickable = true;
     showLocationRow(game);
 }
@@ -174,7 +176,7 @@ void completeQuest_f(Game& game, int whichQuest) {
     OneList<QuestEntry>& held = game.data.gangQuest;
     if (!held.has(whichQuest)) return;
     playSound(game, "mouseUp");
-    game.hooks.closeRollDiceGrp(game, false);
+    closeRollDiceGrp(game, {.noRestore = true});
     const QuestEntry quest = held[whichQuest];
     auto handIn = std::make_shared<HandIn>(HandIn{.questId = quest.whichQuest.value_or("")});
     createOutCome(game, "jobCompleted");
@@ -184,7 +186,7 @@ void completeQuest_f(Game& game, int whichQuest) {
     } else if (quest.category == "personal") {
         personalGoalCards(game);
     }
-    game.hooks.startScreenEffect(game, "heart");
+    pagesHooks(game).startScreenEffect(game, "heart");
     addOutCome(game, "nothing", 0, true, followUp(handIn));
     held.erase(whichQuest);
 }

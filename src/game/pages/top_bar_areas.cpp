@@ -4,7 +4,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/pages/menu_page.h"
 #include "game/shell/sounds.h"
@@ -31,7 +31,7 @@ bool onCharPageArea(Game& game, const platform::TouchEvent& event) {
     if (!ended(&event) || anyBlocker(game)) return true;
     if (!barHasButtons(game) && game.data.tutorial != kCharPageTutorial) return true;
     playSound(game, "mouseUp");
-    game.hooks.createCharPage(game, 1, "right");
+    pagesHooks(game).createCharPage(game, 1, "right");
     return true;
 }
 

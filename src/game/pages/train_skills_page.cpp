@@ -5,7 +5,7 @@
 #include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
 #include "game/interface/button_pulse.h"
@@ -234,7 +234,7 @@ void trainSkill_f(Game& game) {
     if (!popup || !popup->canTrain) return;
     auto& energy = game.data.stats[2];
     energy = std::max(0, energy - kLessonEnergy);
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     updateAllStatBars(game, true);
     popup->costText->text = energyLine(game);
     popup->costText->fill = kBlue;
@@ -270,10 +270,6 @@ void skillMastered(Game& game, const std::string& skill) {
     if (!contains(skills, skill)) skills.push_back(skill);
     updateQuestItems(game, "learnSkills", 1);
     if (CommandButton* icon = gridIcon(game, skill)) swapFrame(*icon);
-}
-
-void setTrainSkillsHooks(Game& game) {
-    game.hooks.createTrainSkillsPage = [](Game& game, const std::string&) { createTrainSkillsPage(game); };
 }
 
 }  // namespace game

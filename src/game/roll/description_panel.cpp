@@ -4,7 +4,7 @@
 
 #include "game/core/identifiers.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
@@ -15,6 +15,7 @@
 #include "game/rules/roll_bonus.h"
 #include "game/shell/sounds.h"
 #include "game/interface/head_photo.h"
+#include "game/roll/roll_hooks.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -183,7 +184,7 @@ bool onHelperTouch(Game& game, const BonusIcon& icon, platform::TouchEvent& even
     }
     if (game.btmNavGrp.buttonGrp.empty()) return true;
     playSound(game, "mouseUp");
-    game.hooks.createItemPage(game, std::string(kHelper), icon.tempWho, icon.isPlayer, icon.icon->alpha);
+    interfaceHooks(game).createItemPage(game, std::string(kHelper), icon.tempWho, icon.isPlayer, icon.icon->alpha);
     return true;
 }
 
@@ -289,13 +290,14 @@ void removeSidePanel(std::shared_ptr<DescriptionGrp>& slot) {
     slot.reset();
 }
 
+void removeDescriptionGrp(Game& game) { removeSidePanel(game.descriptionGrp); }
+
 void setDescriptionHooks(Game& game) {
-    game.hooks.createDescriptionGrp = [](Game& g, const std::string& title, const std::string& text,
+    rollHooks(game).createDescriptionGrp.install([](Game& g, const std::string& title, const std::string& text,
                                          const std::string& colour) {
         removeSidePanel(g.descriptionGrp);
         g.descriptionGrp = createDescriptionGrp(g, {.titlePicture = title, .text = text, .colour = colour});
-    };
-    game.hooks.removeDescriptionGrp = [](Game& g) { removeSidePanel(g.descriptionGrp); };
+    });
 }
 
 }  // namespace game

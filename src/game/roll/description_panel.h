@@ -62,6 +62,8 @@ std::shared_ptr<DescriptionGrp> createDescriptionGrp(Game& game, const Descripti
 
 // Removes a side panel and empties its slot.
 void removeSidePanel(std::shared_ptr<DescriptionGrp>& slot);
+// Removes the open description panel, if any.
+void removeDescriptionGrp(Game& game);
 
 // Sets the panels' hooks for the layers below; once at load.
 void setDescriptionHooks(Game& game);

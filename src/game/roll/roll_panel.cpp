@@ -5,7 +5,7 @@
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/roll/roll_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
@@ -233,7 +233,7 @@ void fightTutorialHooks(Game& game, const std::string& turn) {
     if (turn == game.texts.text("rollDice", "oppTurn") && step && *step >= 1 && *step <= kLastFightTutorialStep)
         step.reset();
     else if (turn == game.texts.text("rollDice", "playerTurn") && step == kLastFightTutorialStep)
-        game.hooks.createTutorialRoll_f2(game);
+        rollHooks(game).createTutorialRoll_f2(game);
 }
 
 }  // namespace

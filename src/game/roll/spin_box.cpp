@@ -4,7 +4,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/roll/roll_hooks.h"
 #include "game/pages/stats_page.h"
 #include "game/roll/bar_count.h"
 #include "game/roll/panel_situation.h"
@@ -138,7 +138,7 @@ void spinEnterFrame(Game& game, const std::shared_ptr<SpinBoxGrp>& box) {
     }
     if (box->counterAll > box->numOfRolles) {
         endSpin(game, *box);
-        game.hooks.resolveRoll(game);
+        rollHooks(game).resolveRoll(game);
     }
 }
 

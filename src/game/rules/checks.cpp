@@ -5,7 +5,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/rules/rules_hooks.h"
 
 namespace game {
 
@@ -17,13 +17,13 @@ constexpr std::string_view kTeamlessTrait = "medicalCondition";  // counts for t
 
 // The banner rule of the money, energy and skill checks: only an absent quiet shows it.
 bool failLoudUnlessGiven(Game& game, NotEnoughKind kind, Quiet quiet) {
-    if (!quiet) game.hooks.showNotEnough(game, kind);
+    if (!quiet) rulesHooks(game).showNotEnough(game, kind);
     return false;
 }
 
 // The banner rule of the pet and item checks: only quiet true silences them.
 bool failLoudUnlessTrue(Game& game, NotEnoughKind kind, Quiet quiet) {
-    if (quiet != true) game.hooks.showNotEnough(game, kind);
+    if (quiet != true) rulesHooks(game).showNotEnough(game, kind);
     return false;
 }
 

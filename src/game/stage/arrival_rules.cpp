@@ -5,7 +5,7 @@
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/rules/day_rollover.h"
 #include "game/stage/daily_announcements.h"
 #include "game/stage/walking.h"
@@ -77,6 +77,6 @@ void arrivalRules(Game& game) {
     if (announcementsDue(game)) playDailyAnnouncements(game);
 }
 
-void setArrivalRulesHook(Game& game) { game.hooks.arrivalRules = arrivalRules; }
+void setArrivalRulesHook(Game& game) { stageHooks(game).arrivalRules.install(arrivalRules); }
 
 }  // namespace game

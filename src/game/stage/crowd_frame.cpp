@@ -4,7 +4,7 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/stage/lunch_hall.h"
 #include "game/stage/shower_queue.h"
 
@@ -82,23 +82,28 @@ void breatheTableGlows(Game& game) {
         }
 }
 
+bool showerExit(Game& game, CharFigure& figure) {
+    if (!game.sceneGrp.showerTime) return false;
+    walkOutOfScene(game, figure);
+    return true;
+}
+
+bool lunchExit(Game& game, CharFigure& figure) {
+    if (!game.sceneGrp.lunchTime) return false;
+    leaveKitchen(game, figure);
+    return true;
+}
+
+void walkFinishArrival(Game& game, CharFigure& figure, const std::string& action) {
+    if (action == "toilet_shower") arriveAtShower(game, figure);
+    else if (action == "kitchen_sit") arriveAtSeat(game, figure);
+    else if (action == "kitchen_BackDown") arriveFromBackDown(game, figure);
+}
+
 void setCrowdHooks(Game& game) {
-    game.hooks.walkOutOfScene = [](Game& g, CharFigure& f) {
-        if (!g.sceneGrp.showerTime) return false;
-        walkOutOfScene(g, f);
-        return true;
-    };
-    game.hooks.leaveKitchen = [](Game& g, CharFigure& f) {
-        if (!g.sceneGrp.lunchTime) return false;
-        leaveKitchen(g, f);
-        return true;
-    };
-    game.hooks.walkFinishArrival = [](Game& g, CharFigure& f, const std::string& action) {
-        if (action == "toilet_shower") arriveAtShower(g, f);
-        else if (action == "kitchen_sit") arriveAtSeat(g, f);
-        else if (action == "kitchen_BackDown") arriveFromBackDown(g, f);
-    };
-    game.hooks.startLunch = startLunch;
+    stageHooks(game).walkOutOfScene.install(showerExit);
+    stageHooks(game).leaveKitchen.install(lunchExit);
+    stageHooks(game).startLunch.install(startLunch);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/screen_effect.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
@@ -84,7 +84,7 @@ void newJokes(Game& game) {
 
 void newNickName(Game& game, const std::string& title) {
     createOutCome(game, "newNickName");
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
     addOutComeTitle(game, title);
     addOutCome(game, "nothing", 0, true, pressContinue);
 }

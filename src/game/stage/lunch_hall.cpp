@@ -6,7 +6,8 @@
 #include "game/core/scene_ids.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
+#include "game/stage/clock.h"
 #include "game/interface/outcome_panel.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
@@ -15,6 +16,7 @@
 #include "game/stage/tweens.h"
 #include "game/stage/walk_cycle.h"
 #include "game/stage/walking.h"
+#include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -164,7 +166,7 @@ void openGangTable(Game& game, const CharFigurePtr& holder, const ButtonRow& row
     scene.currentEvent = "gangTable";
     scene.gangTableChar = holder;
     sayLine(game, line, *holder, {.colour = "red", .icon = icon});
-    game.hooks.showActionButtons(game, nullptr);
+    barHooks(game).showActionButtons(game, nullptr);
 }
 
 // The player's side is complete: who holds it decides what follows.
@@ -278,7 +280,7 @@ void startLunch(Game& game) {
             if (!mate->phantom) mate->charSkillArray = kMateRow.vector();
     scene.charSkillArray = kDinerRow;
     scene.allCharClickable = true;
-    game.hooks.showActionButtons(game, nullptr);
+    barHooks(game).showActionButtons(game, nullptr);
     if (!game.data.tutorialLunch) {
         playOneTimeHelp(game, "tutorialLunch");
         game.data.tutorialLunch = 1;
@@ -294,9 +296,9 @@ void leaveKitchen(Game& game, CharFigure& f) {
     walkToDestination(game, f, true);
     f.cannotClick = true;
     if (!f.isPlayer || backingDown) return;
-    game.hooks.clearActionButtons(game);
-    game.hooks.showActionNotice(game, game.texts.text("notice", "goBack"));
-    if (!game.sceneGrp.checkChangeScene) game.hooks.updateClock(game, 1);  // at the time-up it has passed
+    clearActionButtons(game);
+    barHooks(game).showActionNotice(game, game.texts.text("notice", "goBack"));
+    if (!game.sceneGrp.checkChangeScene) updateClock(game, 1);  // at the time-up it has passed
     f.walkFinishAction = "changeScene";
 }
 

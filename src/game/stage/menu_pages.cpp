@@ -8,7 +8,8 @@
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/interface/speech_bubble.h"
 #include "game/pages/final_page.h"
 #include "game/pages/menu_prisoner_page.h"
 #include "game/pages/page_parts.h"
@@ -143,7 +144,7 @@ void tapPageFigure(Game& game, CharFigure& figure, bool hallOfFame) {
         createFinalPage(game, figure.charNum, std::nullopt);
         return;
     }
-    game.hooks.closeDialogue(game);
+    closeDialogue(game, true);
     createMenuPrisonerPage(game, figure);
 }
 
@@ -259,7 +260,7 @@ void turnMenuPage(Game& game, MenuPageKind kind, const std::string& whichDir) {
     if (!scene.b_walk_left)
         menu_walkSign(game, menuRoadY(game), [kind](Game& g, WalkArrow& arrow) { turnMenuPage(g, kind, arrow.whichDir); });
     if (page.music) changeMusic(game, page.music);
-    game.hooks.closeDialogue(game);
+    closeDialogue(game, true);
     playSound(game, "mouseUp");
     for (const auto& arrow : {scene.b_walk_left, scene.b_walk_right})
         if (arrow) arrow->isVisible = false;
@@ -269,7 +270,7 @@ void turnMenuPage(Game& game, MenuPageKind kind, const std::string& whichDir) {
     scene.newCharCount += whichDir == "left" ? -kSlots : kSlots;
     showLock(game, page, scene.newCharCount);
     scene.allCharClickable = page.hallOfFame;
-    game.hooks.deselectChar(game);
+    barHooks(game).deselectChar(game);
     if (scene.newCharCount < 0) {
         showMainMenuHome(game);
         return;

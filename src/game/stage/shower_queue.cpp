@@ -2,12 +2,14 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
+#include "game/stage/clock.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/walking.h"
+#include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -59,7 +61,7 @@ void openTurnWhenSettled(Game& game) {
     if (scene.toiletCounter == ToiletCounter::queue || bathersOnTheirWay(scene)) return;
     scene.charSkillArray = {"deselect", "fight", "jokes"};
     scene.allCharClickable = true;
-    game.hooks.showActionButtons(game, nullptr);
+    barHooks(game).showActionButtons(game, nullptr);
     if (!game.data.tutorialShower) {
         playOneTimeHelp(game, "tutorialShower");
         game.data.tutorialShower = 1;
@@ -121,7 +123,7 @@ void playOneTimeHelp(Game& game, const std::string& textList) {
     queue.push_back(ConversationEntry::line(game.texts.text(textList, 5), player, "blue"));
     scene.conversationArray = std::move(queue);
     scene.conversationNum = 1;
-    game.hooks.showActionRow(game, ButtonRow{"continue"});
+    showActionButtons(game, ButtonRow{"continue"});
 }
 
 void showerQueueNext(Game& game) {
@@ -132,9 +134,9 @@ void showerQueueNext(Game& game) {
 void showerEnd(Game& game, bool keepPlayer) {
     SceneGrp& scene = game.sceneGrp;
     scene.allCharClickable = false;
-    game.hooks.clearActionButtons(game);
-    if (scene.changeSceneNow) game.hooks.showActionNotice(game, game.texts.text("notice", "showerLeave"));
-    else if (!scene.dropSoapRaped) game.hooks.showActionNotice(game, game.texts.text("notice", "showerWait2"));
+    clearActionButtons(game);
+    if (scene.changeSceneNow) barHooks(game).showActionNotice(game, game.texts.text("notice", "showerLeave"));
+    else if (!scene.dropSoapRaped) barHooks(game).showActionNotice(game, game.texts.text("notice", "showerWait2"));
     scene.leavingCharArray.clear();
     for (CharFigurePtr& slot : scene.showerSlotArray) {
         if (!slot || slot->walkFinishAction == "killMe") continue;
@@ -150,7 +152,7 @@ void showerEnd(Game& game, bool keepPlayer) {
 void walkOutOfScene(Game& game, CharFigure& f) {
     if (f.isPlayer) {
         // At the time-up the gathering's hour has passed already.
-        if (!game.sceneGrp.checkChangeScene) game.hooks.updateClock(game, 1);
+        if (!game.sceneGrp.checkChangeScene) updateClock(game, 1);
         f.walkFinishAction = "changeScene";
     } else {
         f.walkFinishAction = "killMe";

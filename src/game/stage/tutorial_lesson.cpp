@@ -6,7 +6,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/pages/top_bar_areas.h"
@@ -14,6 +14,7 @@
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/tutorial_parts.h"
+#include "game/roll/roll_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -44,16 +45,16 @@ bool tapOnOther(Game& game, CharFigure& figure, const platform::TouchEvent& even
     if (event.phase != platform::TouchPhase::ended || !sceneFree(game) || (state != 5 && state != 7)) return true;
     playSound(game, "mouseUp");
     if (scene.currentSelectedChar.get() == &figure) {
-        game.hooks.deselectChar(game);
+        barHooks(game).deselectChar(game);
         lessonStep(game, nullptr);
         return true;
     }
-    game.hooks.deselectChar(game);
+    barHooks(game).deselectChar(game);
     const auto self = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
     createSelectMarker(game, figure, "y");
     scene.currentSelectedChar = self;
-    game.hooks.showTopRelationGrp(game, figure);
-    game.hooks.hideSpinBoxGrp(game);
+    barHooks(game).showTopRelationGrp(game, figure);
+    rollHooks(game).hideSpinBoxGrp(game);
     if (state == 5) {
         game.data.tutorial = 6;
         lessonStep(game, nullptr);
@@ -145,7 +146,7 @@ void lessonStep(Game& game, const platform::TouchEvent* event) {
             showActionButtons(game, ButtonRow{"deselect", "social"});
             break;
         }
-        if (selected) game.hooks.deselectChar(game);
+        if (selected) barHooks(game).deselectChar(game);
         playerSays(game, lessonLine(game, 9));
         notice(game, "selectOthers");
         break;

@@ -11,7 +11,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/shell/storage.h"
 #include "game/stage/char_leave.h"
@@ -257,6 +257,6 @@ void refuseTour(Game& game) {
         *flag = kOneOffDone;
 }
 
-void setTutorialHooks(Game& game) { game.hooks.tutorialArrival = tutorialArrival; }
+void setTutorialHooks(Game& game) { stageHooks(game).tutorialArrival.install(tutorialArrival); }
 
 }  // namespace game

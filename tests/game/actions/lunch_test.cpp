@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/bar/dispatcher.h"
-#include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/stage/lunch_hall.h"
+#include "game/bar/bar_hooks.h"
 #include "support/crowd_fixture.h"
 
 namespace game::test {
@@ -160,7 +160,7 @@ TEST_F(LunchTest, EatingWhatIsHeldGivesItsEnergyAndLeavesTheRightRow) {
         addInventory(game, "desert", c.dessert);
         data().stats[2] = 50;
         scene.skillButtonArrays = {"eat"};
-        game.hooks.showActionButtons(game, nullptr);
+        barHooks(game).showActionButtons(game, nullptr);
         ASSERT_TRUE(press("eat"));
         EXPECT_EQ(data().stats[2], 50 + c.energy);
         closePanel();
@@ -187,7 +187,7 @@ TEST_F(LunchTest, BackingDownCostsTheLunchAndAnHour) {
     enterLunch();
     scene.currentEvent = "gangTable";
     scene.skillButtonArrays = {"backDown"};
-    game.hooks.showActionButtons(game, nullptr);
+    barHooks(game).showActionButtons(game, nullptr);
     const int happiness = data().stats[1];
     ASSERT_TRUE(press("backDown"));
     EXPECT_EQ(data().myTime, 13);

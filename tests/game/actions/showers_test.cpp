@@ -3,10 +3,10 @@
 // another turn or the walk out.
 #include <gtest/gtest.h>
 
-#include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
 #include "game/stage/shower_queue.h"
+#include "game/bar/bar_hooks.h"
 #include "support/crowd_fixture.h"
 
 namespace game::test {
@@ -125,7 +125,7 @@ TEST_F(ShowersTest, AWonShowerAndAShowerGelEachRaiseTheNextTarget) {
     // A gel taken in place of picking up the soap counts as a shower.
     addInventory(game, "showerGel", 1);
     scene.skillButtonArrays = {"pickUpSoap", "showerGel"};
-    game.hooks.showActionButtons(game, nullptr);
+    barHooks(game).showActionButtons(game, nullptr);
     ASSERT_TRUE(press("showerGel"));
     harness.ms(600);
     ASSERT_TRUE(press("showerGel"));
@@ -171,7 +171,7 @@ TEST_F(ShowersTest, LeavingAtShowerTimeWalksOutAndTheHourPasses) {
     back();
     ASSERT_TRUE(waitFor([this] { return barShows("shower"); }));
     scene.skillButtonArrays = {"leave"};
-    game.hooks.showActionButtons(game, nullptr);
+    barHooks(game).showActionButtons(game, nullptr);
     ASSERT_TRUE(press("leave"));
     EXPECT_EQ(data().myTime, 20);
     ASSERT_TRUE(waitFor([this] { return scene.whichScene != "bg_toilet"; }));

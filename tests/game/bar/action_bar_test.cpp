@@ -8,7 +8,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/bar_buttons.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
 #include "game/interface/command_button.h"
 #include "support/record_fixture.h"
 #include "platform/image.h"
@@ -24,7 +24,7 @@ using Row = std::vector<std::string>;
 class ActionBar : public RecordTest {
 protected:
     ActionBar() {
-        game.hooks.createRandomEvent = [this](Game&, const std::string&, bool) { return ++randomEvents, eventStarts; };
+        barHooks(game).createRandomEvent.install([this](Game&, const std::string&, bool) { return ++randomEvents, eventStarts; });
     }
 
     void at(const std::string& scene, const std::string& location, Row row) {
@@ -162,7 +162,7 @@ TEST_F(ActionBar, TimeUpInSolitaryEndsWithTheGuardsWord) {
     game.sceneGrp.checkChangeScene = true;
     game.data.myTime = 8;
     int sceneChanges = 0;
-    game.hooks.changeScene_f = [&](Game&) { ++sceneChanges; };
+    barHooks(game).changeScene_f.install([&](Game&) { ++sceneChanges; });
 
     showLocationRow(game);
     EXPECT_EQ(commands(), (Row{"continue"}));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/pages/credits_page.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/titles_page.h"
@@ -95,7 +95,7 @@ TEST(PageFrame, APageThatAsksForItLaysOutTheLocationRowWhenItCloses) {
     GameHarness harness;
     Game& game = harness.game();
     ButtonRow shown;
-    game.hooks.showActionRow = [&shown](Game&, const ButtonRow& row) { shown = row; };
+    interfaceHooks(game).showActionRow.install([&shown](Game&, const ButtonRow& row) { shown = row; });
     game.sceneGrp.skillButtonArrays = {"yes", "no"};
     createCreditsPage(game);
     settle(harness);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
@@ -17,7 +17,7 @@ namespace game::test {
 class AreaTest : public NewGameTest {
 protected:
     AreaTest() {
-        game.hooks.tutorialArrival = [this](Game&) { ++tutorialArrivals; };
+        stageHooks(game).tutorialArrival.install([this](Game&) { ++tutorialArrivals; });
         data().tutorial = 11;  // past the tours unless a test says otherwise
     }
 

@@ -1,6 +1,6 @@
 // The kit on figures: the selection marker's bobbing, deselecting, and the
 // top relation panel for a character, a gang and a contact.
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/stage/figure_kit.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +178,7 @@ TEST_F(FigureKitTest, AGangAndAContactHaveTheirOwnRelations) {
 
 TEST_F(FigureKitTest, ATapOnThePanelOpensTheInformationPageOnlyWithoutABlocker) {
     int opened = 0;
-    game.hooks.createPrisonerInfoPage = [&](Game&) { ++opened; };
+    interfaceHooks(game).createPrisonerInfoPage.install([&](Game&) { ++opened; });
     game.btmNavGrp.buttonGrp = {createCommandButton(game, "talk")};
     select(figure(30));
     harness.ms(500);

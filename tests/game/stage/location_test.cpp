@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/location_table.h"
@@ -143,10 +143,10 @@ TEST_F(Builder, AnUnknownPlaceIsAnEmptySceneWithTheLocationsRow) {
 }
 
 TEST_F(Builder, ASettledBarIsLeftAloneAndTheMainMenuHasNoArrivalRules) {
-    game.hooks.arrivalRules = [this](Game& g) {
+    stageHooks(game).arrivalRules.install([this](Game& g) {
         log.calls.push_back("arrivalRules");
         g.sceneGrp.barSettled = true;
-    };
+    });
     createLocation(game, "bg_outdoor6");
     EXPECT_EQ(log.count("showActionButtons"), 0);
     createLocation(game, "mainMenu");

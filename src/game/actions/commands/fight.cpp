@@ -7,7 +7,9 @@
 #include "game/bar/command_table.h"
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/interface/speech_bubble.h"
@@ -65,7 +67,7 @@ void beginContest(Game& game, const std::string& action) {
 void playerRoll(Game& game, const std::string& action) {
     const SceneGrp& scene = game.sceneGrp;
     if (!energyAllows(game, action)) return;
-    if (!scene.lunchTime && !scene.showerTime && !game.table.escapingNow) game.hooks.updateClock(game, 1);
+    if (!scene.lunchTime && !scene.showerTime && !game.table.escapingNow) pagesHooks(game).updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
 }
@@ -100,7 +102,7 @@ void endEvent(Game& game, const std::string& attackerFace) {
         attacker->lockChar = false;
     }
     scene.allCharClickable = true;
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     scene.bullyChar.reset();
     scene.currentEvent.reset();
     game.dispatch.eventButtonArray.reset();
@@ -142,8 +144,8 @@ void bullySuccess(Game& game, Press&) {
     emote(game, scene.mainChar, "happy");
     emote(game, victim, "cry");
     if (victim) charLeave(game, *victim);
-    game.hooks.deselectChar(game);
-    game.hooks.changeScene_f(game);
+    deselectChar(game);
+    barHooks(game).changeScene_f(game);
 }
 
 bool duringBullyEvent(const Game& game, const Press&) {
@@ -162,7 +164,7 @@ void drugTheBoxer(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     const CharFigurePtr inmate = scene.currentSelectedChar;
     if (!inmate) return;
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     game.data.weeklyReset.druggedCoffee.push_back(inmate->charNum);
     const auto coffee = [&game](int entry) { return game.texts.text("escapeD", "druggCoffee", entry); };
     const RelationChange relation{RelationKind::prisoner, "", inmate->charNum, -45};
@@ -178,7 +180,7 @@ void drugTheBoxer(Game& game) {
                     emote(game, inmate, "angry");
                     charLeave(game, *inmate);
                 }
-                game.hooks.deselectChar(game);
+                deselectChar(game);
                 game.sceneGrp.allCharClickable = true;
                 showLocationRow(game);
             });

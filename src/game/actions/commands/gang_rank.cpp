@@ -4,7 +4,9 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/screen_effect.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/identifiers.h"
@@ -156,16 +158,16 @@ void promote(Game& game, Press&) {
         game.data.weeklyReset.randomEventNow = false;
         emote(game, officer, "happy");
         endService(game);
-        game.hooks.createCharPage(game, kCharacterPageGang, "");
+        pagesHooks(game).createCharPage(game, kCharacterPageGang, "");
     });
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
 }
 
 void registerAtOfficer(CommandTable& table, std::string command, CommandHandler handler) {
     table.addSelectedChar(
         std::move(command),
         [handler = std::move(handler)](Game& game, Press& press) {
-            game.hooks.removeAllFaces(game);
+            removeAllFaces(game);
             handler(game, press);
         },
         [](const Game& game, const Press&) { return selectedStaff(game, kRankOfficer); });

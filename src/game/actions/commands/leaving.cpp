@@ -10,7 +10,10 @@
 #include "game/core/scene_ids.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/actions/actions_hooks.h"
+#include "game/actions/commands/escape_start.h"
+#include "game/bar/bar_hooks.h"
+#include "game/stage/figure_kit.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_close.h"
@@ -64,7 +67,7 @@ const TunnelPlace* tunnelPlace(std::string_view scene) {
 
 void deselect(Game& game, Press&) {
     removeSidePanel(game.descriptionGrp);
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     showLocationRow(game);
 }
 
@@ -73,7 +76,7 @@ void leave(Game& game, Press&) {
     if (scene.mainChar) scene.mainChar->notHere = game.data.location;
     closeDialogue(game);
     scene.checkChangeScene = true;
-    game.hooks.changeScene_f(game);
+    barHooks(game).changeScene_f(game);
 }
 
 void openEscapeMap(Game& game, Press&) {
@@ -139,10 +142,10 @@ void registerLeavingCommands(CommandTable& table) {
     for (const std::string_view destination : kDestinations)
         table.addGeneric(
             std::string(destination),
-            [destination](Game& game, Press&) { game.hooks.digTunnelTo(game, std::string(destination)); },
+            [destination](Game& game, Press&) { actionsHooks(game).digTunnelTo(game, std::string(destination)); },
             afterTunnelChoice);
-    table.addGeneric("escapeNow", [](Game& game, Press&) { game.hooks.startEscape(game); });
-    table.addGeneric("escapeHelp", [](Game& game, Press&) { game.hooks.showEscapeHelp(game); });
+    table.addGeneric("escapeNow", [](Game& game, Press&) { startEscape(game); });
+    table.addGeneric("escapeHelp", [](Game& game, Press&) { showEscapeHelp(game); });
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
@@ -92,7 +93,7 @@ void leave(Game& game, Press&) {
     if (!scene.lunchTime) {
         closeDialogue(game);
         scene.checkChangeScene = true;
-        game.hooks.changeScene_f(game);
+        barHooks(game).changeScene_f(game);
         return;
     }
     scene.allCharClickable = false;
@@ -102,7 +103,7 @@ void leave(Game& game, Press&) {
 
 void backDown(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     scene.allCharClickable = false;
     const CharFigurePtr player = scene.mainChar;
     if (!player) return;
@@ -141,7 +142,7 @@ void takeFoodSuccess(Game& game, Press&) {
         leaveKitchen(game, *victim);
         victim->cannotClick = true;
     }
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     closeRollDiceGrp(game);
 }
 
@@ -185,7 +186,7 @@ void offer(Game& game, const FoodOffer& what) {
     addOutComeRelation(game, {RelationKind::prisoner, "", inmate->charNum, what.relation});
     addOutCome(game, what.item, -1, true, [](Game& game) {
         game.sceneGrp.skillButtonArrays = rowAfterEating(game);
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         game.sceneGrp.allCharClickable = true;
         showLocationRow(game);
     });

@@ -4,7 +4,8 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -92,7 +93,7 @@ void pay(Game& game, const MoveService& service, const Move& move) {
     if (!checkMoney(game, move.price)) return;
     GameData& data = game.data;
     const std::string chosen(move.command);
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     createOutCome(game, chosen);
     addOutComeText(game, fill(fill(line(game, service, service.paidLine), placeholder::kNumber, move.price),
                               placeholder::kLocationName, placeName(game, chosen)));
@@ -114,7 +115,7 @@ void registerService(CommandTable& table, const MoveService& service) {
     table.addSelectedChar(
         service.offer,
         [&service](Game& game, Press&) {
-            game.hooks.removeAllFaces(game);
+            removeAllFaces(game);
             offer(game, service);
         },
         atOfficer);
@@ -122,7 +123,7 @@ void registerService(CommandTable& table, const MoveService& service) {
         table.addSelectedChar(
             std::string(move.command),
             [&service, &move](Game& game, Press& press) {
-                game.hooks.removeAllFaces(game);
+                removeAllFaces(game);
                 if (game.dispatch.prevButton == service.offer) choose(game, press, service, move);
                 else pay(game, service, move);
             },

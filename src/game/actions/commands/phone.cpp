@@ -6,7 +6,8 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/screen_effect.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/talking_grp.h"
 #include "game/game.h"
@@ -85,7 +86,7 @@ void completeFavour(Game& game) {
     if (const auto overlay = talkingGrp(game)) overlay->endCall = true;
     ++game.data.weeklyReset.phoneCall;
     ++game.data.myRecord.phoneCall;
-    game.hooks.updateClock(game, kCallHours);
+    pagesHooks(game).updateClock(game, kCallHours);
 }
 
 void showBack(Game& game) { showActionButtons(game, ButtonRow{"back"}); }
@@ -274,7 +275,7 @@ void visit(Game& game, Press&) {
                        lines.visitCard ? contactLine(game, lines.visitCard)
                                        : aboutContact(game, game.texts.text("phoneCall", "visit")),
                        "blue");
-        game.hooks.startScreenEffect(game, "heart");
+        startScreenEffect(game, "heart");
         addOutComeRelation(game, {.kind = RelationKind::outsider, .name = contact, .delta = record.relation});
         if (record.energy != 0) addOutCome(game, "energy", record.energy);
         addOutCome(game, "happiness", record.happiness, true, afterOutcomeShowBack);

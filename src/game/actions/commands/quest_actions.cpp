@@ -6,7 +6,9 @@
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
 #include "game/actions/outcome_plan_panel.h"
-#include "game/hooks.h"
+#include "game/actions/random_event.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
@@ -16,6 +18,7 @@
 #include "game/rules/fight_outcome.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/quest_targets.h"
+#include "game/roll/roll_hooks.h"
 
 namespace game {
 
@@ -48,7 +51,7 @@ void giveUp(Game& game, Press& press) {
     createOutCome(game, "jobFailed");
     addOutCome(game, "fame", -1, true, [](Game& g) {
         g.sceneGrp.allCharClickable = true;
-        g.hooks.deselectChar(g);
+        deselectChar(g);
         showLocationRow(g);
     });
     closeDialogue(game, true);
@@ -134,7 +137,7 @@ void deliver(Game& game, Press& press) {
     } else if (wrong) {
         converse(game, "sendMsg", receiver, {{1, true}, {5, true}, {6, false, "red"}, {7, true}});
         game.sceneGrp.conversationArray->push_back(ConversationEntry::function([](Game& g) {
-            g.hooks.createRandomEvent(g, "beatUp", true);
+            createRandomEvent(g, "beatUp", true);
         }));
         showActionButtons(game, ButtonRow{"continue"});
         return;  // no hour passes
@@ -143,7 +146,7 @@ void deliver(Game& game, Press& press) {
         converse(game, "sendMsg", receiver, {{1, true}, replies[draw - 1][0], replies[draw - 1][1]});
     }
     showActionButtons(game, ButtonRow{"continue"});
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
 }
 
 void confessKill(Game& game, Press&) {
@@ -155,7 +158,7 @@ void confessKill(Game& game, Press&) {
     queue.push_back(ConversationEntry::function([](Game& g) {
         ++g.data.myRecord.confessKillCount;
         const OutcomePlan plan = murderSentence(g);
-        g.hooks.updateClock(g, 0);
+        pagesHooks(g).updateClock(g, 0);
         showOutcomePlan(g, plan, [](Game& next) { pressCommand(next, "continue"); });
     }));
     queue.push_back(lineOf(game, "confess", {5, false}, guard));
@@ -178,11 +181,11 @@ void confessSteal(Game& game, Press&) {
 void write(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
     updateGangQuestItems(game, scene.locationName, 0, "write");
-    game.hooks.createDescriptionGrp(game, game.texts.picture("t_description.png"), game.texts.text("myDialogue", "writeMsg"), "");
+    rollHooks(game).createDescriptionGrp(game, game.texts.picture("t_description.png"), game.texts.text("myDialogue", "writeMsg"), "");
     scene.conversationArray.reset();
     scene.conversationNum = 0;
     showActionButtons(game, ButtonRow{"continue"});
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
 }
 
 bool selectedIs(const Game& game, int guard) {
@@ -198,8 +201,8 @@ void registerQuestCommands(CommandTable& table) {
     for (int gang = 1; gang <= kGangCount; ++gang)
         table.addGeneric("gangLogo" + std::to_string(gang), gangMenu,
                          [gang](const Game& game, const Press&) { return playerGang(game) == gang; });
-    table.addGeneric("gangInfo", [](Game& game, Press&) { game.hooks.createCharPage(game, kGangPage, ""); });
-    table.addGeneric("snitchInfo", [](Game& game, Press&) { game.hooks.createCharPage(game, kSnitchPage, ""); });
+    table.addGeneric("gangInfo", [](Game& game, Press&) { pagesHooks(game).createCharPage(game, kGangPage, ""); });
+    table.addGeneric("snitchInfo", [](Game& game, Press&) { pagesHooks(game).createCharPage(game, kSnitchPage, ""); });
     table.addGeneric("package", deliver);
     table.addGeneric("message", deliver);
     table.addGeneric("confessKill", confessKill, [](const Game& game, const Press&) { return selectedIs(game, kConfessKillGuard); });

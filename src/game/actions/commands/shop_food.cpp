@@ -4,7 +4,7 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/roll/roll_close.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/pages/list_page.h"
@@ -94,7 +94,7 @@ void buy(Game& game, Press& press) {
 }
 
 void goToSickBay(Game& game) {
-    game.hooks.closeRollDiceGrp(game, false);
+    closeRollDiceGrp(game, {.noRestore = true});
     game.data.sickBayTime = kSickBayHours;
     game.data.location = {.scene = scenes::kSickBay, .area = 1};
     createLocation(game, scenes::kSickBay, true);

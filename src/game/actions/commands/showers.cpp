@@ -3,7 +3,9 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/bars.h"
@@ -54,7 +56,7 @@ void showerRoll(Game& game, const std::string& action) {
     const bool shower = action == "shower";
     if (shower) closeDialogue(game);
     if (rollPanelOpen(game)) {
-        if (shower) game.hooks.removeAllFaces(game);
+        if (shower) removeAllFaces(game);
         startRoll(game);
         clearActionButtons(game);
         return;
@@ -91,7 +93,7 @@ void thrownOut(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     scene.changeSceneNow = true;
     scene.skillButtonArrays = {};
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     for (const CharFigurePtr& mate : showerMates(game)) emote(game, mate, "happy");
     showerEnd(game, true);
     say(game, scene.mainChar, dropSoap(game, 7));
@@ -112,7 +114,7 @@ void back(Game& game, Press& press) {
     if (action == "pickUpSoap" && won) {
         ++scene.showerHowManyTimes;
         say(game, scene.mainChar, dropSoap(game, 5));
-        game.hooks.removeAllFaces(game);
+        removeAllFaces(game);
         for (const CharFigurePtr& mate : showerMates(game)) emote(game, mate, "sad");
         scene.skillButtonArrays = rowAfterShower(game);
     } else if (action == "shower" && won) {
@@ -139,7 +141,7 @@ void showerGel(Game& game, Press&) {
     if (!checkInventory(game, "showerGel", 1)) return;
     removeSidePanel(game.descriptionGrp);
     ++scene.showerHowManyTimes;
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     scene.skillButtonArrays = rowAfterShower(game);
     createOutCome(game, "shower");
     addOutCome(game, "showerGel", -1);
@@ -147,7 +149,7 @@ void showerGel(Game& game, Press&) {
     addOutCome(game, "energy", 10);
     addOutCome(game, "health", 4, true, [](Game& game) {
         game.sceneGrp.allCharClickable = true;
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         showLocationRow(game);
     });
 }
@@ -179,7 +181,7 @@ void jokeLanded(Game& game, const std::weak_ptr<CharFigure>& watch) {
                 emote(game, slot, "satisfy");
             }
         }
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         scene.allCharClickable = true;
         showLocationRow(game);
     });
@@ -209,7 +211,7 @@ void leave(Game& game, Press&) {
     closeDialogue(game);
     if (!scene.showerTime) {
         scene.checkChangeScene = true;
-        game.hooks.changeScene_f(game);
+        barHooks(game).changeScene_f(game);
         return;
     }
     scene.allCharClickable = false;

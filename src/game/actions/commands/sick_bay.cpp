@@ -6,7 +6,8 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
@@ -15,6 +16,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
+#include "game/roll/roll_hooks.h"
 
 namespace game {
 
@@ -61,7 +63,7 @@ void middlePanel(Game& game, DescriptionRequest request, ButtonRow row) {
 }
 
 void hourThenRow(Game& game) {
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     showLocationRow(game);
 }
 
@@ -86,7 +88,7 @@ void leave(Game& game, Press& press) {
         return;
     }
     scene.checkChangeScene = true;
-    game.hooks.changeScene_f(game);
+    barHooks(game).changeScene_f(game);
 }
 
 void heal(Game& game, Press&) {
@@ -100,7 +102,7 @@ void medication(Game& game, Press&) {
     createOutCome(game, "medication");
     addOutComeText(game, game.texts.text("myDialogue", "sick3"));
     addOutCome(game, "health", 2, true, [](Game& g) {
-        g.hooks.updateClock(g, 1);
+        pagesHooks(g).updateClock(g, 1);
         ButtonRow& row = g.sceneGrp.skillButtonArrays;
         if (!row.empty() && row[row.size()] == "medication") row.erase(row.size());
         showLocationRow(g);
@@ -125,7 +127,7 @@ void wardenComesIn(Game& game) {
             ConversationEntry::line(g.texts.text("saladFailed", 3), self, "red"),
             ConversationEntry::function([](Game& g2) {
                 SceneGrp& s2 = g2.sceneGrp;
-                g2.hooks.createDescriptionGrp(g2, g2.texts.picture("t_description.png"), g2.texts.text("saladFailed", 4),
+                rollHooks(g2).createDescriptionGrp(g2, g2.texts.picture("t_description.png"), g2.texts.text("saladFailed", 4),
                                               "red");
                 s2.solitaryTime = kCaughtSolitaryHours;
                 s2.cannotAvoid = true;
@@ -168,7 +170,7 @@ void payOrigami(Game& game, const KeyDeal& deal) {
     addOutComeRelation(game, {.kind = RelationKind::guards, .number = kDoctor, .delta = deal.relationLoss});
     addOutCome(game, deal.item, 1);
     addOutCome(game, "origami", -1, true, [](Game& g) {
-        g.hooks.deselectChar(g);
+        deselectChar(g);
         g.sceneGrp.allCharClickable = true;
         hourThenRow(g);
     });

@@ -7,7 +7,8 @@
 #include "game/core/identifiers.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/escape/escape_map.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
 #include "game/rules/checks.h"
@@ -45,7 +46,7 @@ int hoursLeftFor(const Game& game, int hours) { return std::min(hours, game.data
 
 std::function<void(Game&)> passHours(int hours) {
     return [hours](Game& g) {
-        g.hooks.updateClock(g, hours);
+        pagesHooks(g).updateClock(g, hours);
         showLocationRow(g);
     };
 }
@@ -101,7 +102,7 @@ void shower(Game& game, Press&) {
 
 void showerForAJoke(Game& game) {
     if (game.table.escapingNow) {
-        game.hooks.createEscapeMap(game);
+        createEscapeMap(game);
         return;
     }
     createOutCome(game, "shower");
@@ -110,7 +111,7 @@ void showerForAJoke(Game& game) {
     addOutCome(game, "energy", 5);
     addOutCome(game, "health", 10, true, [](Game& g) {
         g.sceneGrp.allCharClickable = true;
-        g.hooks.deselectChar(g);
+        deselectChar(g);
         passHours(1)(g);
     });
 }
@@ -131,7 +132,7 @@ void jokes(Game& game, Press&) {
 void tunnel(Game& game, Press&) {
     game.sceneGrp.oppDir = true;
     say(game, game.sceneGrp.mainChar, solitaryLine(game, 4), "blue");
-    queueThenContinue(game, {ConversationEntry::function([](Game& g) { g.hooks.createEscapeMap(g); })});
+    queueThenContinue(game, {ConversationEntry::function([](Game& g) { createEscapeMap(g); })});
 }
 
 }  // namespace

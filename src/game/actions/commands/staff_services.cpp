@@ -5,7 +5,8 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -64,7 +65,7 @@ void payAndRollBribe(Game& game, int price) {
     closeDialogue(game);
     emote(game, game.sceneGrp.currentSelectedChar, "happy");
     changeStat(game, "money", -price);
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
 }
@@ -123,7 +124,7 @@ void registerFavour(CommandTable& table, const Favour& favour) {
     table.addSelectedChar(
         std::string(favour.command),
         [&favour](Game& game, Press& press) {
-            game.hooks.removeAllFaces(game);
+            removeAllFaces(game);
             if (secondPress(game, press)) doFavour(game, favour);
             else offerFavour(game, favour);
         },

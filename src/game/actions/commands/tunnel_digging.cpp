@@ -8,7 +8,8 @@
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/actions/actions_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
@@ -114,7 +115,7 @@ void creeperBlast(Game& game, Press&) {
     const std::shared_ptr<RollDiceGrp> panel = game.rollDiceGrp;
     if (!openDigPanelTunnel(game) || !checkPets(game, kCreeper)) return;
     const std::string tunnel = *panel->digTunnel;
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     playSound(game, "creeper");
     const DigResult blast = resolveDig(game, tunnel, progressOf(game, tunnel) + kCreeperBlast);
     createOutCome(game, kCreeper);
@@ -147,6 +148,6 @@ void registerTunnelDiggingCommands(CommandTable& table) {
     table.addGeneric(kCreeper, creeperBlast);
 }
 
-void setTunnelDiggingHooks(Game& game) { game.hooks.digTunnelTo = digTunnelTo; }
+void setTunnelDiggingHooks(Game& game) { actionsHooks(game).digTunnelTo.install(digTunnelTo); }
 
 }  // namespace game

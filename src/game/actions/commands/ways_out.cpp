@@ -4,7 +4,6 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -14,6 +13,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
+#include "game/stage/stage_hooks.h"
 #include "platform/text.h"
 
 namespace game {
@@ -56,7 +56,7 @@ void showPricePanel(Game& game, int price, bool withColon) {
 // The guard lets the player go: no solitary, and "leave" walks him off.
 void guardLetsGo(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     scene.allCharClickable = false;
     scene.solitaryTime = 0;
     showActionButtons(game, ButtonRow{"leave"});
@@ -163,7 +163,7 @@ void showTableConfirmation(Game& game, const std::string& command) {
 
 void sitDown(Game& game) {
     game.sceneGrp.currentEvent.reset();
-    game.hooks.startLunch(game);
+    stageHooks(game).startLunch(game);
 }
 
 void tellJoke(Game& game) {

@@ -4,7 +4,10 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/figure_kit.h"
+#include "game/stage/screen_effect.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
@@ -70,10 +73,10 @@ void work(Game& game, Press& press) {
 }
 
 void shiftEnds(Game& game, int hours) {
-    game.hooks.updateClock(game, hours);
+    pagesHooks(game).updateClock(game, hours);
     game.sceneGrp.allCharClickable = true;
     showLocationRow(game);
-    game.hooks.changeScene_f(game);
+    barHooks(game).changeScene_f(game);
 }
 
 // The pet found at work, on a panel of its own.
@@ -85,7 +88,7 @@ void petFound(Game& game, const std::string& pet, int hours) {
         addOutComeText(game, fill(game.texts.text("actions", "petBunny"), placeholder::kNumber, kGuardsLikePets), "red");
     }
     addOutCome(game, pet, 1, true, [hours](Game& game) { shiftEnds(game, hours); });
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
 }
 
 void workHours(Game& game, Press& press) {
@@ -134,7 +137,7 @@ void bribeLeave(Game& game, Press&) {
             emote(game, coworker, "happy");
         }
         game.sceneGrp.allCharClickable = true;
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         showLocationRow(game);
     });
 }

@@ -2,7 +2,7 @@
 // and a way through for the escape party.
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/crowd_lists.h"
 #include "game/rules/quest_targets.h"
@@ -13,6 +13,7 @@
 #include "game/stage/location_table.h"
 #include "game/stage/locations/work_shift.h"
 #include "game/stage/lunch_hall.h"
+#include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -84,8 +85,8 @@ void chooseTable(Game& game, int row, int side, const std::shared_ptr<platform::
     if (scene.foodLine.empty()) return;
     playSound(game, "mouseUp");
     scene.disableJob = false;
-    game.hooks.clearActionButtons(game);
-    game.hooks.showActionNotice(game, game.texts.text("notice", "waitFull"));
+    clearActionButtons(game);
+    barHooks(game).showActionNotice(game, game.texts.text("notice", "waitFull"));
     const CharFigurePtr head = scene.foodLine.back();
     head->offTableGlow = glow;
     head->doubleSpd = true;
@@ -125,7 +126,7 @@ void openLunchPanel(Game& game) {
         [&game] {
             createOutCome(game, "lunchTime");
             addOutCome(game, "food", 1);
-            addOutCome(game, "desert", 1, true, [](Game& game) { game.hooks.showActionButtons(game, nullptr); });
+            addOutCome(game, "desert", 1, true, [](Game& game) { barHooks(game).showActionButtons(game, nullptr); });
         },
         1, game.sceneGrp.layer);
 }

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
+#include "game/interface/speech_bubble.h"
 #include "game/pages/credits_page.h"
 #include "game/pages/language_page.h"
 #include "game/pages/titles_page.h"
@@ -158,7 +159,7 @@ void buildMainMenu(Game& game) {
     createMainMenuHeader(game);
     SceneGrp& scene = game.sceneGrp;
     scene.skillButtonArrays = {};
-    game.hooks.showActionRow(game, scene.skillButtonArrays);
+    showActionButtons(game, scene.skillButtonArrays);
     setLocationName(game, "mainMenu");
     putBackground(game, "bg_mainMenu.png");
     auto road = scene.layer->insert(1, std::make_shared<platform::Image>("road.png", kContentWidth, 100));
@@ -198,7 +199,7 @@ void showMainMenuHome(Game& game) {
     setMenuHeader(game, game.texts.text("menuPage", 1), game.texts.text("menuPage", 2), kHomeSqueeze);
     removeMenuSubtitle(game);
     removeMenuArrows(game);
-    game.hooks.closeDialogue(game);
+    closeDialogue(game, true);
     scene.menuCanClick = false;
     scene.guardCharArray.clear();
     scene.boardArray.clear();
@@ -206,7 +207,7 @@ void showMainMenuHome(Game& game) {
 
     for (int position = 1; position <= static_cast<int>(kSignGuards.size()); ++position) {
         makeGuard(game, position);
-        if (position == kLoadGameGuard) game.hooks.showActionRow(game, scene.skillButtonArrays = kMainMenuRow);
+        if (position == kLoadGameGuard) showActionButtons(game, scene.skillButtonArrays = kMainMenuRow);
     }
     game.history.rateItReminder = nextRateItReminder(game.history.rateItReminder);
     for (const int position : {kLoadGameGuard, kNewGameGuard})

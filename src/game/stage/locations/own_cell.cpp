@@ -7,7 +7,6 @@
 #include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/rules/cell_mates.h"
 #include "game/rules/checks.h"
 #include "game/shell/sounds.h"
@@ -16,6 +15,7 @@
 #include "game/stage/location_table.h"
 #include "game/stage/locations/own_cell.h"
 #include "game/stage/locations/pet_gifts.h"
+#include "game/bar/bar_hooks.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 
@@ -219,7 +219,7 @@ void greet(Game& game) {
         scene.conversationArray->push_back(ConversationEntry::function([](Game& g) {
             g.sceneGrp.conversationArray.reset();
             g.sceneGrp.conversationNum = 0;
-            g.hooks.showActionButtons(g, nullptr);
+            barHooks(g).showActionButtons(g, nullptr);
             sayKelvar(g);
         }));
     scene.barSettled = true;

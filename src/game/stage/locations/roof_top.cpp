@@ -9,7 +9,11 @@
 #include "game/bar/action_bar.h"
 #include "game/actions/fight_outcome_scene.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/clock.h"
+#include "game/stage/screen_effect.h"
+#include "game/stage/stage_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
@@ -158,7 +162,7 @@ void settleBet(Game& game, int result) {
         addOutComeText(game, line, "blue");
         addOutCome(game, "money", stake * odds);
         addOutCome(game, "happiness", 12 + 4 * tier, true, leaveTheRing);
-        game.hooks.startScreenEffect(game, "heart");
+        startScreenEffect(game, "heart");
         scene.boxingLose = false;
         game.data.myRecord.gambleWinAmt += stake * (odds - 1);
     } else if (result != 0) {
@@ -191,7 +195,7 @@ void settleWalkoverWin(Game& game) {
 
 void walkover(Game& game, int first, int second) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     int result = 1;
     if (first && second) {
         say(game, scene.mainChar, conditionWord(game, kDead), "red");
@@ -229,8 +233,8 @@ void selectOpponent(Game& game) {
     const CharFigurePtr opponent = scene.boxer2;
     if (!opponent) return;
     scene.currentSelectedChar = opponent;
-    game.hooks.createSelectMarker(game, *opponent, "y");
-    game.hooks.showTopRelationGrp(game, *opponent);
+    pagesHooks(game).createSelectMarker(game, *opponent, "y");
+    barHooks(game).showTopRelationGrp(game, *opponent);
 }
 
 void prepareTheFight(Game& game) {
@@ -251,7 +255,7 @@ void prepareTheFight(Game& game) {
     }
     scene.conversationArray = std::move(queue);
     scene.conversationNum = 1;
-    game.hooks.deselectChar(game);
+    barHooks(game).deselectChar(game);
     showActionButtons(game, ButtonRow{"continue"});
     startCheering(game, "cheer2");
 }
@@ -314,7 +318,7 @@ void waitForTheHelicopter(Game& game, const std::shared_ptr<platform::Image>& fr
         showLocationRow(g);
     })};
     scene.conversationNum = 1;
-    game.hooks.createEscaptist(game, {.x = kHelicopterStartX, .y = scene.bgY - kHelicopterStartAboveCentre,
+    stageHooks(game).createEscaptist(game, {.x = kHelicopterStartX, .y = scene.bgY - kHelicopterStartAboveCentre,
                                       .delayTalk = arrivalLine("roofTop", 1),
                                       .toFront = front, .toFront2 = scene.rope});
 }
@@ -326,7 +330,7 @@ void climbDownTheWall(Game& game) {
     scene.skillButtonArrays = {"rope"};
     game.table.changeCloth = "rainCoat";
     hangRope(game, kWallRopeHeight, kRopeX, scene.bgY + kWallRopeBelowCentre);
-    game.hooks.createEscaptist(game, {.x = kWallStartX, .y = scene.bgY - kWallStartAboveCentre,
+    stageHooks(game).createEscaptist(game, {.x = kWallStartX, .y = scene.bgY - kWallStartAboveCentre,
                                       .delayTalk = arrivalLine("roofTop", 3),
                                       .wearRainCoat = true});
 }

@@ -3,7 +3,7 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
@@ -47,7 +47,7 @@ void buildSecurityRoom(Game& game) {
     scene.allCharClickable = false;
     game.dispatch.eventLock = true;
     scene.barSettled = true;
-    game.hooks.createEscaptist(game, {});
+    stageHooks(game).createEscaptist(game, {});
     if (mission && scene.guardChar)
         sayLine(game, game.texts.text("escapeD", "securityRoom", mission->line), *scene.guardChar);
 }

@@ -5,7 +5,6 @@
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/rules/crowd_lists.h"
 #include "game/rules/quest_targets.h"
 #include "game/shell/sounds.h"
@@ -14,6 +13,7 @@
 #include "game/stage/location_table.h"
 #include "game/stage/locations/work_shift.h"
 #include "game/stage/shower_queue.h"
+#include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -87,7 +87,7 @@ void buildWorkShiftHere(Game& game, const std::vector<std::shared_ptr<platform::
 void buildShowerTime(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     scene.allCharClickable = false;
-    game.hooks.showActionNotice(game, game.texts.text("notice", "walkInToilet"));
+    barHooks(game).showActionNotice(game, game.texts.text("notice", "walkInToilet"));
     scene.spawnCharArray = crowdSpawnList(game, kShowerCrowd);
     bringTargetsForward(game, scene.spawnCharArray, findGangQuestChar(game, questPlaceHere(game)),
                         {.front = 9, .insertLast = scene.spawnCharArray.size() - 5});
