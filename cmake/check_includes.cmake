@@ -1,5 +1,5 @@
 # Fails when an include of the game runs against the layers, lowest first:
-#   core, the context (game.h, hooks.h), rules, shell, interface, then the
+#   core, the context (game.h), rules, shell, interface, then the
 #   peers of layer 6 in their own order (bar, roll, pages, stage, escape,
 #   actions: a peer includes only the peers before it, but for the listed
 #   exceptions), then app, the assembly. A subsystem's state.h is included by game.h and
@@ -47,7 +47,7 @@ function(unit_of path out)
     set(${out} platform PARENT_SCOPE)
   elseif(path STREQUAL "main.cpp")
     set(${out} main PARENT_SCOPE)
-  elseif(path MATCHES "^game/(game\\.h|game\\.cpp|hooks\\.h)$")
+  elseif(path MATCHES "^game/(game\\.h|game\\.cpp)$")
     set(${out} context PARENT_SCOPE)
   elseif(path MATCHES "^game/([^/]+)/state\\.h$")
     set(${out} "state:${CMAKE_MATCH_1}" PARENT_SCOPE)

@@ -1,7 +1,7 @@
 #pragma once
 // The escape party's entrance into an escape scene and its exit to the
 // escape map: the player first, then the escape team one after another.
-#include "game/stage/stage_hooks.h"
+#include "game/stage/escaptist_options.h"
 
 namespace game {
 

@@ -2,33 +2,15 @@
 // The stage's call up to the escape team, and the test seams of the stage:
 // calls within the stage, or from the commands down to it, that tests record
 // or replace. Each installed at load by the layer named beside it.
-#include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "game/core/hook.h"
 #include "game/game.h"
-
-namespace platform { class Node; }
+#include "game/stage/escaptist_options.h"
 
 namespace game {
 
 class CharFigure;
-
-// Where the escape team walks in: the player's spot (none: the scene's edge),
-// entering from the left (oppDir), and what runs when the player has arrived.
-struct EscaptistOptions {
-    std::optional<double> x;
-    std::optional<double> y;
-    bool oppDir = false;
-    std::function<void(Game&)> delayTalk;
-    std::optional<double> moveY;  // the walk's length (horizontal), 180 when none
-    bool noMove = false;          // everybody stands at the walk's end at once
-    bool wearRainCoat = false;    // the party wears rain coats (also while changeCloth is "rainCoat")
-    // Scenery kept in front of the walkers (a hanging rope).
-    std::shared_ptr<platform::Node> toFront, toFront2;
-};
 
 struct StageHooks : HookSet {
     StageHooks() : HookSet("stage") {}
