@@ -218,7 +218,7 @@ void bestFriend(Game& game) {
     OutcomePlan plan{"bestFriend", {OutcomeText{game.texts.text("recruit", 1), "blue"}, StatChange{"happiness", 1}}};
     showOutcomePlan(game, plan, [](Game& game) {
         removeDescriptionGrp(game);
-        rollHooks(game).createDescriptionGrp(game, game.texts.picture("t_description.png"), game.texts.text("recruit", 1), "");
+        showDescription(game, game.texts.picture("t_description.png"), game.texts.text("recruit", 1), "");
         closeRollDiceGrp(game, {.keep = game.descriptionGrp,
                                 .nextRow = ButtonRow{"back", "learnSkills", "recruit"},
                                 .noRestore = true});

@@ -202,8 +202,8 @@ void escaptistLeave(Game& game) {
 }
 
 void setEscapeTeamHooks(Game& game) {
-    stageHooks(game).createEscaptist.install([](Game& g, const EscaptistOptions& options) { createEscaptist(g, options); });
-    stageHooks(game).escaptistLeave.install([](Game& g) { escaptistLeave(g); });
+    stageHooks(game).createEscaptist.install(createEscaptist);
+    stageHooks(game).escaptistLeave.install(escaptistLeave);
 }
 
 }  // namespace game

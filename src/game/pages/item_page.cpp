@@ -279,8 +279,10 @@ void createItemPage(Game& game, const std::string& id, const std::string& who, b
 }
 
 void loadItemPage(Game& game) {
-    interfaceHooks(game).createItemPage.install([](Game& game, const std::string& id, const std::string& who, bool isPlayer,
-                                   double alpha) { createItemPage(game, id, who, isPlayer, alpha); });
+    interfaceHooks(game).createItemPage.install(
+        [](Game& game, const std::string& id, const std::string& who, bool isPlayer, double alpha) {
+            createItemPage(game, id, who, isPlayer, alpha);
+        });
     const BackKeyEntry entry{.name = "itemPopup",
                              .applies = [](Game& g) { return g.itemPageGrp.group != nullptr; },
                              .press = pressItemPopupClose};

@@ -292,12 +292,11 @@ void removeSidePanel(std::shared_ptr<DescriptionGrp>& slot) {
 
 void removeDescriptionGrp(Game& game) { removeSidePanel(game.descriptionGrp); }
 
-void setDescriptionHooks(Game& game) {
-    rollHooks(game).createDescriptionGrp.install([](Game& g, const std::string& title, const std::string& text,
-                                         const std::string& colour) {
-        removeSidePanel(g.descriptionGrp);
-        g.descriptionGrp = createDescriptionGrp(g, {.titlePicture = title, .text = text, .colour = colour});
-    });
+void showDescription(Game& game, const std::string& titlePicture, const std::string& text, const std::string& colour) {
+    removeSidePanel(game.descriptionGrp);
+    game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = titlePicture, .text = text, .colour = colour});
 }
+
+void setDescriptionHooks(Game& game) { rollHooks(game).createDescriptionGrp.install(showDescription); }
 
 }  // namespace game

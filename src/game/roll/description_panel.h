@@ -62,6 +62,9 @@ std::shared_ptr<DescriptionGrp> createDescriptionGrp(Game& game, const Descripti
 
 // Removes a side panel and empties its slot.
 void removeSidePanel(std::shared_ptr<DescriptionGrp>& slot);
+// Opens the description panel in the middle of the screen under a title
+// picture, its text tinted "red", "blue" or not, in place of the open one.
+void showDescription(Game& game, const std::string& titlePicture, const std::string& text, const std::string& colour);
 // Removes the open description panel, if any.
 void removeDescriptionGrp(Game& game);
 

@@ -11,7 +11,8 @@ namespace game {
 void setRollHooks(Game& game) {
     setDescriptionHooks(game);
     rollHooks(game).hideSpinBoxGrp.install(hideSpinBoxGrp);
-    rollHooks(game).closeRollDiceGrp.install([](Game& g, bool restoreRow) { closeRollDiceGrp(g, {.noRestore = !restoreRow}); });
+    rollHooks(game).closeRollDiceGrp.install(
+        [](Game& g, bool restoreRow) { closeRollDiceGrp(g, {.noRestore = !restoreRow}); });
     // The back key does nothing while a coach mark lights a panel.
     registerBackKey(game, InGameBack::tutorialOverlay,
                     {.name = "tutorialOverlay",

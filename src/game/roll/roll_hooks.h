@@ -24,9 +24,9 @@ struct RollHooks : HookSet {
 
     // Test seams, installed by the rolls themselves. The stage fades out the
     // reel display and closes the roll panel (with restoreRow the row comes
-    // back after its slide), and its tests record both. The commands open the
-    // description panel in the middle of the screen under a title picture, its
-    // text tinted "red", "blue" or not, and their tests record the text.
+    // back after its slide), and its tests record both. A conversation's line
+    // opens the description panel (showDescription), and the conversation's
+    // tests record the text.
     Hook<void(Game&)> hideSpinBoxGrp{*this, "hideSpinBoxGrp"};
     Hook<void(Game&, bool restoreRow)> closeRollDiceGrp{*this, "closeRollDiceGrp"};
     Hook<void(Game&, const std::string& titlePicture, const std::string& text, const std::string& colour)>

@@ -18,7 +18,7 @@
 #include "game/rules/fight_outcome.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/quest_targets.h"
-#include "game/roll/roll_hooks.h"
+#include "game/roll/description_panel.h"
 
 namespace game {
 
@@ -181,7 +181,7 @@ void confessSteal(Game& game, Press&) {
 void write(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
     updateGangQuestItems(game, scene.locationName, 0, "write");
-    rollHooks(game).createDescriptionGrp(game, game.texts.picture("t_description.png"), game.texts.text("myDialogue", "writeMsg"), "");
+    showDescription(game, game.texts.picture("t_description.png"), game.texts.text("myDialogue", "writeMsg"), "");
     scene.conversationArray.reset();
     scene.conversationNum = 0;
     showActionButtons(game, ButtonRow{"continue"});

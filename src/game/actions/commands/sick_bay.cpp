@@ -16,7 +16,6 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
-#include "game/roll/roll_hooks.h"
 
 namespace game {
 
@@ -127,8 +126,7 @@ void wardenComesIn(Game& game) {
             ConversationEntry::line(g.texts.text("saladFailed", 3), self, "red"),
             ConversationEntry::function([](Game& g2) {
                 SceneGrp& s2 = g2.sceneGrp;
-                rollHooks(g2).createDescriptionGrp(g2, g2.texts.picture("t_description.png"), g2.texts.text("saladFailed", 4),
-                                              "red");
+                showDescription(g2, g2.texts.picture("t_description.png"), g2.texts.text("saladFailed", 4), "red");
                 s2.solitaryTime = kCaughtSolitaryHours;
                 s2.cannotAvoid = true;
                 showActionButtons(g2, ButtonRow{"solitary"});
