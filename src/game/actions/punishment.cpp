@@ -5,7 +5,6 @@
 #include "game/bar/action_bar.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/core/scene_ids.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
@@ -19,6 +18,7 @@
 #include "game/stage/create_char.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/walking.h"
+#include "game/stage/clock.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -105,7 +105,7 @@ void playNextEntry(Game& game) {
 }
 
 void chargePanel(Game& game, OutcomePlan plan) {
-    pagesHooks(game).updateClock(game, 0);
+    updateClock(game, 0);
     showOutcomePlan(game, plan, playNextEntry);
 }
 

@@ -8,7 +8,6 @@
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/bar/bar_hooks.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
@@ -25,6 +24,7 @@
 #include "game/rules/roll_target.h"
 #include "game/rules/texts.h"
 #include "game/stage/char_leave.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ void beginContest(Game& game, const std::string& action) {
 void playerRoll(Game& game, const std::string& action) {
     const SceneGrp& scene = game.sceneGrp;
     if (!energyAllows(game, action)) return;
-    if (!scene.lunchTime && !scene.showerTime && !game.table.escapingNow) pagesHooks(game).updateClock(game, 1);
+    if (!scene.lunchTime && !scene.showerTime && !game.table.escapingNow) updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
 }
@@ -164,7 +164,7 @@ void drugTheBoxer(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     const CharFigurePtr inmate = scene.currentSelectedChar;
     if (!inmate) return;
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     game.data.weeklyReset.druggedCoffee.push_back(inmate->charNum);
     const auto coffee = [&game](int entry) { return game.texts.text("escapeD", "druggCoffee", entry); };
     const RelationChange relation{RelationKind::prisoner, "", inmate->charNum, -45};

@@ -5,7 +5,6 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
@@ -14,6 +13,7 @@
 #include "game/shell/sounds.h"
 #include "game/stage/floating_text.h"
 #include "game/stage/walking.h"
+#include "game/stage/clock.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -145,7 +145,7 @@ void wornOut(Game& game) {
 }
 
 void happening(Game& game) {
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     std::string event = game.table.idleEvents.draw(game.random);
     if (!game.data.tutorialIdle) {
         event = "findItem";
@@ -166,7 +166,7 @@ void sigh(Game& game) {
 
 void nap(Game& game, Press&) {
     playSound(game, "sleep");
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     createOutCome(game, "nap");
     addOutCome(game, "energy", kNapEnergy, true, backToThePlace);
 }

@@ -4,7 +4,6 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/bar/bar_hooks.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
@@ -18,6 +17,7 @@
 #include "game/rules/quest_progress.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/lunch_hall.h"
+#include "game/stage/clock.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -103,7 +103,7 @@ void leave(Game& game, Press&) {
 
 void backDown(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     scene.allCharClickable = false;
     const CharFigurePtr player = scene.mainChar;
     if (!player) return;

@@ -5,7 +5,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/interface/emote_faces.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -14,6 +13,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/moves.h"
 #include "game/rules/texts.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -93,7 +93,7 @@ void pay(Game& game, const MoveService& service, const Move& move) {
     if (!checkMoney(game, move.price)) return;
     GameData& data = game.data;
     const std::string chosen(move.command);
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     createOutCome(game, chosen);
     addOutComeText(game, fill(fill(line(game, service, service.paidLine), placeholder::kNumber, move.price),
                               placeholder::kLocationName, placeName(game, chosen)));

@@ -7,7 +7,6 @@
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
 #include "game/core/scene_ids.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"
@@ -23,6 +22,7 @@
 #include "game/rules/roll_target.h"
 #include "game/rules/texts.h"
 #include "game/stage/location.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -170,7 +170,7 @@ void joinTheTeam(Game& game, const CharFigurePtr& friendFigure) {
     createOutCome(game, "recruit");
     addOutComeText(game, fill(line(4), placeholder::kPrisonerName, friendFigure->name), "blue");
     addOutCome(game, "nothing", 0, true, [friendFigure, line](Game& game) {
-        pagesHooks(game).updateClock(game, 1);
+        updateClock(game, 1);
         say(game, friendFigure, randomLine(game, "recruit", 9, 12), "blue");
         startQueue(game, {ConversationEntry::line(line(13), friendFigure), ConversationEntry::line(line(14), friendFigure),
                           ConversationEntry::line(line(15), friendFigure), ConversationEntry::line(line(16), friendFigure)});

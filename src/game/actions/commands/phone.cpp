@@ -6,7 +6,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/screen_effect.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/talking_grp.h"
@@ -21,6 +20,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/phone_calls.h"
 #include "game/rules/texts.h"
+#include "game/stage/clock.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -86,7 +86,7 @@ void completeFavour(Game& game) {
     if (const auto overlay = talkingGrp(game)) overlay->endCall = true;
     ++game.data.weeklyReset.phoneCall;
     ++game.data.myRecord.phoneCall;
-    pagesHooks(game).updateClock(game, kCallHours);
+    updateClock(game, kCallHours);
 }
 
 void showBack(Game& game) { showActionButtons(game, ButtonRow{"back"}); }

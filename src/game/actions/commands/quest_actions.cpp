@@ -19,6 +19,7 @@
 #include "game/rules/quest_progress.h"
 #include "game/rules/quest_targets.h"
 #include "game/roll/description_panel.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -146,7 +147,7 @@ void deliver(Game& game, Press& press) {
         converse(game, "sendMsg", receiver, {{1, true}, replies[draw - 1][0], replies[draw - 1][1]});
     }
     showActionButtons(game, ButtonRow{"continue"});
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
 }
 
 void confessKill(Game& game, Press&) {
@@ -158,7 +159,7 @@ void confessKill(Game& game, Press&) {
     queue.push_back(ConversationEntry::function([](Game& g) {
         ++g.data.myRecord.confessKillCount;
         const OutcomePlan plan = murderSentence(g);
-        pagesHooks(g).updateClock(g, 0);
+        updateClock(g, 0);
         showOutcomePlan(g, plan, [](Game& next) { pressCommand(next, "continue"); });
     }));
     queue.push_back(lineOf(game, "confess", {5, false}, guard));
@@ -185,7 +186,7 @@ void write(Game& game, Press&) {
     scene.conversationArray.reset();
     scene.conversationNum = 0;
     showActionButtons(game, ButtonRow{"continue"});
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
 }
 
 bool selectedIs(const Game& game, int guard) {

@@ -7,7 +7,6 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/bar/bar_hooks.h"
-#include "game/pages/pages_hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
@@ -16,6 +15,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ void middlePanel(Game& game, DescriptionRequest request, ButtonRow row) {
 }
 
 void hourThenRow(Game& game) {
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     showLocationRow(game);
 }
 
@@ -101,7 +101,7 @@ void medication(Game& game, Press&) {
     createOutCome(game, "medication");
     addOutComeText(game, game.texts.text("myDialogue", "sick3"));
     addOutCome(game, "health", 2, true, [](Game& g) {
-        pagesHooks(g).updateClock(g, 1);
+        updateClock(g, 1);
         ButtonRow& row = g.sceneGrp.skillButtonArrays;
         if (!row.empty() && row[row.size()] == "medication") row.erase(row.size());
         showLocationRow(g);

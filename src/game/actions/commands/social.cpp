@@ -7,7 +7,6 @@
 #include "game/bar/command_table.h"
 #include "game/actions/roll_tutorial.h"
 #include "game/core/scene_ids.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"
@@ -22,6 +21,7 @@
 #include "game/rules/quest_targets.h"
 #include "game/rules/texts.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/clock.h"
 #include "platform/text.h"
 
 namespace game {
@@ -76,7 +76,7 @@ std::shared_ptr<DescriptionGrp> textPanel(Game& game, const std::string& title, 
 }
 
 void rollReels(Game& game, int energy) {
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
     changeStat(game, "energy", -energy);
@@ -268,7 +268,7 @@ void offerLesson(Game& game, const std::string& skill, const SkillStudy& study) 
 void takeLesson(Game& game, const std::string& skill, const SkillStudy& study) {
     if (!checkInventory(game, study.item, 1)) return;
     removeSidePanel(game.descriptionGrp);
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     createOutCome(game, "learnSkills");
     addOutComeText(game, game.texts.text("learnSkill_info", "newSkill"), "blue");
     addOutComeSkill(game, skill);

@@ -8,7 +8,6 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/escape/escape_map.h"
-#include "game/pages/pages_hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
 #include "game/rules/checks.h"
@@ -16,6 +15,7 @@
 #include "game/shell/sounds.h"
 #include "game/interface/text_split.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ int hoursLeftFor(const Game& game, int hours) { return std::min(hours, game.data
 
 std::function<void(Game&)> passHours(int hours) {
     return [hours](Game& g) {
-        pagesHooks(g).updateClock(g, hours);
+        updateClock(g, hours);
         showLocationRow(g);
     };
 }

@@ -6,7 +6,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/interface/emote_faces.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -17,6 +16,7 @@
 #include "game/roll/spin_box.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -65,7 +65,7 @@ void payAndRollBribe(Game& game, int price) {
     closeDialogue(game);
     emote(game, game.sceneGrp.currentSelectedChar, "happy");
     changeStat(game, "money", -price);
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
 }

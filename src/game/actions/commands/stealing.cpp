@@ -7,7 +7,6 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/bar/bar_hooks.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
@@ -25,6 +24,7 @@
 #include "game/rules/texts.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/create_char.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -112,7 +112,7 @@ void stealingPress(Game& game, Press& press) {
         return;
     }
     if (!scene.currentEvent && !checkEnergy(game, energyCostOf(game, kSteal))) return;
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
     game.rollDiceGrp->stealing = false;

@@ -5,7 +5,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/bar/bar_hooks.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/screen_effect.h"
 #include "game/stage/scene_lines.h"
@@ -19,6 +18,7 @@
 #include "game/rules/texts.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/location.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -73,7 +73,7 @@ void work(Game& game, Press& press) {
 }
 
 void shiftEnds(Game& game, int hours) {
-    pagesHooks(game).updateClock(game, hours);
+    updateClock(game, hours);
     game.sceneGrp.allCharClickable = true;
     showLocationRow(game);
     barHooks(game).changeScene_f(game);
