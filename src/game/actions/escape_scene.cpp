@@ -19,7 +19,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_script.h"
 #include "game/stage/walking.h"
-#include "game/stage/stage_hooks.h"
+#include "game/escape/escape_team.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -132,7 +132,7 @@ void escapeTalk(Game& game, const CharFigurePtr& speaker, const std::string& tex
 ConversationEntry goOnEntry() {
     return ConversationEntry::function([](Game& game) {
         closeDialogue(game);
-        stageHooks(game).escaptistLeave(game);
+        escaptistLeave(game);
     });
 }
 

@@ -26,7 +26,7 @@
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
-#include "game/stage/stage_hooks.h"
+#include "game/stage/lunch_hall.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -125,7 +125,7 @@ void afterWin(Game& game, const FightScene& fight) {
             o->cannotClick = true;
         }
         scene.currentEvent.reset();
-        stageHooks(game).startLunch(game);
+        startLunch(game);
         return;
     }
     scene.allCharClickable = true;

@@ -10,7 +10,7 @@
 #include "game/stage/figure_speaker.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"
-#include "game/roll/roll_hooks.h"
+#include "game/roll/roll_close.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 
@@ -113,7 +113,7 @@ void setMainMenuHooks(Game& game) {
         closeDialogue(g, true);
         clearActionButtons(g);
         hideTopRelationGrp(g);
-        rollHooks(g).closeRollDiceGrp(g, false);
+        closeRollDiceGrp(g, {.noRestore = true});
         createLocation(g, "mainMenu");
     });
 }

@@ -17,7 +17,6 @@
 #include "game/stage/location.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/walking.h"
-#include "game/stage/stage_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -271,7 +270,7 @@ void doctorUnlocks(Game& game, Press&) {
                 playerSays(handcuffs(game, 4), "red"),
                 ConversationEntry::function([](Game& g) {
                     clearActionButtons(g);
-                    stageHooks(g).escaptistLeave(g);
+                    escaptistLeave(g);
                     say(g, doctor(g), handcuffs(g, 5), "blue");
                 })});
 }

@@ -7,7 +7,6 @@
 #include "game/bar/command_table.h"
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
-#include "game/bar/bar_hooks.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
@@ -25,6 +24,7 @@
 #include "game/rules/texts.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -145,7 +145,7 @@ void bullySuccess(Game& game, Press&) {
     emote(game, victim, "cry");
     if (victim) charLeave(game, *victim);
     deselectChar(game);
-    barHooks(game).changeScene_f(game);
+    changeScene_f(game);
 }
 
 bool duringBullyEvent(const Game& game, const Press&) {

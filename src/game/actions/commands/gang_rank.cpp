@@ -5,7 +5,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/interface/emote_faces.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/screen_effect.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
@@ -14,6 +13,7 @@
 #include "game/interface/outcome_panel.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
+#include "game/pages/char_page.h"
 
 namespace game {
 
@@ -24,7 +24,6 @@ constexpr int kLeader = 1;
 constexpr int kCaptain = 2;
 constexpr int kMember = 4;
 constexpr int kHappinessPerRank = 12;
-constexpr int kCharacterPageGang = 4;
 
 // One promotion, from the rank it starts at; entries of `upGangRank`.
 struct Promotion {
@@ -158,7 +157,7 @@ void promote(Game& game, Press&) {
         game.data.weeklyReset.randomEventNow = false;
         emote(game, officer, "happy");
         endService(game);
-        pagesHooks(game).createCharPage(game, kCharacterPageGang, "");
+        createCharPage(game, kGangPage, "");
     });
     startScreenEffect(game, "heart");
 }

@@ -7,6 +7,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/pages/char_page.h"
 #include "game/pages/pages_hooks.h"
 #include "game/roll/description_panel.h"
 #include "game/stage/screen_effect.h"
@@ -31,7 +32,6 @@ constexpr int kOldGangRelation = -120;
 constexpr int kJoinHappiness = 20;
 constexpr int kJoinFame = 3;
 constexpr int kMemberRank = 4;
-constexpr int kCharacterGangPage = 4;
 constexpr int kPromotionQuestRow = 3;  // the promotion quest's first row is {"guards", 3}
 constexpr int kVoteRelation = 100;
 
@@ -110,7 +110,7 @@ void welcome(Game& game, int gang) {
     entries.push_back(ConversationEntry::function([gang](Game& g) {
         sayWithIcon(g, g.sceneGrp.mainChar, g.texts.text("joinGang", 5), "blue", gangName(g, gang));
         showLocationRow(g);
-        pagesHooks(g).createCharPage(g, kCharacterGangPage, "");
+        pagesHooks(g).createCharPage(g, kGangPage, "");
         g.sceneGrp.conversationArray.reset();
         g.sceneGrp.conversationNum = 0;
         g.sceneGrp.allCharClickable = !g.sceneGrp.changeSceneNow;  // the queue ends here, not on "continue"

@@ -12,12 +12,12 @@
 #include "game/game.h"
 #include "game/actions/actions_hooks.h"
 #include "game/actions/commands/escape_start.h"
-#include "game/bar/bar_hooks.h"
 #include "game/stage/figure_kit.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_close.h"
 #include "game/stage/witnesses.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -76,7 +76,7 @@ void leave(Game& game, Press&) {
     if (scene.mainChar) scene.mainChar->notHere = game.data.location;
     closeDialogue(game);
     scene.checkChangeScene = true;
-    barHooks(game).changeScene_f(game);
+    changeScene_f(game);
 }
 
 void openEscapeMap(Game& game, Press&) {

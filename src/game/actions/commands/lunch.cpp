@@ -3,7 +3,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/bar/bar_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
@@ -18,6 +17,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/lunch_hall.h"
 #include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -93,7 +93,7 @@ void leave(Game& game, Press&) {
     if (!scene.lunchTime) {
         closeDialogue(game);
         scene.checkChangeScene = true;
-        barHooks(game).changeScene_f(game);
+        changeScene_f(game);
         return;
     }
     scene.allCharClickable = false;

@@ -7,7 +7,6 @@
 #include "game/bar/dispatcher.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/random_event.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
@@ -20,14 +19,13 @@
 #include "game/rules/quest_targets.h"
 #include "game/roll/description_panel.h"
 #include "game/stage/clock.h"
+#include "game/pages/char_page.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kMyJobsTutorialStep = 2;
-constexpr int kGangPage = 4;
-constexpr int kSnitchPage = 6;
 constexpr const char* kBoards[] = {"gangJobs", "commonJobs", "snitchJobs", "myJobs"};
 constexpr int kDeliverySolitary = 4;
 constexpr int kConfessKillSolitary = 48;
@@ -202,8 +200,8 @@ void registerQuestCommands(CommandTable& table) {
     for (int gang = 1; gang <= kGangCount; ++gang)
         table.addGeneric("gangLogo" + std::to_string(gang), gangMenu,
                          [gang](const Game& game, const Press&) { return playerGang(game) == gang; });
-    table.addGeneric("gangInfo", [](Game& game, Press&) { pagesHooks(game).createCharPage(game, kGangPage, ""); });
-    table.addGeneric("snitchInfo", [](Game& game, Press&) { pagesHooks(game).createCharPage(game, kSnitchPage, ""); });
+    table.addGeneric("gangInfo", [](Game& game, Press&) { createCharPage(game, kGangPage, ""); });
+    table.addGeneric("snitchInfo", [](Game& game, Press&) { createCharPage(game, kGuardsPage, ""); });
     table.addGeneric("package", deliver);
     table.addGeneric("message", deliver);
     table.addGeneric("confessKill", confessKill, [](const Game& game, const Press&) { return selectedIs(game, kConfessKillGuard); });

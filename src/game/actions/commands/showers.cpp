@@ -3,7 +3,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/bar/bar_hooks.h"
 #include "game/interface/emote_faces.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
@@ -20,6 +19,7 @@
 #include "game/rules/quest_progress.h"
 #include "game/rules/texts.h"
 #include "game/stage/shower_queue.h"
+#include "game/stage/change_scene.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -211,7 +211,7 @@ void leave(Game& game, Press&) {
     closeDialogue(game);
     if (!scene.showerTime) {
         scene.checkChangeScene = true;
-        barHooks(game).changeScene_f(game);
+        changeScene_f(game);
         return;
     }
     scene.allCharClickable = false;

@@ -6,7 +6,6 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/bar/bar_hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
@@ -16,6 +15,7 @@
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
 #include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -87,7 +87,7 @@ void leave(Game& game, Press& press) {
         return;
     }
     scene.checkChangeScene = true;
-    barHooks(game).changeScene_f(game);
+    changeScene_f(game);
 }
 
 void heal(Game& game, Press&) {

@@ -6,7 +6,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/bar/bar_hooks.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
@@ -25,6 +24,7 @@
 #include "game/stage/char_leave.h"
 #include "game/stage/create_char.h"
 #include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -198,7 +198,7 @@ void acceptSolitary(Game& game, Press&) {
     data.solitaryTime = data.solitaryTime >= 0 ? data.solitaryTime + scene.solitaryTime : scene.solitaryTime;
     ++data.myRecord.solitary;
     scene.checkChangeScene = true;
-    barHooks(game).changeScene_f(game);
+    changeScene_f(game);
 }
 
 void blame(Game& game, Press&) {

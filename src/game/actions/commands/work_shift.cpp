@@ -4,7 +4,6 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/bar/bar_hooks.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/screen_effect.h"
 #include "game/stage/scene_lines.h"
@@ -19,6 +18,7 @@
 #include "game/stage/char_leave.h"
 #include "game/stage/location.h"
 #include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -76,7 +76,7 @@ void shiftEnds(Game& game, int hours) {
     updateClock(game, hours);
     game.sceneGrp.allCharClickable = true;
     showLocationRow(game);
-    barHooks(game).changeScene_f(game);
+    changeScene_f(game);
 }
 
 // The pet found at work, on a panel of its own.
