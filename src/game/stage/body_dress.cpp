@@ -1,7 +1,7 @@
 #include "game/stage/body_dress.h"
 
 #include "game/game.h"
-#include "game/pages/pages_hooks.h"
+#include "game/stage/figure_kit.h"
 #include "platform/image.h"
 
 namespace game {
@@ -26,7 +26,7 @@ CharFigurePtr placeMainCharDressed(Game& game, double x, double y, void (*dress)
     if (!player) return player;
     dress(*player);
     game.sceneGrp.mainChar = player;
-    pagesHooks(game).createSelectMarker(game, *player, "b");
+    createSelectMarker(game, *player, "b");
     return player;
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/pages/pages_hooks.h"
+#include "game/stage/figure_kit.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ std::shared_ptr<platform::Image> makePicture(const std::string& name, double wid
 CharFigurePtr placeMainChar(Game& game, CharPlacement placement) {
     CharFigurePtr player = createChar(game, CharWho::player(), std::move(placement));
     game.sceneGrp.mainChar = player;
-    if (player) pagesHooks(game).createSelectMarker(game, *player, "b");
+    if (player) createSelectMarker(game, *player, "b");
     return player;
 }
 

@@ -16,7 +16,6 @@
 #include "game/stage/tweens.h"
 #include "game/stage/walk_cycle.h"
 #include "game/stage/walking.h"
-#include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -166,7 +165,7 @@ void openGangTable(Game& game, const CharFigurePtr& holder, const ButtonRow& row
     scene.currentEvent = "gangTable";
     scene.gangTableChar = holder;
     sayLine(game, line, *holder, {.colour = "red", .icon = icon});
-    barHooks(game).showActionButtons(game, nullptr);
+    showLocationRow(game);
 }
 
 // The player's side is complete: who holds it decides what follows.
@@ -280,7 +279,7 @@ void startLunch(Game& game) {
             if (!mate->phantom) mate->charSkillArray = kMateRow.vector();
     scene.charSkillArray = kDinerRow;
     scene.allCharClickable = true;
-    barHooks(game).showActionButtons(game, nullptr);
+    showLocationRow(game);
     if (!game.data.tutorialLunch) {
         playOneTimeHelp(game, "tutorialLunch");
         game.data.tutorialLunch = 1;
@@ -297,7 +296,7 @@ void leaveKitchen(Game& game, CharFigure& f) {
     f.cannotClick = true;
     if (!f.isPlayer || backingDown) return;
     clearActionButtons(game);
-    barHooks(game).showActionNotice(game, game.texts.text("notice", "goBack"));
+    showActionNotice(game, game.texts.text("notice", "goBack"));
     if (!game.sceneGrp.checkChangeScene) updateClock(game, 1);  // at the time-up it has passed
     f.walkFinishAction = "changeScene";
 }

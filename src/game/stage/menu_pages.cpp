@@ -8,7 +8,6 @@
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
-#include "game/bar/bar_hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/pages/final_page.h"
 #include "game/pages/menu_prisoner_page.h"
@@ -21,6 +20,7 @@
 #include "game/stage/main_menu.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
+#include "game/stage/figure_kit.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 
@@ -270,7 +270,7 @@ void turnMenuPage(Game& game, MenuPageKind kind, const std::string& whichDir) {
     scene.newCharCount += whichDir == "left" ? -kSlots : kSlots;
     showLock(game, page, scene.newCharCount);
     scene.allCharClickable = page.hallOfFame;
-    barHooks(game).deselectChar(game);
+    deselectChar(game);
     if (scene.newCharCount < 0) {
         showMainMenuHome(game);
         return;

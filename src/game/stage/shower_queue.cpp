@@ -9,7 +9,6 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/walking.h"
-#include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -61,7 +60,7 @@ void openTurnWhenSettled(Game& game) {
     if (scene.toiletCounter == ToiletCounter::queue || bathersOnTheirWay(scene)) return;
     scene.charSkillArray = {"deselect", "fight", "jokes"};
     scene.allCharClickable = true;
-    barHooks(game).showActionButtons(game, nullptr);
+    showLocationRow(game);
     if (!game.data.tutorialShower) {
         playOneTimeHelp(game, "tutorialShower");
         game.data.tutorialShower = 1;
@@ -135,8 +134,8 @@ void showerEnd(Game& game, bool keepPlayer) {
     SceneGrp& scene = game.sceneGrp;
     scene.allCharClickable = false;
     clearActionButtons(game);
-    if (scene.changeSceneNow) barHooks(game).showActionNotice(game, game.texts.text("notice", "showerLeave"));
-    else if (!scene.dropSoapRaped) barHooks(game).showActionNotice(game, game.texts.text("notice", "showerWait2"));
+    if (scene.changeSceneNow) showActionNotice(game, game.texts.text("notice", "showerLeave"));
+    else if (!scene.dropSoapRaped) showActionNotice(game, game.texts.text("notice", "showerWait2"));
     scene.leavingCharArray.clear();
     for (CharFigurePtr& slot : scene.showerSlotArray) {
         if (!slot || slot->walkFinishAction == "killMe") continue;

@@ -6,7 +6,6 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
-#include "game/bar/bar_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/pages/top_bar_areas.h"
@@ -14,7 +13,7 @@
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/tutorial_parts.h"
-#include "game/roll/roll_hooks.h"
+#include "game/roll/spin_box.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -45,16 +44,16 @@ bool tapOnOther(Game& game, CharFigure& figure, const platform::TouchEvent& even
     if (event.phase != platform::TouchPhase::ended || !sceneFree(game) || (state != 5 && state != 7)) return true;
     playSound(game, "mouseUp");
     if (scene.currentSelectedChar.get() == &figure) {
-        barHooks(game).deselectChar(game);
+        deselectChar(game);
         lessonStep(game, nullptr);
         return true;
     }
-    barHooks(game).deselectChar(game);
+    deselectChar(game);
     const auto self = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
     createSelectMarker(game, figure, "y");
     scene.currentSelectedChar = self;
-    barHooks(game).showTopRelationGrp(game, figure);
-    rollHooks(game).hideSpinBoxGrp(game);
+    showTopRelationGrp(game, figure);
+    hideSpinBoxGrp(game);
     if (state == 5) {
         game.data.tutorial = 6;
         lessonStep(game, nullptr);
@@ -146,7 +145,7 @@ void lessonStep(Game& game, const platform::TouchEvent* event) {
             showActionButtons(game, ButtonRow{"deselect", "social"});
             break;
         }
-        if (selected) barHooks(game).deselectChar(game);
+        if (selected) deselectChar(game);
         playerSays(game, lessonLine(game, 9));
         notice(game, "selectOthers");
         break;

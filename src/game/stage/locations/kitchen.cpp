@@ -13,7 +13,6 @@
 #include "game/stage/location_table.h"
 #include "game/stage/locations/work_shift.h"
 #include "game/stage/lunch_hall.h"
-#include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -86,7 +85,7 @@ void chooseTable(Game& game, int row, int side, const std::shared_ptr<platform::
     playSound(game, "mouseUp");
     scene.disableJob = false;
     clearActionButtons(game);
-    barHooks(game).showActionNotice(game, game.texts.text("notice", "waitFull"));
+    showActionNotice(game, game.texts.text("notice", "waitFull"));
     const CharFigurePtr head = scene.foodLine.back();
     head->offTableGlow = glow;
     head->doubleSpd = true;
@@ -126,7 +125,7 @@ void openLunchPanel(Game& game) {
         [&game] {
             createOutCome(game, "lunchTime");
             addOutCome(game, "food", 1);
-            addOutCome(game, "desert", 1, true, [](Game& game) { barHooks(game).showActionButtons(game, nullptr); });
+            addOutCome(game, "desert", 1, true, [](Game& game) { showLocationRow(game); });
         },
         1, game.sceneGrp.layer);
 }

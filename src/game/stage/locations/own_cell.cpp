@@ -15,7 +15,7 @@
 #include "game/stage/location_table.h"
 #include "game/stage/locations/own_cell.h"
 #include "game/stage/locations/pet_gifts.h"
-#include "game/bar/bar_hooks.h"
+#include "game/bar/action_bar.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 
@@ -219,7 +219,7 @@ void greet(Game& game) {
         scene.conversationArray->push_back(ConversationEntry::function([](Game& g) {
             g.sceneGrp.conversationArray.reset();
             g.sceneGrp.conversationNum = 0;
-            barHooks(g).showActionButtons(g, nullptr);
+            showLocationRow(g);
             sayKelvar(g);
         }));
     scene.barSettled = true;

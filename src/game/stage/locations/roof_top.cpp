@@ -9,8 +9,6 @@
 #include "game/bar/action_bar.h"
 #include "game/actions/fight_outcome_scene.h"
 #include "game/core/scene_ids.h"
-#include "game/bar/bar_hooks.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/clock.h"
 #include "game/stage/screen_effect.h"
 #include "game/stage/stage_hooks.h"
@@ -29,6 +27,7 @@
 #include "game/stage/floating_text.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
+#include "game/stage/figure_kit.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -233,8 +232,8 @@ void selectOpponent(Game& game) {
     const CharFigurePtr opponent = scene.boxer2;
     if (!opponent) return;
     scene.currentSelectedChar = opponent;
-    pagesHooks(game).createSelectMarker(game, *opponent, "y");
-    barHooks(game).showTopRelationGrp(game, *opponent);
+    createSelectMarker(game, *opponent, "y");
+    showTopRelationGrp(game, *opponent);
 }
 
 void prepareTheFight(Game& game) {
@@ -255,7 +254,7 @@ void prepareTheFight(Game& game) {
     }
     scene.conversationArray = std::move(queue);
     scene.conversationNum = 1;
-    barHooks(game).deselectChar(game);
+    deselectChar(game);
     showActionButtons(game, ButtonRow{"continue"});
     startCheering(game, "cheer2");
 }

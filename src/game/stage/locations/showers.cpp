@@ -13,7 +13,7 @@
 #include "game/stage/location_table.h"
 #include "game/stage/locations/work_shift.h"
 #include "game/stage/shower_queue.h"
-#include "game/bar/bar_hooks.h"
+#include "game/bar/action_bar.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -87,7 +87,7 @@ void buildWorkShiftHere(Game& game, const std::vector<std::shared_ptr<platform::
 void buildShowerTime(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     scene.allCharClickable = false;
-    barHooks(game).showActionNotice(game, game.texts.text("notice", "walkInToilet"));
+    showActionNotice(game, game.texts.text("notice", "walkInToilet"));
     scene.spawnCharArray = crowdSpawnList(game, kShowerCrowd);
     bringTargetsForward(game, scene.spawnCharArray, findGangQuestChar(game, questPlaceHere(game)),
                         {.front = 9, .insertLast = scene.spawnCharArray.size() - 5});
