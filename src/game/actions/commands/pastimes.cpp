@@ -6,7 +6,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/pages/pages_hooks.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
@@ -20,6 +19,7 @@
 #include "game/rules/quest_progress.h"
 #include "game/rules/texts.h"
 #include "game/stage/location_helpers.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -73,7 +73,7 @@ void playProgramme(Game& game) {
         const bool last = i + 1 == programme.changes.size();
         addOutCome(game, programme.changes[i].first, programme.changes[i].second, last,
                    last ? Continuation([](Game& g) {
-                       pagesHooks(g).updateClock(g, 1);
+                       updateClock(g, 1);
                        if (g.descriptionGrp) g.descriptionGrp->isVisible = true;
                        showActionButtons(g, kTvRow);
                    })
@@ -132,7 +132,7 @@ void stake(Game& game, Press& press) {
     const OneList<int>& prices = game.table.gamblePrice;
     const int chosen = game.table.gambleHowMuch;
     if (!prices.has(chosen) || !checkMoney(game, prices[chosen])) return;
-    pagesHooks(game).updateClock(game, 1);
+    updateClock(game, 1);
     startRoll(game, true);
     clearActionButtons(game);
 }
