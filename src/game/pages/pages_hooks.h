@@ -15,12 +15,14 @@ struct PagesHooks : HookSet {
     PagesHooks() : HookSet("pages") {}
 
     // Gives a figure its marker ("b" the player, "y" a selected figure); installed by the selection marker.
-    // The stage calls it through here too: its tests record the markers (test seam).
+    // A figure's tap calls it through here too, as its tests record the markers (test seam).
     Hook<void(Game&, CharFigure&, const std::string&)> createSelectMarker{*this, "createSelectMarker"};
     // Switches the full-screen floating effect on ("heart"); installed by the stage's effect layer.
     Hook<void(Game&, const std::string& effectType)> startScreenEffect{*this, "startScreenEffect"};
     // The game clock: whole hours pass; installed by the clock.
-    // The commands call it through here too: their tests count the hours (test seam).
+    // The rolls' resolution, the night, the sleep, the tunnel digging and the
+    // conversation's "back" call it through here too, as their tests keep
+    // their own clock (test seam).
     Hook<void(Game&, int hours)> updateClock{*this, "updateClock"};
     // Leaves the running game for the main menu: closes the speech bubble, the
     // bar's buttons, the top relation panel and any roll panel, then builds
@@ -37,8 +39,8 @@ struct PagesHooks : HookSet {
     Hook<bool(Game&)> tutorialGrpShown{*this, "tutorialGrpShown"};
     Hook<void(Game&)> createTutorialRoll_f{*this, "createTutorialRoll_f"};
     // Builds the character page at a page (none: its currentNum) and the
-    // direction of a turn; installed by the character page. A test seam: the
-    // pages' and the commands' tests record the page asked for.
+    // direction of a turn; installed by the character page. A test seam: the page
+    // frame's arrows and the gang's welcome call it, and their tests record the page asked for.
     Hook<void(Game&, std::optional<int> page, const std::string& direction)> createCharPage{*this, "createCharPage"};
 };
 

@@ -22,11 +22,11 @@ struct RollHooks : HookSet {
     // Shows the fight-roll tutorial's step on the player's turn; installed by the roll tutorials.
     Hook<void(Game&)> createTutorialRoll_f2{*this, "createTutorialRoll_f2"};
 
-    // Test seams, installed by the rolls themselves. The stage fades out the
-    // reel display and closes the roll panel (with restoreRow the row comes
-    // back after its slide), and its tests record both. A conversation's line
-    // opens the description panel (showDescription), and the conversation's
-    // tests record the text.
+    // Test seams, installed by the rolls themselves. A figure's tap and a
+    // location's build fade out the reel display, and the location change
+    // closes the roll panel (with restoreRow the row comes back after its
+    // slide); their tests record both. A conversation's line opens the
+    // description panel (showDescription), and its tests record the text.
     Hook<void(Game&)> hideSpinBoxGrp{*this, "hideSpinBoxGrp"};
     Hook<void(Game&, bool restoreRow)> closeRollDiceGrp{*this, "closeRollDiceGrp"};
     Hook<void(Game&, const std::string& titlePicture, const std::string& text, const std::string& colour)>

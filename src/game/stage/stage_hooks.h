@@ -17,8 +17,8 @@ struct StageHooks : HookSet {
 
     // The escape team's walk into an escape scene; installed by the escape team. Until then nobody walks.
     Hook<void(Game&, const EscaptistOptions&)> createEscaptist{*this, "createEscaptist"};
-    // Its walk out to the escape map's next step: the commands call it through
-    // here, and the escape start's tests count the walks (test seam).
+    // Its walk out to the escape map's next step: the command "escape" calls it
+    // through here, as the escape start's tests count the walks (test seam).
     Hook<void(Game&)> escaptistLeave{*this, "escaptistLeave"};
 
     // Test seams: the stage's tests record these calls in order, or replace them.
@@ -30,7 +30,8 @@ struct StageHooks : HookSet {
     // barSettled when it claims the bar. Installed by the tutorial; the tests
     // of ordinary days leave it out.
     Hook<void(Game&)> tutorialArrival{*this, "tutorialArrival"};
-    // Removes every emote bubble; shows an emote ("cry", "dead", ...) by a figure; installed by the bubbles.
+    // Removes every emote bubble (a location's build), shows an emote ("cry",
+    // "dead", ...) by a figure (a fall); installed by the stage's figure kit.
     Hook<void(Game&)> removeAllFaces{*this, "removeAllFaces"};
     Hook<void(Game&, CharFigure&, const std::string&)> createDialogueFace{*this, "createDialogueFace"};
     // The choreographed exits of the shower room (outside a work shift) and of
