@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "game/bar/state.h"
-#include "game/bar/state.h"
 #include "game/core/random.h"
 #include "game/escape/state.h"
 #include "game/interface/state.h"
@@ -23,7 +22,6 @@ namespace platform { class Audio; class Runtime; class Storage; }
 
 namespace game {
 
-class CommandTable;
 struct Hooks;
 
 inline constexpr const char* kGameVersion = "1.6.1";

@@ -11,6 +11,7 @@
 #include "game/shell/history_record.h"
 #include "game/shell/storage.h"
 #include "game/stage/main_menu.h"
+#include "game/stage/walk_arrow.h"
 #include "platform/json.h"
 #include "support/bar_reading.h"
 #include "support/game_harness.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/hooks.h"
+#include "game/rules/texts.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"

@@ -8,6 +8,8 @@
 #include "game/actions/punishment.h"
 #include "game/core/scene_ids.h"
 #include "game/hooks.h"
+#include "game/roll/panel_situation.h"
+#include "game/rules/texts.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
@@ -148,7 +150,7 @@ void afterLoss(Game& game, const FightScene& fight) {
     if (scene.currentEvent == "gangTable") {
         addInventory(game, "food", -1);
         addInventory(game, "desert", -1);
-        scene.tableFightLost = true;  // the back-down takes no second lunch
+        if (scene.lunch) scene.lunch->tableFightLost = true;  // the back-down takes no second lunch
         pressCommand(game, "backDown");
         return;
     }

@@ -4,6 +4,8 @@
 
 #include "game/bar/action_bar.h"
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"

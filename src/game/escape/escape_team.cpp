@@ -8,6 +8,7 @@
 #include "game/escape/escape_map.h"
 #include "game/game.h"
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/schedule.h"

@@ -7,6 +7,7 @@
 #include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/pages/menu_page.h"
+#include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"
 #include "platform/rect.h"

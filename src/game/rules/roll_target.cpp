@@ -4,6 +4,8 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
+#include "game/rules/gang_tables.h"
 
 namespace game {
 

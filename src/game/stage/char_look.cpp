@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/rules/game_table.h"
 
 namespace game {
 

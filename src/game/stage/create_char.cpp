@@ -1,4 +1,7 @@
 #include "game/core/contains.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
 #include "game/stage/create_char.h"
 
 #include <algorithm>

@@ -23,15 +23,16 @@ bool onStage(const CharFigurePtr& f) { return f && f->parent() && !f->isRemoved(
 
 void runWater(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    for (std::size_t i = 0; i < scene.showerArray.size(); ++i) {
-        ShowerHead& head = scene.showerArray[i];
+    if (!scene.shower) return;
+    for (std::size_t i = 0; i < scene.shower->showerArray.size(); ++i) {
+        ShowerHead& head = scene.shower->showerArray[i];
         if (++head.count2 >= kWaterFrames && head.water.size() == kLastWater - kFirstWater + 1) {
             head.count2 = 0;
             head.water[static_cast<std::size_t>(head.count - kFirstWater)]->isVisible = false;
             head.count = head.count == kLastWater ? kFirstWater : head.count + 1;
             head.water[static_cast<std::size_t>(head.count - kFirstWater)]->isVisible = true;
-            if (i < scene.showerArray2.size())
-                scene.showerArray2[i]->xScale = scene.showerArray2[i]->yScale = 1.15 - game.random.random(1, 30) * 0.01;
+            if (i < scene.shower->showerArray2.size())
+                scene.shower->showerArray2[i]->xScale = scene.shower->showerArray2[i]->yScale = 1.15 - game.random.random(1, 30) * 0.01;
         }
         head.group->toFront();
     }
@@ -50,10 +51,10 @@ void sortUnsortedChars(Game& game) {
 void sortKitchenChars(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     sortUnsortedChars(game);
-    for (std::size_t row = 0; row < scene.kitchenSets.size() && row < scene.sortCharArray.size(); ++row) {
-        for (const CharFigurePtr& f : scene.sortCharArray[row])
+    for (std::size_t row = 0; scene.lunch && row < scene.lunch->kitchenSets.size() && row < scene.lunch->sortCharArray.size(); ++row) {
+        for (const CharFigurePtr& f : scene.lunch->sortCharArray[row])
             if (onStage(f) && !f->doNotSort) f->toFront();
-        scene.kitchenSets[row].group->toFront();
+        scene.lunch->kitchenSets[row].group->toFront();
     }
     if (onStage(scene.guardChar)) scene.guardChar->toFront();
 }
@@ -71,7 +72,8 @@ void updateCrowdPlaces(Game& game) {
 }
 
 void breatheTableGlows(Game& game) {
-    for (KitchenSet& set : game.sceneGrp.kitchenSets)
+    if (!game.sceneGrp.lunch) return;
+    for (KitchenSet& set : game.sceneGrp.lunch->kitchenSets)
         for (std::size_t side = 0; side < set.tableGlowArray.size(); ++side) {
             const auto& glow = set.tableGlowArray[side];
             if (!glow || !glow->isVisible) continue;

@@ -3,6 +3,7 @@
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/hooks.h"
+#include "game/rules/texts.h"
 
 namespace game {
 

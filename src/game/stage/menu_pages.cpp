@@ -12,6 +12,7 @@
 #include "game/pages/final_page.h"
 #include "game/pages/menu_prisoner_page.h"
 #include "game/pages/page_parts.h"
+#include "game/rules/game_table.h"
 #include "game/rules/main_menu_rules.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"

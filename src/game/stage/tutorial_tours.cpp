@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
+#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/create_char.h"

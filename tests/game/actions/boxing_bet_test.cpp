@@ -2,6 +2,7 @@
 
 #include "support/evening_fixture.h"
 #include "game/core/contains.h"
+#include "game/rules/texts.h"
 #include "platform/text.h"
 
 namespace game::test {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/stage/schedule.h"
 #include "game/rules/checks.h"
 #include "support/bar_reading.h"

@@ -11,6 +11,8 @@
 #include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/game_start.h"

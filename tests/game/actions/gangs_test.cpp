@@ -10,6 +10,7 @@
 
 #include "game/core/contains.h"
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "support/yard_fixture.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "support/people_fixture.h"
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/actions/random_event.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
 #include "support/evening_fixture.h"
 
 namespace game::test {

@@ -7,6 +7,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/hooks.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "support/people_fixture.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/hooks.h"
+#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"

@@ -10,6 +10,7 @@
 #include "game/hooks.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
+#include "game/rules/game_table.h"
 #include "game/shell/storage.h"
 #include "platform/line.h"
 #include "platform/runtime.h"

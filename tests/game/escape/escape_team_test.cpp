@@ -7,6 +7,8 @@
 #include "game/escape/escape_map.h"
 #include "game/escape/escape_team.h"
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/stage/create_char.h"
 #include "platform/runtime.h"
 #include "support/escape_fixture.h"

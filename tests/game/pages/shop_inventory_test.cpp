@@ -11,6 +11,7 @@
 #include "game/pages/list_page.h"
 #include "game/pages/page_parts.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"

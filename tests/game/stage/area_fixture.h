@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/hooks.h"
+#include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"

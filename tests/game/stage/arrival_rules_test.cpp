@@ -5,6 +5,8 @@
 #include "area_fixture.h"
 #include "game/bar/dispatcher.h"
 #include "game/rules/checks.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
 #include "game/stage/arrival_rules.h"
 #include "game/stage/create_char.h"
 #include "game/core/contains.h"

@@ -2,6 +2,8 @@
 
 #include "area_fixture.h"
 #include "game/hooks.h"
+#include "game/rules/texts.h"
+#include "game/stage/walk_arrow.h"
 #include "platform/image.h"
 
 namespace game::test {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/stage/change_scene.h"
 #include "game/stage/clock.h"
 #include "platform/text.h"

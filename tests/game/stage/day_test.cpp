@@ -6,6 +6,8 @@
 #include <map>
 
 #include "game/hooks.h"
+#include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"
 #include "platform/text.h"

@@ -3,6 +3,7 @@
 #include "support/evening_fixture.h"
 #include "game/core/contains.h"
 #include "game/rules/quest_catalogue.h"
+#include "game/rules/texts.h"
 
 namespace game::test {
 namespace {

@@ -5,6 +5,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/game.h"
 #include "game/hooks.h"
+#include "game/rules/texts.h"
 #include "game/stage/figure_speaker.h"
 #include "game/interface/speech_bubble.h"
 #include "platform/runtime.h"

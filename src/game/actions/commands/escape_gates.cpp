@@ -12,6 +12,8 @@
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/roll/roll_close.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/walking.h"

@@ -11,6 +11,8 @@
 #include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_close.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"

@@ -8,6 +8,7 @@
 #include "game/actions/escape_scene.h"
 #include "game/core/scene_ids.h"
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"

@@ -8,6 +8,8 @@
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/hooks.h"
+#include "game/roll/panel_situation.h"
+#include "game/rules/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/interface/speech_bubble.h"

@@ -7,6 +7,8 @@
 #include "game/bar/dispatcher.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"

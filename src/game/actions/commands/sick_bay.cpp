@@ -11,6 +11,8 @@
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/schedule.h"

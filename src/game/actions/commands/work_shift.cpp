@@ -5,6 +5,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"

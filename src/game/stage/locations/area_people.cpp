@@ -5,6 +5,7 @@
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
 #include "game/rules/jobs.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"

@@ -12,6 +12,7 @@
 #include "game/interface/outcome_panel.h"
 #include "game/pages/ending.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/rules/titles.h"
 #include "game/shell/sounds.h"

@@ -7,6 +7,7 @@
 #include "game/pages/credits_page.h"
 #include "game/pages/language_page.h"
 #include "game/pages/titles_page.h"
+#include "game/rules/game_table.h"
 #include "game/rules/main_menu_rules.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"

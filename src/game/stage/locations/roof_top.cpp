@@ -10,6 +10,8 @@
 #include "game/actions/fight_outcome_scene.h"
 #include "game/core/scene_ids.h"
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"

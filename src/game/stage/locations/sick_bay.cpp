@@ -8,6 +8,7 @@
 #include "game/core/identifiers.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
 #include "game/rules/mad_doctor.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/texts.h"

@@ -4,6 +4,7 @@
 #include "game/core/identifiers.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/escape_step.h"

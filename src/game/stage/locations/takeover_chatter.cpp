@@ -4,6 +4,7 @@
 
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/rules/texts.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 

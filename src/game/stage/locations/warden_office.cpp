@@ -7,6 +7,8 @@
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"

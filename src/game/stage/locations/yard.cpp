@@ -5,6 +5,8 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/hooks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_table.h"
