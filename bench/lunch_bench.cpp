@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "game/hooks.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 #include "support/game_harness.h"

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/shell/history_record.h"
 #include "game/shell/storage.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/main_menu.h"
 #include "game/stage/walk_arrow.h"
 #include "platform/json.h"

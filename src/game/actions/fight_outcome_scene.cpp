@@ -10,6 +10,7 @@
 #include "game/hooks.h"
 #include "game/roll/panel_situation.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"

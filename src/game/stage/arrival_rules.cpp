@@ -9,6 +9,7 @@
 #include "game/rules/day_rollover.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/daily_announcements.h"
 #include "game/stage/walking.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/hooks.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/schedule.h"
 

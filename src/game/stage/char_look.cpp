@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/rules/game_table.h"
+#include "game/stage/char_figure.h"
 
 namespace game {
 

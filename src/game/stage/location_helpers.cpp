@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 
 namespace game {
 

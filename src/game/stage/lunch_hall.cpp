@@ -10,6 +10,7 @@
 #include "game/interface/outcome_panel.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/schedule.h"

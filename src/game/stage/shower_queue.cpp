@@ -5,6 +5,7 @@
 #include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"

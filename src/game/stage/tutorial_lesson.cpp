@@ -13,6 +13,7 @@
 #include "game/rules/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/sounds.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/tutorial_parts.h"
 #include "platform/runtime.h"

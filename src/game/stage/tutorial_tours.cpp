@@ -15,6 +15,7 @@
 #include "game/interface/outcome_panel.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/create_char.h"
 #include "game/stage/daily_announcements.h"

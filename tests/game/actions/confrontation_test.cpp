@@ -11,6 +11,7 @@
 #include "game/core/contains.h"
 #include "game/interface/command_button.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 #include "support/bar_reading.h"

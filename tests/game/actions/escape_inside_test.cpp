@@ -11,6 +11,7 @@
 
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/schedule.h"
 #include "game/rules/checks.h"
 #include "support/bar_reading.h"

@@ -13,6 +13,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
+#include "game/stage/char_figure.h"
 #include "support/yard_fixture.h"
 
 namespace game::test {

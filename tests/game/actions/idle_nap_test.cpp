@@ -2,6 +2,7 @@
 
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "support/evening_fixture.h"
 
 namespace game::test {

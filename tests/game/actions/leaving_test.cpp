@@ -6,6 +6,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/hooks.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"

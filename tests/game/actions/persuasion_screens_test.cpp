@@ -6,6 +6,7 @@
 
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
+#include "game/stage/char_figure.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

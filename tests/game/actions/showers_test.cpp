@@ -7,6 +7,7 @@
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/shower_queue.h"
 #include "support/crowd_fixture.h"
 

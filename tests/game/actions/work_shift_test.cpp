@@ -6,6 +6,7 @@
 #include "game/core/contains.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "support/crowd_fixture.h"
 
 namespace game::test {

@@ -9,6 +9,7 @@
 #include "game/hooks.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "platform/runtime.h"
 #include "support/escape_fixture.h"

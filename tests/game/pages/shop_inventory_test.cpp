@@ -14,6 +14,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/bar_reading.h"

@@ -8,6 +8,7 @@
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/stage/arrival_rules.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/core/contains.h"
 #include "game/shell/history_record.h"

@@ -6,6 +6,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/stage/change_scene.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/clock.h"
 #include "platform/text.h"
 #include "stage_fixture.h"

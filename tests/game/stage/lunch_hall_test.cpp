@@ -4,6 +4,7 @@
 
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/lunch_hall.h"
 #include "support/crowd_fixture.h"

@@ -13,6 +13,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/schedule.h"

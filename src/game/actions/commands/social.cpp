@@ -11,6 +11,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/skill_study.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"

@@ -9,6 +9,7 @@
 #include "game/rules/jobs.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"

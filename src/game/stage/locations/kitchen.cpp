@@ -10,6 +10,7 @@
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"

@@ -14,6 +14,7 @@
 #include "game/rules/gang_tables.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"

@@ -11,6 +11,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/parole.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/freedom_ending.h"
 #include "game/stage/location.h"

@@ -14,6 +14,7 @@
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/body_dress.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"

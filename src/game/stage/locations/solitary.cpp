@@ -7,6 +7,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
