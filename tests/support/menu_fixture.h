@@ -48,7 +48,7 @@ protected:
     // The page's figures' roster numbers, lowest on screen first.
     std::vector<int> pageNumbers() {
         std::vector<int> numbers;
-        for (const auto& figure : scene().newGameCharArray) numbers.push_back(figure->charNum);
+        for (const auto& figure : scene().menu->newGameCharArray) numbers.push_back(figure->charNum);
         return numbers;
     }
     bool tapArrow(const std::shared_ptr<WalkArrow>& arrow) { return arrow && harness->tapReachable(arrow); }

@@ -32,7 +32,7 @@ struct OldScene {
 OldScene tearDown(Game& game) {
     SceneGrp& old = game.sceneGrp;
     if (!old.layer) return {};
-    if (old.signBoardFix) game.runtime.frameListeners().remove(old.signBoardFix);
+    if (old.menu && old.menu->signBoardFix) game.runtime.frameListeners().remove(old.menu->signBoardFix);
     removeDialogue(game);
     game.hooks.deselectChar(game);
     game.hooks.hideSpinBoxGrp(game);

@@ -52,6 +52,18 @@ inline constexpr int kShowerSlots = 6;
 // The shower room's frame counter runs the queue or the departures.
 enum class ToiletCounter { none, queue, departures };
 
+// The main menu's own fields, made by its build: its per-frame sign-board
+// listener (removed by the teardown), the guards' boards, the page offset (-10
+// at home), the figures of the page shown (lowest on screen first) and its lock text.
+struct MainMenuScene {
+    platform::FrameListenerHandle signBoardFix;
+    bool menuCanClick = false;
+    std::vector<std::shared_ptr<platform::Image>> boardArray;
+    int newCharCount = -10;
+    std::vector<CharFigurePtr> newGameCharArray;
+    std::optional<std::string> prisonerLocked;
+};
+
 // The shower room's own fields, made by its build.
 struct ShowerScene {
     std::vector<ShowerHead> showerArray;                         // the heads whose water runs
@@ -154,15 +166,7 @@ struct SceneGrp {
     platform::TransitionHandle tranLeft, tranRight;
     bool tutorialMove = false;
 
-    // The main menu: its per-frame sign-board listener (removed by the
-    // teardown), the guards' boards, the page offset (-10 at home), the
-    // figures of the page shown (lowest on screen first) and its lock text.
-    platform::FrameListenerHandle signBoardFix;
-    bool menuCanClick = false;
-    std::vector<std::shared_ptr<platform::Image>> boardArray;
-    int newCharCount = -10;
-    std::vector<CharFigurePtr> newGameCharArray;
-    std::optional<std::string> prisonerLocked;
+    std::unique_ptr<MainMenuScene> menu;
 
     // Per place.
     std::optional<std::string> gangName;  // yard and cell-block areas

@@ -93,7 +93,7 @@ GuardTap tapOf(Game& game, int position) {
 
 void attachGuardTap(Game& game, CharFigure& guard, GuardTap tap) {
     guard.addTouchListener([&game, &guard, tap](platform::TouchEvent& event) {
-        if (event.phase == platform::TouchPhase::ended && guard.canClick && game.sceneGrp.menuCanClick) tap(game, guard);
+        if (event.phase == platform::TouchPhase::ended && guard.canClick && game.sceneGrp.menu && game.sceneGrp.menu->menuCanClick) tap(game, guard);
         return true;
     });
 }
@@ -104,7 +104,7 @@ void holdBoard(Game& game, CharFigure& guard, const std::string& board) {
     guard.bodyGrp->toFront();
     guard.head->toFront();
     guard.mySignBoard = picture;
-    game.sceneGrp.boardArray.push_back(picture);
+    game.sceneGrp.menu->boardArray.push_back(picture);
 }
 
 void makeGuard(Game& game, int position) {
@@ -121,7 +121,8 @@ void makeGuard(Game& game, int position) {
 
 // Boards read left to right whichever way their guards face.
 void signBoardFix(Game& game) {
-    for (const auto& board : game.sceneGrp.boardArray) {
+    if (!game.sceneGrp.menu) return;
+    for (const auto& board : game.sceneGrp.menu->boardArray) {
         if (board->isRemoved()) continue;
         const platform::Group* body = board->parent();
         const platform::Group* guard = body ? body->parent() : nullptr;
@@ -143,7 +144,7 @@ void showArrivalNotice(Game& game) {
         menuGuardSays(game, kNickNamesGuard, game.texts.text("menuPage", 6), "");
     }
     history.version = kGameVersion;
-    game.sceneGrp.menuCanClick = true;
+    game.sceneGrp.menu->menuCanClick = true;
 }
 
 void walkIn(Game& game, CharFigure& guard, double setOffMs, bool first) {
@@ -159,6 +160,7 @@ void buildMainMenu(Game& game) {
     game.table.clearEscape();
     createMainMenuHeader(game);
     SceneGrp& scene = game.sceneGrp;
+    scene.menu = std::make_unique<MainMenuScene>();
     scene.skillButtonArrays = {};
     game.hooks.showActionRow(game, scene.skillButtonArrays);
     setLocationName(game, "mainMenu");
@@ -201,10 +203,10 @@ void showMainMenuHome(Game& game) {
     removeMenuSubtitle(game);
     removeMenuArrows(game);
     game.hooks.closeDialogue(game);
-    scene.menuCanClick = false;
+    scene.menu->menuCanClick = false;
     scene.guardCharArray.clear();
-    scene.boardArray.clear();
-    scene.newCharCount = -10;
+    scene.menu->boardArray.clear();
+    scene.menu->newCharCount = -10;
 
     for (int position = 1; position <= static_cast<int>(kSignGuards.size()); ++position) {
         makeGuard(game, position);
@@ -214,7 +216,7 @@ void showMainMenuHome(Game& game) {
     for (const int position : {kLoadGameGuard, kNewGameGuard})
         if (position <= static_cast<int>(scene.guardCharArray.size()))
             scene.guardCharArray[static_cast<std::size_t>(position - 1)]->toFront();
-    scene.signBoardFix =
+    scene.menu->signBoardFix =
         game.runtime.frameListeners().add([&game](const platform::FrameEvent&) { signBoardFix(game); }, scene.layer);
 
     for (std::size_t n = 0; n < scene.guardCharArray.size(); ++n)
