@@ -37,12 +37,10 @@ set(peer_exceptions
   "game/pages/pages_load.cpp|game/stage/walk_arrow.h"
   # The row rules end a scene by its own moves: a last word, the location built, the schedule.
   "game/bar/row_rules.cpp|game/stage/figure_speaker.h"
-  "game/bar/row_rules.cpp|game/stage/char_figure.h"
   "game/bar/row_rules.cpp|game/stage/location.h"
   "game/bar/row_rules.cpp|game/stage/schedule.h"
   # The prisoner pages speak for and describe the figure that was tapped.
   "game/pages/menu_prisoner_page.cpp|game/stage/figure_speaker.h"
-  "game/pages/menu_prisoner_page.cpp|game/stage/char_figure.h"
   "game/pages/prisoner_info_page.cpp|game/stage/char_figure.h"
   "game/pages/char_page.cpp|game/stage/char_figure.h"
   # Taking a job from the board makes the player say so on the stage.

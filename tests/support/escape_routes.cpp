@@ -14,7 +14,6 @@
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/rules/game_table.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"

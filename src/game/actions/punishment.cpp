@@ -6,7 +6,6 @@
 #include "game/actions/outcome_plan_panel.h"
 #include "game/core/scene_ids.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"

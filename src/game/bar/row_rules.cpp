@@ -15,7 +15,6 @@
 #include "game/interface/icon_buttons.h"
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/figure_speaker.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"

@@ -8,7 +8,6 @@
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/rules/game_table.h"
-#include "game/rules/gang_tables.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/interface/bars.h"

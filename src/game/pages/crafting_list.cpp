@@ -15,7 +15,6 @@
 #include "game/rules/checks.h"
 #include "game/rules/game_table.h"
 #include "game/rules/quest_progress.h"
-#include "game/rules/recipes.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/text.h"

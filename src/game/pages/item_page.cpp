@@ -15,7 +15,6 @@
 #include "game/rules/game_table.h"
 #include "game/rules/item_sources.h"
 #include "game/interface/head_photo.h"
-#include "game/rules/roll_tables.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "platform/rect.h"

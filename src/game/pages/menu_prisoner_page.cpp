@@ -12,7 +12,6 @@
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/figure_speaker.h"
 
 namespace game {

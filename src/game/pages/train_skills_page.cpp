@@ -18,7 +18,6 @@
 #include "game/pages/page_parts.h"
 #include "game/rules/game_table.h"
 #include "game/rules/quest_progress.h"
-#include "game/rules/skill_study.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"

@@ -7,10 +7,8 @@
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
-#include "game/rules/item_catalogue.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/quest_progress.h"
-#include "game/rules/roll_tables.h"
 #include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
 

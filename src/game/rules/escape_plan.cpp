@@ -8,7 +8,6 @@
 #include "game/game.h"
 #include "game/rules/checks.h"
 #include "game/rules/game_table.h"
-#include "game/rules/gang_tables.h"
 #include "game/rules/texts.h"
 
 namespace game {

@@ -6,9 +6,6 @@
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
-#include "game/rules/item_catalogue.h"
-#include "game/rules/jobs.h"
-#include "game/rules/recipes.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 

@@ -6,8 +6,6 @@
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
-#include "game/rules/gang_tables.h"
-#include "game/rules/item_catalogue.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/roll_target.h"
 #include "game/rules/texts.h"

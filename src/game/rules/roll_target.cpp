@@ -5,7 +5,6 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
-#include "game/rules/gang_tables.h"
 
 namespace game {
 

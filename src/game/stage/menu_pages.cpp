@@ -16,7 +16,6 @@
 #include "game/rules/main_menu_rules.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/main_menu.h"

@@ -2,7 +2,6 @@
 
 #include "support/evening_fixture.h"
 #include "game/core/contains.h"
-#include "game/rules/texts.h"
 #include "platform/text.h"
 
 namespace game::test {

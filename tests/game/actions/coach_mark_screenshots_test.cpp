@@ -14,7 +14,6 @@
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/spin_box.h"
-#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"

@@ -10,7 +10,6 @@
 #include "game/actions/fight_tutorial.h"
 #include "game/core/contains.h"
 #include "game/interface/command_button.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"

@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "support/bar_reading.h"

@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game_table.h"
-#include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/schedule.h"
 #include "game/rules/checks.h"
 #include "support/bar_reading.h"

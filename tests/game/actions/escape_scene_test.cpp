@@ -10,7 +10,6 @@
 #include "game/hooks.h"
 #include "game/roll/roll_close.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "support/bar_reading.h"
 #include "support/escape_fixture.h"

@@ -12,7 +12,6 @@
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/rules/game_table.h"
-#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"

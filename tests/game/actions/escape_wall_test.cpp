@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "game/core/contains.h"
-#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/guard_dog.h"
 #include "platform/text.h"
 #include "support/escape_fixture.h"

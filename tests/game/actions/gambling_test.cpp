@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "support/evening_fixture.h"
 

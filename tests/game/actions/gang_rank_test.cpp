@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/game_table.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "support/evening_fixture.h"
 

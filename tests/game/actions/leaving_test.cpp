@@ -5,7 +5,6 @@
 
 #include "game/bar/dispatcher.h"
 #include "game/hooks.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"

@@ -6,7 +6,6 @@
 #include "game/bar/dispatcher.h"
 #include "game/hooks.h"
 #include "game/rules/checks.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/lunch_hall.h"
 #include "support/crowd_fixture.h"

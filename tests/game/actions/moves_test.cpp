@@ -5,7 +5,6 @@
 #include "game/core/contains.h"
 #include "game/rules/cell_mates.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

@@ -7,7 +7,6 @@
 #include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
 #include "game/rules/checks.h"
-#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "support/full_disk.h"
 #include "platform/storage.h"

@@ -4,9 +4,7 @@
 
 #include <filesystem>
 
-#include "game/rules/texts.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

@@ -2,8 +2,6 @@
 
 #include "game/actions/random_event.h"
 #include "game/rules/game_table.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "support/evening_fixture.h"
 

@@ -6,7 +6,6 @@
 #include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/shower_queue.h"
 #include "support/crowd_fixture.h"

@@ -10,7 +10,6 @@
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

@@ -7,7 +7,6 @@
 #include "game/rules/checks.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

@@ -12,7 +12,6 @@
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
 #include "game/rules/roll_resolution.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"

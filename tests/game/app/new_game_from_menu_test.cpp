@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/main_menu.h"
 #include "platform/text.h"
 #include "support/menu_fixture.h"

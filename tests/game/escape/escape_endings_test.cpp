@@ -12,7 +12,6 @@
 #include "game/rules/game_table.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "support/punishment_places_fixture.h"
 

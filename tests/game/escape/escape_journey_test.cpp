@@ -12,7 +12,6 @@
 #include "game/pages/record_writer.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "support/escape_map_fixture.h"
 #include "support/escape_routes.h"
 #include "support/page_support.h"

@@ -8,7 +8,6 @@
 #include "game/rules/setup_character.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"
 #include "support/menu_fixture.h"

@@ -12,7 +12,6 @@
 #include "game/pages/list_page.h"
 #include "game/rules/checks.h"
 #include "game/rules/quest_catalogue.h"
-#include "game/rules/texts.h"
 #include "game/stage/location.h"
 #include "platform/scroll_view.h"
 #include "platform/text.h"

@@ -4,7 +4,6 @@
 #include "game/pages/page_frame.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/main_menu.h"
 #include "platform/image.h"

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "game/stage/char_figure.h"
 #include "support/menu_fixture.h"
 #include "support/page_support.h"
 

@@ -8,7 +8,6 @@
 #include "game/interface/bars.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "support/new_game_fixture.h"
 #include "support/page_pictures.h"

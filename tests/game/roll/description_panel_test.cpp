@@ -10,7 +10,6 @@
 #include "game/roll/coach_mark.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"
-#include "game/rules/texts.h"
 #include "platform/image.h"
 #include "platform/text.h"
 #include "roll_fixture.h"

@@ -10,7 +10,6 @@
 #include "game/roll/roll_panel.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
-#include "game/rules/texts.h"
 #include "platform/text.h"
 #include "roll_fixture.h"
 #include "support/page_support.h"

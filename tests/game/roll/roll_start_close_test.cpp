@@ -12,7 +12,6 @@
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/texts.h"
 #include "platform/scroll_view.h"
 #include "roll_fixture.h"
 

@@ -12,7 +12,6 @@
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
-#include "game/rules/texts.h"
 #include "platform/json.h"
 #include "support/new_game_fixture.h"
 

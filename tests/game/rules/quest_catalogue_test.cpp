@@ -6,11 +6,9 @@
 
 #include "game/core/contains.h"
 #include "game/rules/game_table.h"
-#include "game/rules/item_catalogue.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
-#include "game/rules/texts.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

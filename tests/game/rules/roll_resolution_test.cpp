@@ -7,7 +7,6 @@
 #include "game/rules/game_table.h"
 #include "game/rules/outcome_changes.h"
 #include "game/rules/roll_resolution.h"
-#include "game/rules/texts.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

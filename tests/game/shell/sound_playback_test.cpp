@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "platform/audio_null_backend.h"
 #include "support/menu_fixture.h"
 #include "support/storage_temp_dir.h"

@@ -2,8 +2,6 @@
 
 #include "area_fixture.h"
 #include "game/hooks.h"
-#include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/walk_arrow.h"
 #include "platform/image.h"
 

@@ -4,7 +4,6 @@
 
 #include "game/hooks.h"
 #include "game/rules/game_table.h"
-#include "game/rules/texts.h"
 #include "game/stage/change_scene.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/clock.h"

@@ -4,7 +4,6 @@
 
 #include "game/rules/game_table.h"
 #include "game/shell/game_data_file.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/game_start.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"

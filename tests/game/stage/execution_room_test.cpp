@@ -7,7 +7,6 @@
 #include "game/rules/checks.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "support/punishment_places_fixture.h"
 
 namespace game::test {

@@ -3,7 +3,6 @@
 #include "game/hooks.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
-#include "game/rules/texts.h"
 #include "game/stage/figure_kit.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/roster.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/lunch_hall.h"

@@ -6,7 +6,6 @@
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/shell/game_data_file.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"
 #include "support/menu_fixture.h"

@@ -2,10 +2,8 @@
 
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/main_menu.h"
 #include "game/stage/menu_pages.h"
-#include "game/stage/walk_arrow.h"
 #include "support/menu_fixture.h"
 
 namespace game::test {

@@ -2,8 +2,6 @@
 
 #include "game/core/random.h"
 #include "game/interface/command_button.h"
-#include "game/stage/char_figure.h"
-#include "game/stage/walk_arrow.h"
 #include "support/menu_fixture.h"
 
 namespace game::test {

@@ -6,7 +6,6 @@
 
 #include "game/rules/checks.h"
 #include "game/rules/game_table.h"
-#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 #include "support/own_cell_fixture.h"
 

@@ -5,7 +5,6 @@
 #include "game/core/contains.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/locations/parole_hearing.h"
 #include "support/punishment_places_fixture.h"
 

@@ -3,7 +3,6 @@
 #include "support/evening_fixture.h"
 #include "game/core/contains.h"
 #include "game/rules/quest_catalogue.h"
-#include "game/rules/texts.h"
 
 namespace game::test {
 namespace {

@@ -11,7 +11,6 @@
 #include "game/interface/bars.h"
 #include "game/roll/roll_panel.h"
 #include "game/rules/checks.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tutorial.h"
 #include "support/punishment_places_fixture.h"

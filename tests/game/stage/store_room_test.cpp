@@ -7,7 +7,6 @@
 
 #include "game/bar/action_bar.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
 #include "support/punishment_places_fixture.h"
 
 namespace game::test {

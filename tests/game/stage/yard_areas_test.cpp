@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "area_fixture.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/walk_arrow.h"
 #include "platform/image.h"
 #include "platform/text.h"

@@ -6,7 +6,6 @@
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/figure_speaker.h"
 #include "game/interface/speech_bubble.h"
 #include "platform/runtime.h"

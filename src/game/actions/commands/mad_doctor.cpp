@@ -8,7 +8,6 @@
 #include "game/core/scene_ids.h"
 #include "game/hooks.h"
 #include "game/rules/game_table.h"
-#include "game/rules/item_catalogue.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"

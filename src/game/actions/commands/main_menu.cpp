@@ -9,7 +9,6 @@
 #include "game/rules/main_menu_rules.h"
 #include "game/rules/texts.h"
 #include "game/shell/outside_links.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/game_start.h"
 #include "game/stage/main_menu.h"

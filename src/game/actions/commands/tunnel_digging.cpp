@@ -16,7 +16,6 @@
 #include "game/roll/roll_start.h"
 #include "game/rules/checks.h"
 #include "game/rules/game_table.h"
-#include "game/rules/gang_tables.h"
 #include "game/rules/roll_resolution.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"

@@ -13,7 +13,6 @@
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/game_start.h"

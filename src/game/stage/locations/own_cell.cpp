@@ -11,7 +11,6 @@
 #include "game/rules/cell_mates.h"
 #include "game/rules/checks.h"
 #include "game/rules/game_table.h"
-#include "game/rules/gang_tables.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/char_figure.h"
