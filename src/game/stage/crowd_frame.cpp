@@ -25,15 +25,16 @@ bool onStage(const CharFigurePtr& f) { return f && f->parent() && !f->isRemoved(
 void runWater(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     if (!scene.shower) return;
-    for (std::size_t i = 0; i < scene.shower->showerArray.size(); ++i) {
-        ShowerHead& head = scene.shower->showerArray[i];
+    ShowerScene& shower = *scene.shower;
+    for (std::size_t i = 0; i < shower.showerArray.size(); ++i) {
+        ShowerHead& head = shower.showerArray[i];
         if (++head.count2 >= kWaterFrames && head.water.size() == kLastWater - kFirstWater + 1) {
             head.count2 = 0;
             head.water[static_cast<std::size_t>(head.count - kFirstWater)]->isVisible = false;
             head.count = head.count == kLastWater ? kFirstWater : head.count + 1;
             head.water[static_cast<std::size_t>(head.count - kFirstWater)]->isVisible = true;
-            if (i < scene.shower->showerArray2.size())
-                scene.shower->showerArray2[i]->xScale = scene.shower->showerArray2[i]->yScale = 1.15 - game.random.random(1, 30) * 0.01;
+            if (i < shower.showerArray2.size())
+                shower.showerArray2[i]->xScale = shower.showerArray2[i]->yScale = 1.15 - game.random.random(1, 30) * 0.01;
         }
         head.group->toFront();
     }
@@ -52,11 +53,12 @@ void sortUnsortedChars(Game& game) {
 void sortKitchenChars(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     sortUnsortedChars(game);
-    for (std::size_t row = 0; scene.lunch && row < scene.lunch->kitchenSets.size() && row < scene.lunch->sortCharArray.size(); ++row) {
-        for (const CharFigurePtr& f : scene.lunch->sortCharArray[row])
-            if (onStage(f) && !f->doNotSort) f->toFront();
-        scene.lunch->kitchenSets[row].group->toFront();
-    }
+    if (const LunchScene* lunch = scene.lunch.get())
+        for (std::size_t row = 0; row < lunch->kitchenSets.size() && row < lunch->sortCharArray.size(); ++row) {
+            for (const CharFigurePtr& f : lunch->sortCharArray[row])
+                if (onStage(f) && !f->doNotSort) f->toFront();
+            lunch->kitchenSets[row].group->toFront();
+        }
     if (onStage(scene.guardChar)) scene.guardChar->toFront();
 }
 

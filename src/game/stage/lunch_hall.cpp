@@ -172,8 +172,8 @@ void openGangTable(Game& game, const CharFigurePtr& holder, const ButtonRow& row
 
 // The player's side is complete: who holds it decides what follows.
 void settlePlayerTable(Game& game, CharFigure& player) {
-    SceneGrp& scene = game.sceneGrp;
-    Claim claim = claimOf(scene.lunch->sortCharArray[at(scene.lunch->playertable.row)], scene.lunch->playertable.offset);
+    const LunchScene& lunch = *game.sceneGrp.lunch;
+    Claim claim = claimOf(lunch.sortCharArray[at(lunch.playertable.row)], lunch.playertable.offset);
     player.SameTableCharsArray = claim.mates;
     if (player.offTableGlow) player.offTableGlow->isVisible = false;
     player.offTableGlow.reset();
@@ -254,7 +254,8 @@ void arriveAtSeat(Game& game, CharFigure& f) {
     f.kitchen_walkin = false;
     const CharFigurePtr player = scene.mainChar;
     if (!player || !player->offTableGlow || !scene.lunch || scene.lunch->playertable.row == 0) return;
-    if (!sideComplete(scene.lunch->sortCharArray[at(scene.lunch->playertable.row)], scene.lunch->playertable.offset)) return;
+    const LunchScene& lunch = *scene.lunch;
+    if (!sideComplete(lunch.sortCharArray[at(lunch.playertable.row)], lunch.playertable.offset)) return;
     settlePlayerTable(game, *player);
 }
 

@@ -82,10 +82,11 @@ void soapDrops(Game& game) {
                 say(game, scene.mainChar, dropSoap(game, 6));
                 scene.shower->delayCount = 1;
             }
-            if (scene.shower->delayArray.empty()) return;
-            const auto at = scene.shower->delayArray.begin() + (game.random.random(1, static_cast<int>(scene.shower->delayArray.size())) - 1);
+            auto& delayed = scene.shower->delayArray;
+            if (delayed.empty()) return;
+            const auto at = delayed.begin() + (game.random.random(1, static_cast<int>(delayed.size())) - 1);
             emote(game, *at, "excited");
-            scene.shower->delayArray.erase(at);
+            delayed.erase(at);
         },
         steps, scene.layer);
 }

@@ -92,7 +92,8 @@ GuardTap tapOf(Game& game, int position) {
 
 void attachGuardTap(Game& game, CharFigure& guard, GuardTap tap) {
     guard.addTouchListener([&game, &guard, tap](platform::TouchEvent& event) {
-        if (event.phase == platform::TouchPhase::ended && guard.canClick && game.sceneGrp.menu && game.sceneGrp.menu->menuCanClick) tap(game, guard);
+        const MainMenuScene* menu = game.sceneGrp.menu.get();
+        if (event.phase == platform::TouchPhase::ended && guard.canClick && menu && menu->menuCanClick) tap(game, guard);
         return true;
     });
 }
