@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
@@ -25,7 +26,7 @@ struct FullLunchHall {
         barHooks(game).showActionButtons(game, nullptr);
         game::test::tapButtonOnceShown(harness, "selectTable");
         runtime.advance(100);
-        for (const auto& set : game.sceneGrp.kitchenSets)
+        for (const auto& set : game.sceneGrp.lunch->kitchenSets)
             if (set.tableGlowArray[0]->isVisible && harness.tapReachable(set.tableGlowArray[0])) break;
         runtime.advance(8000);
     }
@@ -36,7 +37,7 @@ struct FullLunchHall {
 
 int seated(const game::Game& game) {
     int count = 0;
-    for (const auto& row : game.sceneGrp.sortCharArray)
+    for (const auto& row : game.sceneGrp.lunch->sortCharArray)
         for (const auto& seat : row) count += seat != nullptr;
     return count;
 }

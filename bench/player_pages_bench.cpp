@@ -12,6 +12,7 @@
 #include "game/pages/list_page.h"
 #include "game/rules/checks.h"
 #include "game/rules/day_rollover.h"
+#include "game/rules/game_table.h"
 #include "game/rules/setup_character.h"
 #include "game/stage/main_menu.h"
 #include "platform/runtime.h"

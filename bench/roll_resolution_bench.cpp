@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "game/rules/fight_outcome.h"
+#include "game/rules/game_table.h"
 #include "game/rules/roll_model.h"
 #include "game/rules/roll_resolution.h"
 #include "game/rules/roll_target.h"

@@ -3,7 +3,8 @@
 #   peers of layer 6 in their own order (bar, roll, pages, stage, escape,
 #   actions: a peer includes only the peers before it, but for the listed
 #   exceptions), then app, the assembly. A subsystem's state.h is included by game.h and
-#   its own folder only, and includes only core and its own folder.
+#   its own folder only, and includes only core and its own folder; so does its
+#   state.cpp, which is compiled into the context.
 # Run as: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P check_includes.cmake
 cmake_policy(SET CMP0057 NEW)
 set(layer_core 1)
@@ -22,6 +23,18 @@ set(peer_order bar roll pages stage escape actions)
 
 # The includes that still run backwards among the peers: "<file>|<include>", each with its reason.
 set(peer_exceptions
+  # The bar reads the figure that is selected: whom its row and relation panel are for, and what he holds.
+  "game/bar/action_bar.cpp|game/stage/char_figure.h"
+  "game/bar/bar_buttons.cpp|game/stage/char_figure.h"
+  # The roll panel shows the roller's head and follows his figure; a roll's situation names the
+  # selected figure and the gang table's (number, side, gang).
+  "game/roll/roll_panel.cpp|game/stage/char_figure.h"
+  "game/roll/panel_situation.cpp|game/stage/char_figure.h"
+  # The boxing bet and the shop read the number of the player's or the selected figure.
+  "game/pages/boxing_bet_page.cpp|game/stage/char_figure.h"
+  "game/pages/shop_lists.cpp|game/stage/char_figure.h"
+  # The back key presses the left walk arrow.
+  "game/pages/pages_load.cpp|game/stage/walk_arrow.h"
   # The row rules end a scene by its own moves: a last word, the location built, the schedule.
   "game/bar/row_rules.cpp|game/stage/figure_speaker.h"
   "game/bar/row_rules.cpp|game/stage/location.h"
@@ -49,7 +62,7 @@ function(unit_of path out)
     set(${out} main PARENT_SCOPE)
   elseif(path MATCHES "^game/(game\\.h|game\\.cpp)$")
     set(${out} context PARENT_SCOPE)
-  elseif(path MATCHES "^game/([^/]+)/state\\.h$")
+  elseif(path MATCHES "^game/([^/]+)/state\\.(h|cpp)$")
     set(${out} "state:${CMAKE_MATCH_1}" PARENT_SCOPE)
   elseif(path MATCHES "^game/([^/]+)/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
@@ -74,7 +87,7 @@ function(refusal from to out)
     endif()
   elseif(from MATCHES "^state:(.*)$")
     if(NOT to STREQUAL "core" AND NOT to STREQUAL "${CMAKE_MATCH_1}")
-      set(reason "a state header includes only core and its own folder")
+      set(reason "a folder's state (state.h, state.cpp) includes only core and its own folder")
     endif()
   elseif(NOT DEFINED layer_${to} OR NOT DEFINED layer_${from})
     set(reason "folder not in the layer table of cmake/check_includes.cmake")

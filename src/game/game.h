@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "game/bar/state.h"
-#include "game/bar/state.h"
 #include "game/core/hook.h"
 #include "game/core/random.h"
 #include "game/escape/state.h"
@@ -23,8 +22,6 @@
 namespace platform { class Audio; class Runtime; class Storage; }
 
 namespace game {
-
-class CommandTable;
 
 inline constexpr const char* kGameVersion = "1.6.1";
 // The game's two fonts.

@@ -9,6 +9,7 @@
 #include "game/escape/state.h"
 #include "game/interface/command_button.h"
 #include "game/rules/escape_plan.h"
+#include "game/stage/char_figure.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"
 

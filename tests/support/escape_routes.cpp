@@ -14,6 +14,7 @@
 #include "game/roll/spin_box.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
+#include "game/rules/game_table.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"

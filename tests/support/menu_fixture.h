@@ -10,7 +10,9 @@
 #include "game/game.h"
 #include "game/shell/history_record.h"
 #include "game/shell/storage.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/main_menu.h"
+#include "game/stage/walk_arrow.h"
 #include "platform/json.h"
 #include "support/bar_reading.h"
 #include "support/game_harness.h"
@@ -46,7 +48,7 @@ protected:
     // The page's figures' roster numbers, lowest on screen first.
     std::vector<int> pageNumbers() {
         std::vector<int> numbers;
-        for (const auto& figure : scene().newGameCharArray) numbers.push_back(figure->charNum);
+        for (const auto& figure : scene().menu->newGameCharArray) numbers.push_back(figure->charNum);
         return numbers;
     }
     bool tapArrow(const std::shared_ptr<WalkArrow>& arrow) { return arrow && harness->tapReachable(arrow); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/interface/command_button.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"

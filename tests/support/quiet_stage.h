@@ -12,7 +12,7 @@ namespace game::test {
 inline void clearFirstScreen(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     if (scene.layer) scene.layer->removeSelf();
-    if (scene.signBoardFix) game.runtime.frameListeners().remove(scene.signBoardFix);
+    if (scene.menu && scene.menu->signBoardFix) game.runtime.frameListeners().remove(scene.menu->signBoardFix);
     game.sceneGrp = SceneGrp{};
     game.dispatch = DispatchMemory{};  // the presses of the old scene are forgotten with it
     removeMainMenuHeader(game);

@@ -16,6 +16,7 @@
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
 #include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_script.h"
 #include "game/stage/walking.h"

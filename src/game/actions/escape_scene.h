@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/char_figure.h"
 #include "game/stage/conversation_entry.h"
+#include "game/stage/figure_ptrs.h"
+#include "game/stage/walk_point.h"
 
 namespace game {
 

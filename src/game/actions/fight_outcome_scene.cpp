@@ -10,6 +10,8 @@
 #include "game/stage/crowd_frame.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/screen_effect.h"
+#include "game/roll/panel_situation.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
@@ -151,7 +153,7 @@ void afterLoss(Game& game, const FightScene& fight) {
     if (scene.currentEvent == "gangTable") {
         addInventory(game, "food", -1);
         addInventory(game, "desert", -1);
-        scene.tableFightLost = true;  // the back-down takes no second lunch
+        if (scene.lunch) scene.lunch->tableFightLost = true;  // the back-down takes no second lunch
         pressCommand(game, "backDown");
         return;
     }

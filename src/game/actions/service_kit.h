@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/button_row.h"
 #include "game/core/one_list.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/conversation_entry.h"
+#include "game/stage/figure_ptrs.h"
 
 namespace game {
 

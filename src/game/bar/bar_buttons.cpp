@@ -9,7 +9,10 @@
 #include "game/interface/button_pulse.h"
 #include "game/interface/command_button.h"
 #include "game/interface/icon_buttons.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_progress.h"
+#include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 

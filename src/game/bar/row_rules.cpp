@@ -13,6 +13,8 @@
 #include "game/bar/bar_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/interface/icon_buttons.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/stage/figure_speaker.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"

@@ -13,6 +13,7 @@
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/rules/escape_plan.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"

@@ -11,6 +11,8 @@
 #include "game/pages/back_key.h"
 #include "game/pages/page_parts.h"
 #include "game/rules/escape_plan.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/schedule.h"
 #include "platform/runtime.h"

@@ -3,6 +3,8 @@
 #include "game/game.h"
 #include "game/interface/interface_hooks.h"
 #include "game/interface/button_pulse.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"
 #include "platform/runtime.h"

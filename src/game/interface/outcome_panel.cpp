@@ -13,6 +13,8 @@
 #include "game/interface/stat_effects.h"
 #include "game/interface/title_badge.h"
 #include "game/interface/top_bar.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
 #include "game/shell/layout.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"

@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "game/interface/bars.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "platform/image.h"
 #include "platform/runtime.h"

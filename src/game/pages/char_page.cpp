@@ -7,6 +7,8 @@
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/pages/pages_hooks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/interface/bars.h"
 #include "game/interface/icon_buttons.h"

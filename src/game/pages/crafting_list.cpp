@@ -15,7 +15,9 @@
 #include "game/pages/menu_popup.h"
 #include "game/pages/page_parts.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_progress.h"
+#include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/text.h"
 

@@ -13,8 +13,11 @@
 #include "game/pages/page_parts.h"
 #include "game/pages/popup_tutorials.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/item_sources.h"
 #include "game/interface/head_photo.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
 #include "platform/rect.h"
 
 namespace game {

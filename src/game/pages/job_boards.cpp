@@ -5,6 +5,9 @@
 
 #include "game/bar/action_bar.h"
 #include "game/roll/roll_close.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/icon_buttons.h"

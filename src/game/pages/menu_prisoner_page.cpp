@@ -65,7 +65,7 @@ void selectPrisoner(Game& game, PageGroup& page, CharFigure& figure) {
 }
 
 void addFoot(Game& game, PageGroup& page, CharFigure& figure, double y) {
-    if (const auto& locked = game.sceneGrp.prisonerLocked) {
+    if (const auto& locked = game.sceneGrp.menu ? game.sceneGrp.menu->prisonerLocked : std::nullopt) {
         hangingText(game, page, *locked, kLockedWidth, 12, kRed, y);
         return;
     }

@@ -16,6 +16,8 @@
 #include "game/pages/parole_page.h"
 #include "game/pages/player_pages.h"
 #include "game/pages/shop_lists.h"
+#include "game/rules/texts.h"
+#include "game/stage/walk_arrow.h"
 #include "platform/runtime.h"
 
 namespace game {

@@ -8,6 +8,8 @@
 #include "game/interface/icon_buttons.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
 #include "game/stage/char_figure.h"
 
 namespace game {

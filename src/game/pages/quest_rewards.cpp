@@ -13,9 +13,11 @@
 #include "game/interface/outcome_panel.h"
 #include "game/pages/list_page.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/job_board_rules.h"
 #include "game/rules/outcome_changes.h"
 #include "game/rules/quest_catalogue.h"
+#include "game/rules/texts.h"
 #include "game/shell/history_record.h"
 #include "game/shell/sounds.h"
 

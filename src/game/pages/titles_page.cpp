@@ -8,6 +8,7 @@
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
 #include "game/rules/roster_upkeep.h"
+#include "game/rules/texts.h"
 
 namespace game {
 

@@ -7,6 +7,9 @@ namespace game {
 
 class Game;
 
+// The situation of a roll of `action` on `turn` in the current scene.
+RollSituation rollSituation(const Game& game, std::string action, RollTurn turn = RollTurn::solo);
+
 RollSituation panelSituation(const Game& game);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/interface/multi_line_text.h"
 #include "game/pages/prisoner_info_page.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/roll_bonus.h"
 #include "game/rules/roll_target.h"
 #include "game/rules/texts.h"
@@ -21,6 +22,7 @@
 #include "game/roll/spin_box.h"
 #include "game/shell/sounds.h"
 #include "game/interface/head_photo.h"
+#include "game/stage/char_figure.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 

@@ -9,6 +9,7 @@
 #include "game/roll/bar_count.h"
 #include "game/roll/panel_situation.h"
 #include "game/rules/roll_model.h"
+#include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/input.h"
 #include "platform/runtime.h"

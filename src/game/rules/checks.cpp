@@ -6,6 +6,8 @@
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/rules/rules_hooks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 
 namespace game {
 

@@ -6,8 +6,10 @@
 #include "game/core/scene_ids.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/quest_progress.h"
+#include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/rules/texts.h"
 
 namespace game {
 

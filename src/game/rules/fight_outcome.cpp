@@ -5,8 +5,11 @@
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/roll_target.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
 
 namespace game {
 

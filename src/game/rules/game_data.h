@@ -7,12 +7,12 @@
 
 #include "game/core/json_fields.h"
 #include "game/core/one_list.h"
+#include "game/rules/char_record.h"
 #include "game/rules/game_data_escape_plan.h"
 #include "game/rules/game_data_my_record.h"
 #include "game/rules/game_data_rows.h"
 #include "game/rules/game_data_weekly_reset.h"
 #include "game/rules/quest_entry.h"
-#include "game/rules/roster.h"
 #include "game/rules/rule_types.h"
 
 namespace game {

@@ -5,7 +5,9 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/rules/jobs.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
+#include "game/rules/texts.h"
 
 namespace game {
 

@@ -8,7 +8,9 @@
 #include "game/core/identifiers.h"
 #include "game/game.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_catalogue.h"
+#include "game/rules/texts.h"
 
 namespace game {
 

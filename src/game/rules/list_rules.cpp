@@ -5,6 +5,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
 #include "game/rules/item_catalogue.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/titles.h"
 

@@ -8,7 +8,9 @@
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
 #include "game/rules/roster_upkeep.h"
+#include "game/rules/texts.h"
 
 namespace game {
 

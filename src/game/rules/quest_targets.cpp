@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_progress.h"
 
 namespace game {

@@ -9,7 +9,9 @@
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
 #include "game/rules/relation_counts.h"
+#include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
 
 namespace game {

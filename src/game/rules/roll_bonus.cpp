@@ -7,6 +7,8 @@
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 
 namespace game {
 

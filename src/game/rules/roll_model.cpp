@@ -4,6 +4,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
+#include "game/rules/roster.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The facts of the scene a roll depends on, copied into plain values so that
 // the roll rules read records only: who rolls against whom, the event under
-// way and the place. Built from the scene by rollSituation; tests fill it.
+// way and the place. Built from the scene by rollSituation (roll/panel_situation.h); tests fill it.
 #include <optional>
 #include <string>
 
@@ -43,8 +43,5 @@ struct RollSituation {
     bool duringEvent() const { return event.has_value(); }
     bool eventIs(std::string_view name) const { return event && *event == name; }
 };
-
-// The situation of a roll of `action` on `turn` in the current scene.
-RollSituation rollSituation(const Game& game, std::string action, RollTurn turn = RollTurn::solo);
 
 }  // namespace game

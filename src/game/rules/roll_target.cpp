@@ -4,6 +4,7 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "game/core/identifiers.h"
 #include "game/core/json_fields.h"
 #include "game/core/one_list.h"
+#include "game/rules/char_record.h"
 #include "game/rules/quest_entry.h"
 
 namespace game {
@@ -23,42 +24,6 @@ struct NameAndQuest;
 // new-game menu lists, in the order in which it lists them.
 inline const std::vector<int> kSentenceOrder = {20, 40, 70, 100, 200, 300, 50, 400, 45, 600, 36135, 7};
 inline constexpr int kLifeSentence = 36135;
-
-struct CharStats {
-    std::string name;
-    int str = 0;
-    int agi = 0;
-    int intel = 0;  // "int"
-    int cha = 0;
-    int luck = 0;
-
-    // The stat by its game name: "str", "agi", "int", "cha" or "luck".
-    int stat(std::string_view statName) const;
-    int& stat(std::string_view statName);
-
-    static void fields(auto& self, auto&& visit) {
-        visit("name", self.name);
-        visit("str", self.str);
-        visit("agi", self.agi);
-        visit("int", self.intel);
-        visit("cha", self.cha);
-        visit("luck", self.luck);
-    }
-    bool operator==(const CharStats&) const = default;
-};
-
-struct CharInfos {
-    int head = 0;  // roster number (prisoners) or slot (staff); 0 for an empty slot
-    std::string bodySize;  // "1", "2", "g", "doctor", "warden" or "lawyer"
-    std::string myColor;  // colour suffix of body and hand pictures
-    std::string gang;  // "" for none, a gang name, or "guards" for staff
-    bool leader = false;
-    bool needPersuadeToRecruit = false;
-    int daysToRelease = 0;  // days to execution on death row
-    bool deathRow = false;
-    OneList<std::string> skills;
-    bool operator==(const CharInfos&) const = default;
-};
 
 // A start relation with one prisoner (by roster number) or staff slot.
 struct StartRelation {
@@ -114,8 +79,5 @@ void loadRoster(Game& game);
 // The code's own templates, before any text table is applied.
 OneList<CharTemplate> rosterPrisoners();
 OneList<CharTemplate> rosterStaff();
-
-void to_json(nlohmann::json& j, const CharInfos& infos);
-void from_json(const nlohmann::json& j, CharInfos& infos);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/rules/roster.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/relation_counts.h"
+#include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
 
 namespace game {

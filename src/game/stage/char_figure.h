@@ -10,6 +10,8 @@
 
 #include "game/rules/game_data_rows.h"
 #include "game/core/button_row.h"
+#include "game/stage/figure_ptrs.h"
+#include "game/stage/walk_point.h"
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/node.h"
@@ -28,12 +30,6 @@ public:
 };
 
 enum class CharAction { standing = 1, swaying = 2, walking = 3, down = 5 };
-
-struct WalkPoint {
-    double x = 0;
-    double y = 0;
-    bool operator==(const WalkPoint&) const = default;
-};
 
 // Heading of a stroll or a leg: towards walkRange2 / the right, or walkRange1 / the left.
 inline constexpr int kDirRight = 1;
@@ -143,7 +139,5 @@ public:
     bool facingLeft() const { return xScale < 0; }
     void faceLeft(bool left) { xScale = left ? -1 : 1; }
 };
-
-using CharFigurePtr = std::shared_ptr<CharFigure>;
 
 }  // namespace game

@@ -1,10 +1,11 @@
+#include "game/stage/figure_ptrs.h"
+#include "game/stage/walk_point.h"
 #pragma once
 // A figure walks out of the current scene along the scene's exit path.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

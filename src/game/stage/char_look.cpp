@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "game/game.h"
+#include "game/rules/game_table.h"
+#include "game/stage/char_figure.h"
 
 namespace game {
 

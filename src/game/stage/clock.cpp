@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/pages/pages_hooks.h"
 #include "game/rules/day_rollover.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/texts.h"
 #include "platform/text.h"

@@ -13,6 +13,7 @@
 #include "game/stage/screen_effect.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/rules/titles.h"
 #include "game/stage/figure_kit.h"

@@ -2,6 +2,7 @@
 // A character figure as the speaker of a line.
 #include "game/interface/speech_bubble.h"
 #include "game/stage/char_figure.h"
+#include "game/stage/figure_ptrs.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/stage/screen_effect.h"
 #include "game/pages/ending.h"
 #include "game/rules/ending_titles.h"
+#include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 
 namespace game {

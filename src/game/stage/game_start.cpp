@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/interface/top_bar.h"
 #include "game/rules/day_rollover.h"
+#include "game/rules/game_table.h"
 #include "game/rules/setup_character.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/storage.h"

@@ -34,7 +34,7 @@ struct OldScene {
 OldScene tearDown(Game& game) {
     SceneGrp& old = game.sceneGrp;
     if (!old.layer) return {};
-    if (old.signBoardFix) game.runtime.frameListeners().remove(old.signBoardFix);
+    if (old.menu && old.menu->signBoardFix) game.runtime.frameListeners().remove(old.menu->signBoardFix);
     removeDialogue(game);
     barHooks(game).deselectChar(game);
     rollHooks(game).hideSpinBoxGrp(game);

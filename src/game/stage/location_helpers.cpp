@@ -3,6 +3,8 @@
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/stage/figure_kit.h"
+#include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 
 namespace game {
 

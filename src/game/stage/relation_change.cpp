@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/roll/roll_hooks.h"
 #include "game/interface/bars.h"
+#include "game/stage/char_figure.h"
 
 namespace game {
 

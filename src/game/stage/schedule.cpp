@@ -4,6 +4,8 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/game_table.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 
 namespace game {

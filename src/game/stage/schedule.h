@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/rules/game_data_rows.h"
-#include "game/stage/char_figure.h"
+#include "game/stage/figure_ptrs.h"
 #include "game/stage/walk_arrow.h"
 
 namespace game {

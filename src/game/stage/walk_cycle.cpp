@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/shell/sounds.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/tweens.h"
 #include "game/stage/walking.h"
 #include "platform/runtime.h"

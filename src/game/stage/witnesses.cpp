@@ -5,6 +5,8 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/bar/action_bar.h"
+#include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 
 namespace game {

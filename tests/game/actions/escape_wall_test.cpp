@@ -9,6 +9,7 @@
 
 #include "game/core/contains.h"
 #include "game/rules/texts.h"
+#include "game/stage/guard_dog.h"
 #include "platform/text.h"
 #include "support/escape_fixture.h"
 

@@ -10,8 +10,10 @@
 
 #include "game/core/contains.h"
 #include "game/pages/pages_hooks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
+#include "game/stage/char_figure.h"
 #include "support/yard_fixture.h"
 
 namespace game::test {

@@ -6,6 +6,7 @@
 #include "game/core/contains.h"
 #include "game/roll/roll_close.h"
 #include "game/rules/checks.h"
+#include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "support/people_fixture.h"
 

@@ -7,6 +7,8 @@
 #include "game/pages/pages_hooks.h"
 #include "game/roll/spin_box.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "support/people_fixture.h"
 

@@ -6,6 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/stage/stage_hooks.h"
 #include "support/people_fixture.h"

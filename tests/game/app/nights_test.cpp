@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"

@@ -11,6 +11,7 @@
 #include "game/pages/pages_hooks.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
+#include "game/rules/game_table.h"
 #include "game/shell/storage.h"
 #include "platform/line.h"
 #include "platform/runtime.h"

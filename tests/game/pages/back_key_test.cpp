@@ -14,6 +14,7 @@
 #include "game/pages/language_page.h"
 #include "game/pages/menu_page.h"
 #include "game/rules/setup_character.h"
+#include "game/rules/texts.h"
 #include "game/stage/location.h"
 #include "game/stage/walk_arrow.h"
 #include "platform/native.h"

@@ -7,6 +7,8 @@
 #include "game/core/contains.h"
 #include "game/interface/bars.h"
 #include "game/rules/char_page_people.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "support/new_game_fixture.h"

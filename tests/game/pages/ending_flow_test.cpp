@@ -58,7 +58,7 @@ TEST(EndingFlow, TheRecordIsWrittenShownPageByPageAndKeptForTheNextStart) {
         ASSERT_TRUE(harness.tapReachable(historyGuard));
         harness.ms(test::kPageArrivesMs);
         std::vector<int> shown;
-        for (const auto& figure : game.sceneGrp.newGameCharArray) shown.push_back(figure->charNum);
+        for (const auto& figure : game.sceneGrp.menu->newGameCharArray) shown.push_back(figure->charNum);
         EXPECT_EQ(shown, std::vector<int>{9});
     }
     GameHarness restart({.documentsDir = harness.documentsDir()});

@@ -9,6 +9,7 @@
 #include "game/pages/record_writer.h"
 #include "game/roll/roll_close.h"
 #include "game/rules/setup_character.h"
+#include "game/rules/texts.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
 #include "support/page_support.h"

@@ -9,6 +9,7 @@
 
 #include "game/stage/stage_hooks.h"
 #include "game/pages/list_page.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "game/pages/language_page.h"
+#include "game/rules/texts.h"
 #include "game/shell/settings.h"
 #include "game/shell/storage.h"
 #include "platform/input.h"

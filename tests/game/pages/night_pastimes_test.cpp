@@ -8,6 +8,7 @@
 #include "game/pages/crafting_list.h"
 #include "game/pages/train_skills_page.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/item_sources.h"
 #include "platform/scroll_view.h"
 #include "support/own_cell_fixture.h"

@@ -12,6 +12,7 @@
 #include "game/pages/record_writer.h"
 #include "game/pages/titles_page.h"
 #include "game/rules/setup_character.h"
+#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "support/page_support.h"
 

@@ -13,6 +13,8 @@
 #include "game/pages/top_bar_areas.h"
 #include "game/pages/train_skills_page.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/shell/storage.h"
 #include "game/stage/char_figure.h"
 #include "game/stage/location.h"

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/bars.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/stage/char_figure.h"
 #include "support/new_game_fixture.h"
 #include "support/page_pictures.h"

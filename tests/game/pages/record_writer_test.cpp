@@ -6,6 +6,7 @@
 #include "game/core/contains.h"
 #include "game/pages/ending.h"
 #include "game/pages/record_writer.h"
+#include "game/rules/texts.h"
 #include "game/shell/storage.h"
 #include "game/rules/roster_upkeep.h"
 #include "game/rules/setup_character.h"

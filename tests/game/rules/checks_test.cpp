@@ -8,6 +8,8 @@
 #include "game/bar/bottom_bar.h"
 #include "game/rules/checks.h"
 #include "game/rules/rules_hooks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/rules/setup_character.h"
 #include "platform/image.h"
 #include "support/record_fixture.h"

@@ -8,7 +8,9 @@
 
 #include "game/core/contains.h"
 #include "game/rules/day_rollover.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_catalogue.h"
+#include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
 #include "platform/json.h"
 #include "support/new_game_fixture.h"

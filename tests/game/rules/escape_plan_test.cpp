@@ -6,6 +6,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/rules/setup_character.h"
+#include "game/rules/texts.h"
 #include "support/record_fixture.h"
 
 namespace game::test {

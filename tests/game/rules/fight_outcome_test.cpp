@@ -5,6 +5,8 @@
 
 #include "game/core/contains.h"
 #include "game/rules/fight_outcome.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "support/new_game_fixture.h"
 

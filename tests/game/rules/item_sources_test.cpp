@@ -1,10 +1,12 @@
 // The item page's effect line and the ways to get an item, from the rule
 // tables, the roster and the running game.
+#include "game/rules/game_table.h"
 #include "game/rules/item_sources.h"
 
 #include <gtest/gtest.h>
 
 #include "game/core/contains.h"
+#include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "support/new_game_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/game_table.h"
 #include "game/rules/job_board_rules.h"
 #include "game/rules/list_rules.h"
 #include "game/rules/quest_catalogue.h"

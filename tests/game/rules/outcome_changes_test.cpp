@@ -1,4 +1,5 @@
 // The changes an outcome card applies, on the records alone.
+#include "game/rules/game_table.h"
 #include "game/rules/outcome_changes.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/rules/roster.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

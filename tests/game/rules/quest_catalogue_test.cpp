@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "game/core/contains.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_catalogue.h"
+#include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
 #include "support/new_game_fixture.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/rules/roll_bonus.h"
+#include "game/rules/roster.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

@@ -7,6 +7,7 @@
 
 #include "game/rules/roll_model.h"
 #include "game/rules/roll_target.h"
+#include "game/rules/roster.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "game/rules/game_table.h"
 #include "game/rules/outcome_changes.h"
 #include "game/rules/roll_resolution.h"
 #include "support/new_game_fixture.h"

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/rules/setup_character.h"
 #include "game/shell/game_data_file.h"
 #include "support/record_fixture.h"

@@ -48,12 +48,12 @@ TEST(CrowdScreenshots, TheShowerQueueAndTheFullLunchHallInEnglishAndTraditionalC
         barHooks(game).showActionButtons(game, nullptr);
         ASSERT_TRUE(tapButtonOnceShown(harness, "selectTable"));
         harness.ms(100);
-        ASSERT_TRUE(harness.tapReachable(scene.kitchenSets[1].tableGlowArray[0]->isVisible
-                                             ? scene.kitchenSets[1].tableGlowArray[0]
-                                             : scene.kitchenSets[2].tableGlowArray[1]));
-        ASSERT_TRUE(waitFor(harness, [&] { return scene.foodLine.empty() && contains(barCommands(game), "eat"); }));
+        ASSERT_TRUE(harness.tapReachable(scene.lunch->kitchenSets[1].tableGlowArray[0]->isVisible
+                                             ? scene.lunch->kitchenSets[1].tableGlowArray[0]
+                                             : scene.lunch->kitchenSets[2].tableGlowArray[1]));
+        ASSERT_TRUE(waitFor(harness, [&] { return scene.lunch->foodLine.empty() && contains(barCommands(game), "eat"); }));
         harness.ms(1500);
-        for (const auto& row : scene.sortCharArray)
+        for (const auto& row : scene.lunch->sortCharArray)
             for (const CharFigurePtr& seat : row) EXPECT_TRUE(seat);
         EXPECT_TRUE(harness.screenshot(out / (std::string("lunch_hall_") + language + ".png")));
     }

@@ -9,9 +9,11 @@
 #include "game/pages/boxing_bet_page.h"
 #include "game/roll/roll_close.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/quest_catalogue.h"
 #include "game/rules/quest_progress.h"
 #include "game/stage/clock.h"
+#include "game/rules/texts.h"
 
 namespace game {
 

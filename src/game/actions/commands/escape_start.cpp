@@ -10,6 +10,7 @@
 #include "game/interface/speech_bubble.h"
 #include "game/pages/page_frame.h"
 #include "game/rules/escape_plan.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/sounds.h"

@@ -10,6 +10,8 @@
 #include "game/escape/escape_map.h"
 #include "game/interface/emote_faces.h"
 #include "game/stage/figure_kit.h"
+#include "game/rules/game_table.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"

@@ -11,6 +11,7 @@
 #include "game/pages/pages_hooks.h"
 #include "game/roll/description_panel.h"
 #include "game/stage/screen_effect.h"
+#include "game/rules/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

@@ -5,6 +5,9 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
+#include "game/rules/game_table.h"
+#include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

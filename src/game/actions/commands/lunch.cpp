@@ -3,6 +3,8 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
+#include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
@@ -42,12 +44,12 @@ void showEaten(FoodHolder* holder) {
 void selectTable(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
     const bool showing = scene.allCharClickable;
-    for (std::size_t row = 0; row < scene.kitchenSets.size(); ++row)
+    for (std::size_t row = 0; scene.lunch && row < scene.lunch->kitchenSets.size(); ++row)
         for (int side = 1; side <= 2; ++side) {
             bool free = false;
             for (int seat = 3 * side - 2; seat <= 3 * side; ++seat)
-                if (!scene.sortCharArray[row][static_cast<std::size_t>(seat - 1)]) free = true;
-            scene.kitchenSets[row].tableGlowArray[static_cast<std::size_t>(side - 1)]->isVisible = showing && free;
+                if (!scene.lunch->sortCharArray[row][static_cast<std::size_t>(seat - 1)]) free = true;
+            scene.lunch->kitchenSets[row].tableGlowArray[static_cast<std::size_t>(side - 1)]->isVisible = showing && free;
         }
     scene.allCharClickable = !showing;
 }
@@ -83,7 +85,8 @@ void eat(Game& game, Press&) {
     game.data.weeklyReset.eatFood = true;
     FoodHolder* own = scene.mainChar ? scene.mainChar->myFoodOnTable.get() : nullptr;
     showEaten(own);
-    for (KitchenSet& set : scene.kitchenSets)
+    if (!scene.lunch) return;
+    for (KitchenSet& set : scene.lunch->kitchenSets)
         for (const auto& holder : set.foodArray)
             if (holder.get() != own && game.random.random(1, 2) == 2) showEaten(holder.get());
 }

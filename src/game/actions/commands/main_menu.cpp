@@ -7,6 +7,7 @@
 #include "game/bar/command_table.h"
 #include "game/game.h"
 #include "game/rules/main_menu_rules.h"
+#include "game/rules/texts.h"
 #include "game/shell/outside_links.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/game_start.h"

@@ -14,6 +14,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/quest_progress.h"
 #include "game/roll/description_panel.h"
+#include "game/rules/texts.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
 #include "game/stage/witnesses.h"

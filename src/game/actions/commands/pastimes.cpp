@@ -6,6 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
+#include "game/rules/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

@@ -7,6 +7,7 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/stage/screen_effect.h"
+#include "game/rules/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/talking_grp.h"
 #include "game/game.h"

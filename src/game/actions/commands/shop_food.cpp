@@ -9,10 +9,12 @@
 #include "game/interface/speech_bubble.h"
 #include "game/pages/list_page.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/item_catalogue.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 
 namespace game {

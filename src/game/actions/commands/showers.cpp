@@ -5,6 +5,7 @@
 #include "game/core/scene_ids.h"
 #include "game/interface/emote_faces.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/bars.h"
@@ -42,7 +43,8 @@ ButtonRow rowAfterShower(const Game& game) {
 
 std::vector<CharFigurePtr> showerMates(const Game& game) {
     std::vector<CharFigurePtr> mates;
-    for (const CharFigurePtr& f : game.sceneGrp.showerSlotArray)
+    if (!game.sceneGrp.shower) return mates;
+    for (const CharFigurePtr& f : game.sceneGrp.shower->showerSlotArray)
         if (f && !f->isPlayer) mates.push_back(f);
     return mates;
 }
@@ -70,21 +72,23 @@ void soapDrops(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     ++game.data.myRecord.dropSoapCount;
     scene.skillButtonArrays = {"pickUpSoap", "showerGel"};
-    scene.delayCount = 0;
-    scene.delayArray = showerMates(game);
-    const int steps = std::max<int>(1, static_cast<int>(scene.delayArray.size()));
+    scene.shower->delayCount = 0;
+    scene.shower->delayArray = showerMates(game);
+    const int steps = std::max<int>(1, static_cast<int>(scene.shower->delayArray.size()));
     game.runtime.timers().after(
         kExcitementStepMs,
         [&game] {
             SceneGrp& scene = game.sceneGrp;
-            if (scene.delayCount == 0) {
+            if (!scene.shower) return;  // the player has left the showers (the old layer still fades)
+            if (scene.shower->delayCount == 0) {
                 say(game, scene.mainChar, dropSoap(game, 6));
-                scene.delayCount = 1;
+                scene.shower->delayCount = 1;
             }
-            if (scene.delayArray.empty()) return;
-            const auto at = scene.delayArray.begin() + (game.random.random(1, static_cast<int>(scene.delayArray.size())) - 1);
+            auto& delayed = scene.shower->delayArray;
+            if (delayed.empty()) return;
+            const auto at = delayed.begin() + (game.random.random(1, static_cast<int>(delayed.size())) - 1);
             emote(game, *at, "excited");
-            scene.delayArray.erase(at);
+            delayed.erase(at);
         },
         steps, scene.layer);
 }
@@ -171,14 +175,16 @@ void jokeLanded(Game& game, const std::weak_ptr<CharFigure>& watch) {
     addOutCome(game, "happiness", 25, true, [watch](Game& game) {
         SceneGrp& scene = game.sceneGrp;
         const CharFigurePtr butt = watch.lock();
-        for (CharFigurePtr& slot : scene.showerSlotArray) {
-            if (!slot || slot->isPlayer) continue;
-            if (slot == butt) {
-                emote(game, slot, "cry");
-                walkOutOfScene(game, *slot);
-                slot.reset();
-            } else {
-                emote(game, slot, "satisfy");
+        if (scene.shower) {
+            for (CharFigurePtr& slot : scene.shower->showerSlotArray) {
+                if (!slot || slot->isPlayer) continue;
+                if (slot == butt) {
+                    emote(game, slot, "cry");
+                    walkOutOfScene(game, *slot);
+                    slot.reset();
+                } else {
+                    emote(game, slot, "satisfy");
+                }
             }
         }
         deselectChar(game);

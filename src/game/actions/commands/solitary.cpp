@@ -11,9 +11,11 @@
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "game/interface/text_split.h"
+#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/clock.h"
 

@@ -6,6 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/interface/emote_faces.h"
+#include "game/rules/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"

@@ -6,6 +6,7 @@
 #include "game/bar/command_table.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/screen_effect.h"
+#include "game/rules/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"

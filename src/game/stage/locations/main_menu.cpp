@@ -8,6 +8,7 @@
 #include "game/pages/credits_page.h"
 #include "game/pages/language_page.h"
 #include "game/pages/titles_page.h"
+#include "game/rules/game_table.h"
 #include "game/rules/main_menu_rules.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
@@ -92,7 +93,8 @@ GuardTap tapOf(Game& game, int position) {
 
 void attachGuardTap(Game& game, CharFigure& guard, GuardTap tap) {
     guard.addTouchListener([&game, &guard, tap](platform::TouchEvent& event) {
-        if (event.phase == platform::TouchPhase::ended && guard.canClick && game.sceneGrp.menuCanClick) tap(game, guard);
+        const MainMenuScene* menu = game.sceneGrp.menu.get();
+        if (event.phase == platform::TouchPhase::ended && guard.canClick && menu && menu->menuCanClick) tap(game, guard);
         return true;
     });
 }
@@ -103,7 +105,7 @@ void holdBoard(Game& game, CharFigure& guard, const std::string& board) {
     guard.bodyGrp->toFront();
     guard.head->toFront();
     guard.mySignBoard = picture;
-    game.sceneGrp.boardArray.push_back(picture);
+    game.sceneGrp.menu->boardArray.push_back(picture);
 }
 
 void makeGuard(Game& game, int position) {
@@ -120,7 +122,8 @@ void makeGuard(Game& game, int position) {
 
 // Boards read left to right whichever way their guards face.
 void signBoardFix(Game& game) {
-    for (const auto& board : game.sceneGrp.boardArray) {
+    if (!game.sceneGrp.menu) return;
+    for (const auto& board : game.sceneGrp.menu->boardArray) {
         if (board->isRemoved()) continue;
         const platform::Group* body = board->parent();
         const platform::Group* guard = body ? body->parent() : nullptr;
@@ -142,7 +145,7 @@ void showArrivalNotice(Game& game) {
         menuGuardSays(game, kNickNamesGuard, game.texts.text("menuPage", 6), "");
     }
     history.version = kGameVersion;
-    game.sceneGrp.menuCanClick = true;
+    game.sceneGrp.menu->menuCanClick = true;
 }
 
 void walkIn(Game& game, CharFigure& guard, double setOffMs, bool first) {
@@ -158,6 +161,7 @@ void buildMainMenu(Game& game) {
     game.table.clearEscape();
     createMainMenuHeader(game);
     SceneGrp& scene = game.sceneGrp;
+    scene.menu = std::make_unique<MainMenuScene>();
     scene.skillButtonArrays = {};
     showActionButtons(game, scene.skillButtonArrays);
     setLocationName(game, "mainMenu");
@@ -200,10 +204,10 @@ void showMainMenuHome(Game& game) {
     removeMenuSubtitle(game);
     removeMenuArrows(game);
     closeDialogue(game, true);
-    scene.menuCanClick = false;
+    scene.menu->menuCanClick = false;
     scene.guardCharArray.clear();
-    scene.boardArray.clear();
-    scene.newCharCount = -10;
+    scene.menu->boardArray.clear();
+    scene.menu->newCharCount = -10;
 
     for (int position = 1; position <= static_cast<int>(kSignGuards.size()); ++position) {
         makeGuard(game, position);
@@ -213,7 +217,7 @@ void showMainMenuHome(Game& game) {
     for (const int position : {kLoadGameGuard, kNewGameGuard})
         if (position <= static_cast<int>(scene.guardCharArray.size()))
             scene.guardCharArray[static_cast<std::size_t>(position - 1)]->toFront();
-    scene.signBoardFix =
+    scene.menu->signBoardFix =
         game.runtime.frameListeners().add([&game](const platform::FrameEvent&) { signBoardFix(game); }, scene.layer);
 
     for (std::size_t n = 0; n < scene.guardCharArray.size(); ++n)

@@ -10,6 +10,8 @@
 #include "game/stage/screen_effect.h"
 #include "game/interface/outcome_panel.h"
 #include "game/rules/checks.h"
+#include "game/rules/game_table.h"
+#include "game/rules/roster.h"
 #include "game/rules/texts.h"
 
 namespace game {

@@ -4,6 +4,8 @@
 
 #include "game/core/shuffle.h"
 #include "game/game.h"
+#include "game/rules/texts.h"
+#include "game/stage/char_figure.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
