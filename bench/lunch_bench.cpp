@@ -3,9 +3,9 @@
 // update (under 0.3 ms) and its headless drawing (under 3 ms).
 #include <benchmark/benchmark.h>
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 #include "support/game_harness.h"

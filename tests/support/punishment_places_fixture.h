@@ -4,9 +4,9 @@
 // the game's own hooks: buttons tapped, panels tapped away, lines read.
 #include <string>
 
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"

@@ -9,7 +9,7 @@
 #include "game/core/scene_ids.h"
 #include "game/hooks.h"
 #include "game/roll/panel_situation.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"

@@ -8,7 +8,7 @@
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

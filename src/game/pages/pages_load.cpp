@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/figure/walk_arrow.h"
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/interface/blockers.h"
@@ -18,7 +19,6 @@
 #include "game/pages/player_pages.h"
 #include "game/pages/shop_lists.h"
 #include "game/rules/texts.h"
-#include "game/stage/walk_arrow.h"
 #include "platform/runtime.h"
 
 namespace game {

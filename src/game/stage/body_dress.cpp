@@ -1,8 +1,8 @@
 #include "game/stage/body_dress.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
 #include "platform/image.h"
 
 namespace game {

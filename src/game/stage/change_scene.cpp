@@ -1,8 +1,8 @@
 #include "game/stage/change_scene.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/schedule.h"
 

@@ -1,9 +1,9 @@
 #include "game/stage/char_leave.h"
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/walking.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/lunch_hall.h"
 #include "game/stage/shower_queue.h"
 

@@ -1,12 +1,12 @@
 #include "game/stage/figure_kit.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/interface/emote_faces.h"
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/bar/action_bar.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/interface/blockers.h"
@@ -13,7 +14,6 @@
 #include "game/rules/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/tutorial_parts.h"
 #include "platform/runtime.h"

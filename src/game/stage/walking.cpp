@@ -8,7 +8,7 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tweens.h"
 #include "game/stage/walk_cycle.h"

@@ -8,7 +8,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/hooks.h"
 #include "game/interface/command_button.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "support/new_game_fixture.h"
 #include "support/record_fixture.h"
 #include "platform/runtime.h"

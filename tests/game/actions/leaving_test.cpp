@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/bar/dispatcher.h"
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"

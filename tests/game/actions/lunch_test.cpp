@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/bar/dispatcher.h"
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/rules/checks.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/lunch_hall.h"
 #include "support/crowd_fixture.h"
 

@@ -3,10 +3,10 @@
 // another turn or the walk out.
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/shower_queue.h"
 #include "support/crowd_fixture.h"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/core/contains.h"
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
 #include "game/rules/roll_resolution.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"

@@ -3,12 +3,12 @@
 // the top relation panel and an item's information with its sources.
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/rules/item_sources.h"
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "support/new_game_fixture.h"
 #include "support/page_support.h"

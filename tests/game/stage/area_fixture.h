@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/rules/roster.h"
 #include "game/rules/roster_upkeep.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"

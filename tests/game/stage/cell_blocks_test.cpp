@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "area_fixture.h"
+#include "game/figure/walk_arrow.h"
 #include "game/hooks.h"
-#include "game/stage/walk_arrow.h"
 #include "platform/image.h"
 
 namespace game::test {

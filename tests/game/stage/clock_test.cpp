@@ -2,10 +2,10 @@
 // schedule's hours and the day's random event; and carrying out a change.
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/rules/game_table.h"
 #include "game/stage/change_scene.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/clock.h"
 #include "platform/text.h"
 #include "stage_fixture.h"

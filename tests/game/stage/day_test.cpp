@@ -5,9 +5,9 @@
 
 #include <map>
 
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"
 #include "platform/text.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/speech_bubble.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "game/bar/dispatcher.h"
+#include "game/figure/char_figure.h"
 #include "game/hooks.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tutorial.h"
 #include "support/full_disk.h"

@@ -9,13 +9,13 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/escape/escape_map.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_close.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/witnesses.h"
 
 namespace game {

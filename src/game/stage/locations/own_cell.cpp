@@ -6,6 +6,7 @@
 
 #include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/rules/cell_mates.h"
@@ -13,7 +14,6 @@
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"

@@ -4,6 +4,7 @@
 
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/hooks.h"
 #include "game/rules/crowd_lists.h"
@@ -11,7 +12,6 @@
 #include "game/rules/quest_targets.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
