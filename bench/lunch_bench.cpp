@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"

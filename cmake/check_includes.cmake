@@ -1,10 +1,11 @@
 # Fails when an include of the game runs against the layers, lowest first:
-#   core, the context (game.h), rules, shell, interface, then the
-#   peers of layer 6 in their own order (bar, roll, pages, stage, escape,
-#   actions: a peer includes only the peers before it, but for the listed
-#   exceptions), then app, the assembly. A subsystem's state.h is included by game.h and
-#   its own folder only, and includes only core and its own folder; so does its
-#   state.cpp, which is compiled into the context.
+#   core, the context (game.h), rules, shell, interface, the figure
+#   (the stage's typed nodes that every peer reads), then the peers of layer 7
+#   in their own order (bar, roll, pages, stage, escape, actions: a peer
+#   includes only the peers before it, but for the listed exceptions), then app,
+#   the assembly. A subsystem's state.h is included by game.h and its own folder
+#   only, and includes only core, its own folder and the figure's handles; so
+#   does its state.cpp, which is compiled into the context.
 # Run as: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P check_includes.cmake
 cmake_policy(SET CMP0057 NEW)
 set(layer_core 1)
@@ -12,37 +13,28 @@ set(layer_context 2)
 set(layer_rules 3)
 set(layer_shell 4)
 set(layer_interface 5)
-set(layer_bar 6)
-set(layer_stage 6)
-set(layer_roll 6)
-set(layer_actions 6)
-set(layer_pages 6)
-set(layer_escape 6)
-set(layer_app 7)
+set(layer_figure 6)
+set(layer_bar 7)
+set(layer_stage 7)
+set(layer_roll 7)
+set(layer_actions 7)
+set(layer_pages 7)
+set(layer_escape 7)
+set(layer_app 8)
 set(peer_order bar roll pages stage escape actions)
+
+# Besides core and its own folder, a state may include these: the figures' handles and the walk
+# point, which include nothing of the game.
+set(state_may_include game/figure/figure_ptrs.h game/figure/walk_point.h)
 
 # The includes that still run backwards among the peers: "<file>|<include>", each with its reason.
 set(peer_exceptions
-  # The bar reads the figure that is selected: whom its row and relation panel are for, and what he holds.
-  "game/bar/action_bar.cpp|game/stage/char_figure.h"
-  "game/bar/bar_buttons.cpp|game/stage/char_figure.h"
-  # The roll panel shows the roller's head and follows his figure; a roll's situation names the
-  # selected figure and the gang table's (number, side, gang).
-  "game/roll/roll_panel.cpp|game/stage/char_figure.h"
-  "game/roll/panel_situation.cpp|game/stage/char_figure.h"
-  # The boxing bet and the shop read the number of the player's or the selected figure.
-  "game/pages/boxing_bet_page.cpp|game/stage/char_figure.h"
-  "game/pages/shop_lists.cpp|game/stage/char_figure.h"
-  # The back key presses the left walk arrow.
-  "game/pages/pages_load.cpp|game/stage/walk_arrow.h"
   # The row rules end a scene by its own moves: a last word, the location built, the schedule.
   "game/bar/row_rules.cpp|game/stage/figure_speaker.h"
   "game/bar/row_rules.cpp|game/stage/location.h"
   "game/bar/row_rules.cpp|game/stage/schedule.h"
-  # The prisoner pages speak for and describe the figure that was tapped.
+  # The prisoner page speaks for the figure that was tapped.
   "game/pages/menu_prisoner_page.cpp|game/stage/figure_speaker.h"
-  "game/pages/prisoner_info_page.cpp|game/stage/char_figure.h"
-  "game/pages/char_page.cpp|game/stage/char_figure.h"
   # Taking a job from the board makes the player say so on the stage.
   "game/pages/job_boards.cpp|game/stage/scene_lines.h"
   # The fight lesson's popup hands back to the lesson when it closes.
@@ -72,7 +64,7 @@ function(unit_of path out)
 endfunction()
 
 # Empty when allowed, else the reason.
-function(refusal from to out)
+function(refusal from to target out)
   set(reason "")
   if(from STREQUAL "platform")
     set(reason "the platform includes nothing of the game")
@@ -86,8 +78,8 @@ function(refusal from to out)
       set(reason "a state header is included by game.h only; read the state through Game&")
     endif()
   elseif(from MATCHES "^state:(.*)$")
-    if(NOT to STREQUAL "core" AND NOT to STREQUAL "${CMAKE_MATCH_1}")
-      set(reason "a folder's state (state.h, state.cpp) includes only core and its own folder")
+    if(NOT to STREQUAL "core" AND NOT to STREQUAL "${CMAKE_MATCH_1}" AND NOT target IN_LIST state_may_include)
+      set(reason "a folder's state (state.h, state.cpp) includes only core, its own folder and the figure's handles")
     endif()
   elseif(NOT DEFINED layer_${to} OR NOT DEFINED layer_${from})
     set(reason "folder not in the layer table of cmake/check_includes.cmake")
@@ -115,7 +107,7 @@ foreach(source IN LISTS sources)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" target "${line}")
     unit_of("${target}" to)
-    refusal("${from}" "${to}" reason)
+    refusal("${from}" "${to}" "${target}" reason)
     if(reason AND "${source}|${target}" IN_LIST peer_exceptions)
       list(APPEND used_exceptions "${source}|${target}")
     elseif(reason)

@@ -18,7 +18,7 @@
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"
 #include "platform/text.h"
 #include "platform/runtime.h"

@@ -15,7 +15,7 @@
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "support/bar_reading.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "game/figure/char_figure.h"
+#include "game/figure/walk_arrow.h"
 #include "game/game.h"
 #include "game/shell/history_record.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/main_menu.h"
-#include "game/stage/walk_arrow.h"
 #include "platform/json.h"
 #include "support/bar_reading.h"
 #include "support/game_harness.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/figure/char_figure.h"
 #include "game/interface/command_button.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"

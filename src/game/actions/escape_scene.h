@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_point.h"
 #include "game/stage/conversation_entry.h"
-#include "game/stage/figure_ptrs.h"
-#include "game/stage/walk_point.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/screen_effect.h"
 #include "game/roll/panel_situation.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"

@@ -1,4 +1,4 @@
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The guards step in after a won fight: a guard comes, the player is
 // charged (solitary, a longer sentence, a life sentence or death row) and

@@ -12,7 +12,7 @@
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_hooks.h"
 #include "game/stage/screen_effect.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"

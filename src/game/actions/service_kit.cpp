@@ -2,7 +2,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/stage/figure_kit.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"

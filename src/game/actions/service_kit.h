@@ -7,8 +7,8 @@
 
 #include "game/core/button_row.h"
 #include "game/core/one_list.h"
+#include "game/figure/figure_ptrs.h"
 #include "game/stage/conversation_entry.h"
-#include "game/stage/figure_ptrs.h"
 
 namespace game {
 

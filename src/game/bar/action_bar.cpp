@@ -10,7 +10,7 @@
 #include "game/interface/interface_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/game.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 

@@ -5,6 +5,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/command_button.h"
@@ -12,7 +13,6 @@
 #include "game/rules/game_table.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 

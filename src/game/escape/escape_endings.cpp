@@ -1,12 +1,12 @@
 #include "game/escape/escape_endings.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/stage/screen_effect.h"
 #include "game/pages/ending.h"
 #include "game/rules/ending_titles.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 

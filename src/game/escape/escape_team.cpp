@@ -6,11 +6,11 @@
 
 #include "game/bar/action_bar.h"
 #include "game/escape/escape_map.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/interface/emote_faces.h"
 #include "game/stage/stage_hooks.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/schedule.h"

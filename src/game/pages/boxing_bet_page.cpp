@@ -14,7 +14,7 @@
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/interface/head_photo.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "platform/image.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"

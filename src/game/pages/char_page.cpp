@@ -17,7 +17,7 @@
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
 #include "game/rules/char_page_people.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/interface/head_photo.h"
 #include "platform/rect.h"
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/figure/walk_arrow.h"
 #include "game/game.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
@@ -17,7 +18,6 @@
 #include "game/pages/player_pages.h"
 #include "game/pages/shop_lists.h"
 #include "game/rules/texts.h"
-#include "game/stage/walk_arrow.h"
 #include "platform/runtime.h"
 
 namespace game {

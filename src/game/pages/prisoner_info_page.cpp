@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/interface/interface_hooks.h"
 #include "game/interface/bars.h"
@@ -10,7 +11,6 @@
 #include "game/pages/page_parts.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 

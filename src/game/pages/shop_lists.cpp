@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/interface/icon_buttons.h"
 #include "game/pages/list_page.h"
@@ -12,7 +13,6 @@
 #include "game/rules/game_table.h"
 #include "game/rules/list_rules.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "platform/line.h"
 
 namespace game {

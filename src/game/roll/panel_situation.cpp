@@ -1,8 +1,8 @@
 #include "game/roll/panel_situation.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 

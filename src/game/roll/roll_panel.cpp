@@ -22,7 +22,7 @@
 #include "game/roll/spin_box.h"
 #include "game/shell/sounds.h"
 #include "game/interface/head_photo.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 

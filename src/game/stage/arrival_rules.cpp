@@ -4,12 +4,12 @@
 
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
 #include "game/rules/day_rollover.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/daily_announcements.h"
 #include "game/stage/walking.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/stage/figure_kit.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "platform/image.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/bar_hooks.h"
 #include "game/interface/speech_bubble.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/schedule.h"
 #include "game/roll/roll_hooks.h"

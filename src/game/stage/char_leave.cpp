@@ -3,7 +3,7 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/walking.h"
 
 namespace game {

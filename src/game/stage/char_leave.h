@@ -1,5 +1,5 @@
-#include "game/stage/figure_ptrs.h"
-#include "game/stage/walk_point.h"
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_point.h"
 #pragma once
 // A figure walks out of the current scene along the scene's exit path.
 #include <optional>

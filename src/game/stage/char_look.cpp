@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 

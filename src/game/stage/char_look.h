@@ -1,4 +1,4 @@
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The look of a figure: which outfit an inmate wears, the body kind drawn,
 // and the seven pictures in their layering.

@@ -1,4 +1,4 @@
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // Building a character figure: identity from the roster or the running game,
 // outfits, the seven pictures in their layering, motion start values and the

@@ -5,7 +5,7 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/lunch_hall.h"
 #include "game/stage/shower_queue.h"
 

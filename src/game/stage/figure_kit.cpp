@@ -1,5 +1,6 @@
 #include "game/stage/figure_kit.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/bar/bar_hooks.h"
 #include "game/interface/interface_hooks.h"
@@ -9,7 +10,6 @@
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 

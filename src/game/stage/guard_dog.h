@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #include "platform/image.h"
 #include "platform/node.h"
 

@@ -1,10 +1,10 @@
 #include "game/stage/location_helpers.h"
 
 #include "game/core/contains.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/stage/figure_kit.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 

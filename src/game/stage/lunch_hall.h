@@ -1,4 +1,4 @@
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The lunch hall at lunch: the diners' seats, the food line walking to the
 // tables, the claim on the player's table side, the lunch actions, backing

@@ -1,6 +1,6 @@
 #include "game/core/button_row.h"
-#include "game/stage/figure_ptrs.h"
-#include "game/stage/walk_point.h"
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_point.h"
 #pragma once
 // The main menu: the road where six staff members walk in holding sign
 // boards, its header with the language button, and the lines its guards say.

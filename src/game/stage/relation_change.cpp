@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/roll/roll_hooks.h"
 #include "game/interface/bars.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/figure/figure_ptrs.h"
 #include "game/stage/conversation_entry.h"
-#include "game/stage/figure_ptrs.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "game/stage/shower_queue.h"
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/bar/action_bar.h"
 #include "game/stage/clock.h"
 #include "game/interface/speech_bubble.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"

@@ -1,4 +1,4 @@
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The shower room at shower time: the waiting line feeds six shower slots one
 // bather at a time; a turn ends with the bathers walking out one by one while

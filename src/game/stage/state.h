@@ -12,10 +12,10 @@
 
 #include "game/core/button_row.h"
 #include "game/core/one_list.h"
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_point.h"
 #include "game/stage/conversation_entry.h"
-#include "game/stage/figure_ptrs.h"
 #include "game/stage/footsteps.h"
-#include "game/stage/walk_point.h"
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/node.h"

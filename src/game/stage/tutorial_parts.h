@@ -1,4 +1,4 @@
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // What the tutorial's tours and its lesson share.
 #include <string>

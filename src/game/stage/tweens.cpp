@@ -1,7 +1,7 @@
 #include "game/stage/tweens.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/stage/char_figure.h"
 #include "platform/runtime.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // stops them all.
 #include <functional>
 
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #include "platform/transitions.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/stage/walk_cycle.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/tweens.h"
 #include "game/stage/walking.h"
 #include "platform/runtime.h"

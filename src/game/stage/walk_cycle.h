@@ -1,4 +1,4 @@
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The two half-steps of the walk cycle, the stop pose and the idle sway.
 

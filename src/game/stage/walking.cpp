@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "game/stage/crowd_frame.h"
 #include "game/stage/stage_hooks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tweens.h"
 #include "game/stage/walk_cycle.h"

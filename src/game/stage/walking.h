@@ -1,4 +1,4 @@
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // How figures move: the walk-time rule, waypoint walks with their finish
 // actions, the idle decision of standing figures, and the fall.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/bar/action_bar.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/pages/pages_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_hooks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "support/new_game_fixture.h"
 #include "support/record_fixture.h"
 #include "platform/runtime.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "game/core/contains.h"
+#include "game/figure/char_figure.h"
 #include "game/pages/pages_hooks.h"
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "support/yard_fixture.h"
 
 namespace game::test {

@@ -5,7 +5,7 @@
 
 #include "game/bar/dispatcher.h"
 #include "game/actions/actions_hooks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "game/bar/dispatcher.h"
 #include "game/rules/checks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/lunch_hall.h"
 #include "game/bar/bar_hooks.h"
 #include "support/crowd_fixture.h"

@@ -13,7 +13,7 @@
 #include "game/interface/command_button.h"
 #include "support/new_game_fixture.h"
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/shower_queue.h"
 #include "game/bar/bar_hooks.h"
 #include "support/crowd_fixture.h"

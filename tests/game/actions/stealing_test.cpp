@@ -13,7 +13,7 @@
 #include "game/interface/command_button.h"
 #include "game/roll/roll_panel.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "platform/text.h"

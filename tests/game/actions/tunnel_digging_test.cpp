@@ -13,7 +13,7 @@
 #include "game/interface/bars.h"
 #include "game/rules/checks.h"
 #include "game/rules/roll_resolution.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"

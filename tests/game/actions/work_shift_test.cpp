@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/contains.h"
+#include "game/figure/char_figure.h"
 #include "game/rules/checks.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "support/crowd_fixture.h"
 
 namespace game::test {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "game/figure/char_figure.h"
 #include "game/interface/bars.h"
 #include "game/interface/emote_faces.h"
 #include "game/interface/select_marker.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"

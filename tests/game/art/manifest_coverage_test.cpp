@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/figure/char_figure.h"
 #include "game/rules/gang_tables.h"
 #include "game/rules/item_catalogue.h"
 #include "game/rules/jobs.h"
@@ -16,7 +17,6 @@
 #include "game/rules/skill_study.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/char_look.h"
 #include "game/stage/location_table.h"
 #include "platform/image.h"

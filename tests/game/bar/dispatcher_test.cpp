@@ -7,7 +7,7 @@
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "support/record_fixture.h"
 #include "platform/image.h"
 #include "platform/runtime.h"

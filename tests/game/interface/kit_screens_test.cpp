@@ -15,7 +15,7 @@
 #include "support/new_game_fixture.h"
 #include "game/rules/roster.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "platform/image.h"
 #include "platform/rect.h"

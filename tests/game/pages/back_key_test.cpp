@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/figure/walk_arrow.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
@@ -16,7 +17,6 @@
 #include "game/rules/setup_character.h"
 #include "game/rules/texts.h"
 #include "game/stage/location.h"
-#include "game/stage/walk_arrow.h"
 #include "platform/native.h"
 #include "support/page_support.h"
 #include "support/quiet_stage.h"

@@ -8,7 +8,7 @@
 #include "game/interface/command_button.h"
 #include "game/rules/item_sources.h"
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "support/new_game_fixture.h"
 #include "support/page_support.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "game/figure/char_figure.h"
 #include "game/pages/char_page.h"
 #include "game/pages/crafting_list.h"
 #include "game/pages/item_page.h"
@@ -16,7 +17,6 @@
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"

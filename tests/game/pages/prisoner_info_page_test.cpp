@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
 #include "game/interface/bars.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
 #include "support/new_game_fixture.h"
 #include "support/page_pictures.h"
 #include "support/page_support.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
+#include "game/figure/char_figure.h"
 #include "game/interface/command_button.h"
 #include "game/pages/list_page.h"
 #include "game/pages/page_parts.h"
@@ -14,7 +15,6 @@
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/bar_reading.h"

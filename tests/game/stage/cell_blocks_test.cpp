@@ -2,7 +2,7 @@
 
 #include "area_fixture.h"
 #include "game/bar/bar_hooks.h"
-#include "game/stage/walk_arrow.h"
+#include "game/figure/walk_arrow.h"
 #include "platform/image.h"
 
 namespace game::test {

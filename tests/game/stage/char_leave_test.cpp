@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/stage/stage_hooks.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "game/rules/game_table.h"
 #include "game/stage/change_scene.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/clock.h"
 #include "game/roll/roll_hooks.h"
 #include "platform/text.h"

@@ -8,7 +8,7 @@
 #include "game/pages/pages_hooks.h"
 #include "game/stage/stage_hooks.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"
 #include "game/bar/bar_hooks.h"

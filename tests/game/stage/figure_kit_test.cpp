@@ -17,7 +17,7 @@
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
 #include "support/new_game_fixture.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "platform/image.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"

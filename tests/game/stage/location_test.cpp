@@ -4,7 +4,7 @@
 #include "game/stage/stage_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/speech_bubble.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"

@@ -2,8 +2,8 @@
 // the player's table means, and the seat search that gives up on a full hall.
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/lunch_hall.h"
 #include "support/crowd_fixture.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/figure/char_figure.h"
 #include "game/rules/checks.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
 #include "support/own_cell_fixture.h"
 
 namespace game::test {

@@ -18,7 +18,7 @@
 #include "game/pages/pages_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_close.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"
 #include "support/new_game_fixture.h"
 

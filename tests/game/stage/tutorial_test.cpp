@@ -7,7 +7,7 @@
 #include "game/stage/stage_hooks.h"
 #include "game/rules/texts.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tutorial.h"
 #include "support/full_disk.h"

@@ -11,7 +11,7 @@
 #include "game/interface/emote_faces.h"
 #include "game/stage/figure_kit.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"

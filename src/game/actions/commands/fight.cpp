@@ -10,7 +10,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/roll/panel_situation.h"
 #include "game/rules/game_table.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/interface/speech_bubble.h"

@@ -9,6 +9,7 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/escape/escape_map.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/actions/actions_hooks.h"
 #include "game/actions/commands/escape_start.h"
@@ -17,7 +18,6 @@
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_close.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/witnesses.h"
 #include "game/stage/change_scene.h"
 

@@ -4,7 +4,7 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"

@@ -8,7 +8,7 @@
 #include "game/bar/dispatcher.h"
 #include "game/core/scene_ids.h"
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"

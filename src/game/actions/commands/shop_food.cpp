@@ -3,6 +3,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/roll/roll_close.h"
 #include "game/interface/outcome_panel.h"
@@ -14,7 +15,6 @@
 #include "game/rules/quest_progress.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 
 namespace game {

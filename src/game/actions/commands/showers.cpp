@@ -5,7 +5,7 @@
 #include "game/core/scene_ids.h"
 #include "game/interface/emote_faces.h"
 #include "game/stage/figure_kit.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/bars.h"

@@ -9,7 +9,7 @@
 #include "game/core/scene_ids.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"

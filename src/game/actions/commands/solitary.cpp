@@ -15,7 +15,7 @@
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
 #include "game/interface/text_split.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/clock.h"
 

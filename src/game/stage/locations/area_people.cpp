@@ -4,12 +4,12 @@
 
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/rules/game_table.h"
 #include "game/rules/jobs.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"

@@ -5,11 +5,11 @@
 #include <array>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location_table.h"
 #include "game/stage/locations/area_people.h"
 #include "game/stage/schedule.h"

@@ -7,6 +7,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/stage/clock.h"
 #include "game/stage/screen_effect.h"
@@ -18,7 +19,6 @@
 #include "game/rules/titles.h"
 #include "game/shell/sounds.h"
 #include "game/stage/body_dress.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"

@@ -9,7 +9,7 @@
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/scene_lines.h"

@@ -1,6 +1,7 @@
 // The kitchen: the whole prison's lunch at noon, a work place off the schedule,
 // and a way through for the escape party.
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/bar/action_bar.h"
 #include "game/interface/outcome_panel.h"
@@ -10,7 +11,6 @@
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"

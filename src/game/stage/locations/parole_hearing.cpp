@@ -4,6 +4,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/parole_page.h"
@@ -11,7 +12,6 @@
 #include "game/rules/game_table.h"
 #include "game/rules/parole.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/freedom_ending.h"
 #include "game/stage/location.h"

@@ -14,7 +14,7 @@
 #include "game/stage/stage_hooks.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "game/core/shuffle.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/rules/texts.h"
-#include "game/stage/char_figure.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 

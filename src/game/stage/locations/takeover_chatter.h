@@ -1,4 +1,4 @@
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The crowd's chatter in a yard area (on arrival in a taken-over gang's area,
 // after a join or a take-over): two chains of short rising lines over random

@@ -1,5 +1,5 @@
 #include "game/core/button_row.h"
-#include "game/stage/figure_ptrs.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The work shift that the four work places share: the place's row, two of
 // today's co-workers and the player, each with the broom.

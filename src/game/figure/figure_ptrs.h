@@ -1,6 +1,6 @@
 #pragma once
 // The handles of the figures on stage, for the files that hold figures
-// without reaching into them (char_figure.h and guard_dog.h define them).
+// without reaching into them (char_figure.h and stage/guard_dog.h define them).
 #include <memory>
 
 namespace game {

@@ -10,8 +10,8 @@
 
 #include "game/rules/game_data_rows.h"
 #include "game/core/button_row.h"
-#include "game/stage/figure_ptrs.h"
-#include "game/stage/walk_point.h"
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_point.h"
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/node.h"
@@ -19,8 +19,6 @@
 namespace game {
 
 class Game;
-
-// A row of command names on the bottom bar.
 
 // The food at a seat of the lunch hall: the tray's food and, once eaten, the empty plate.
 class FoodHolder : public platform::Group {
