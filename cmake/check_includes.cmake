@@ -35,24 +35,13 @@ set(peer_exceptions
   "game/pages/shop_lists.cpp|game/stage/char_figure.h"
   # The back key presses the left walk arrow.
   "game/pages/pages_load.cpp|game/stage/walk_arrow.h"
-  # The row rules end a scene by its own moves: a last word, the location built, the schedule.
-  "game/bar/row_rules.cpp|game/stage/figure_speaker.h"
-  "game/bar/row_rules.cpp|game/stage/location.h"
-  "game/bar/row_rules.cpp|game/stage/schedule.h"
-  # The prisoner pages speak for and describe the figure that was tapped.
-  "game/pages/menu_prisoner_page.cpp|game/stage/figure_speaker.h"
+  # The row rules read the figure whose row they show, and hide the walk arrows when time is up.
+  "game/bar/row_rules.cpp|game/stage/char_figure.h"
+  "game/bar/row_rules.cpp|game/stage/walk_arrow.h"
+  # The prisoner pages select and describe the figure that was tapped.
+  "game/pages/menu_prisoner_page.cpp|game/stage/char_figure.h"
   "game/pages/prisoner_info_page.cpp|game/stage/char_figure.h"
-  "game/pages/char_page.cpp|game/stage/char_figure.h"
-  # Taking a job from the board makes the player say so on the stage.
-  "game/pages/job_boards.cpp|game/stage/scene_lines.h"
-  # The fight lesson's popup hands back to the lesson when it closes.
-  "game/pages/popup_tutorials.cpp|game/actions/fight_tutorial.h"
-  # The roll panel opens the prisoner's page, the spin box the stats page, the roll's back key the alert.
-  "game/roll/roll_panel.cpp|game/pages/prisoner_info_page.h"
-  "game/roll/spin_box.cpp|game/pages/stats_page.h"
-  "game/roll/roll_hooks.cpp|game/pages/back_key.h"
-  # The roof top's boxing ring plays the fight's outcome scene.
-  "game/stage/locations/roof_top.cpp|game/actions/fight_outcome_scene.h")
+  "game/pages/char_page.cpp|game/stage/char_figure.h")
 
 # The unit of a path under src/: platform, main, context, state:<folder> or a folder.
 function(unit_of path out)
