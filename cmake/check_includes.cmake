@@ -27,24 +27,9 @@ set(peer_order bar roll pages stage escape actions)
 # point, which include nothing of the game.
 set(state_may_include game/figure/figure_ptrs.h game/figure/walk_point.h)
 
-# The includes that still run backwards among the peers: "<file>|<include>", each with its reason.
-set(peer_exceptions
-  # The row rules end a scene by its own moves: a last word, the location built, the schedule.
-  "game/bar/row_rules.cpp|game/stage/figure_speaker.h"
-  "game/bar/row_rules.cpp|game/stage/location.h"
-  "game/bar/row_rules.cpp|game/stage/schedule.h"
-  # The prisoner page speaks for the figure that was tapped.
-  "game/pages/menu_prisoner_page.cpp|game/stage/figure_speaker.h"
-  # Taking a job from the board makes the player say so on the stage.
-  "game/pages/job_boards.cpp|game/stage/scene_lines.h"
-  # The fight lesson's popup hands back to the lesson when it closes.
-  "game/pages/popup_tutorials.cpp|game/actions/fight_tutorial.h"
-  # The roll panel opens the prisoner's page, the spin box the stats page, the roll's back key the alert.
-  "game/roll/roll_panel.cpp|game/pages/prisoner_info_page.h"
-  "game/roll/spin_box.cpp|game/pages/stats_page.h"
-  "game/roll/roll_hooks.cpp|game/pages/back_key.h"
-  # The roof top's boxing ring plays the fight's outcome scene.
-  "game/stage/locations/roof_top.cpp|game/actions/fight_outcome_scene.h")
+# The includes that may run backwards among the peers: "<file>|<include>", each with its reason.
+# None is left; one added needs its reason beside it.
+set(peer_exceptions)
 
 # The unit of a path under src/: platform, main, context, state:<folder> or a folder.
 function(unit_of path out)

@@ -11,6 +11,7 @@
 #include "game/pages/pages_hooks.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/stage/screen_effect.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
@@ -274,6 +275,7 @@ void resolveRoll(Game& game) {
 void setRollResolutionHooks(Game& game) {
     rollHooks(game).resolveRoll.install(resolveRoll);
     rollHooks(game).createTutorialRoll_f2.install([](Game& game) { createTutorialRoll_f2(game); });
+    stageHooks(game).leaveTheRing.install(leaveTheRing);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/actions/coach_layers.h"
+#include "game/actions/fight_tutorial.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
 #include "game/pages/pages_hooks.h"
@@ -80,6 +81,7 @@ void resetTutorialRoll(Game& game) {
 void setRollTutorialHooks(Game& game) {
     pagesHooks(game).createTutorialRoll_f.install([](Game& game) { createTutorialRoll_f(game); });
     pagesHooks(game).tutorialGrpShown.install([](Game& game) { return game.tutorialGrp != nullptr; });
+    pagesHooks(game).fightTutorialPopupClosed.install(fightTutorialPopupClosed);
 }
 
 }  // namespace game

@@ -15,13 +15,12 @@
 #include "game/interface/icon_buttons.h"
 #include "game/rules/game_table.h"
 #include "game/rules/texts.h"
-#include "game/stage/figure_speaker.h"
 #include "game/rules/checks.h"
 #include "game/rules/escape_plan.h"
 #include "game/rules/quest_progress.h"
 #include "game/rules/quest_targets.h"
-#include "game/stage/location.h"
-#include "game/stage/schedule.h"
+#include "game/figure/char_figure.h"
+#include "game/figure/walk_arrow.h"
 #include "platform/text.h"
 
 namespace game {
@@ -50,7 +49,7 @@ void startCallQueue(Game& game, std::function<void(Game&)> call) {
 
 void say(Game& game, const CharFigurePtr& speaker, const std::string& text, const std::string& colour,
          bool keepClickable = false) {
-    if (speaker) createDialogue(game, text, figureSpeaker(*speaker), {.colour = colour, .keepClickable = keepClickable});
+    if (speaker) barHooks(game).figureSays(game, *speaker, text, {.colour = colour, .keepClickable = keepClickable});
 }
 
 // The scenes whose own row turns into a last word and "continue" when time is up.
@@ -67,14 +66,14 @@ void timeUpWithWord(Game& game, RowLayout& layout) {
     } else if (scene.whichScene == scenes::kSickBay) {
         say(game, scene.docChar, game.texts.text("myDialogue", "SickBayTimeUp"), "");
         startCallQueue(game, [](Game& g) {
-            if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) goToScheduledLocation(g);
+            if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) barHooks(g).goToScheduledLocation(g);
             else barHooks(g).changeScene_f(g);
         });
     } else {
         say(game, scene.mainChar, game.texts.text("myDialogue", "risky2"), "");
         startCallQueue(game, [](Game& g) {
             g.data.location = Location{.scene = "cell1", .area = 1};
-            createLocation(g, g.data.location.scene);
+            barHooks(g).createLocation(g, g.data.location.scene);
         });
     }
     layout.row = {"continue"};
@@ -217,7 +216,7 @@ void showActionButtons(Game& game, CharFigure& figure) {
         request.questAction = questRow->at(1);
     } else {
         if (!figure.myDialogue.empty()) {
-            createDialogue(game, figure.myDialogue, figureSpeaker(figure), {.colour = figure.myDialogueColor});
+            barHooks(game).figureSays(game, figure, figure.myDialogue, {.colour = figure.myDialogueColor});
             scene.allCharClickable = true;
         }
         if (figure.charSkillArray) request.row = ButtonRow(*figure.charSkillArray);

@@ -8,8 +8,8 @@
 #include "game/rules/game_table.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
-#include "game/stage/scene_lines.h"
 #include "game/game.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/interface/title_badge.h"
@@ -125,7 +125,8 @@ void giveUpQuest_f(Game& game, int heldIndex) {
         buttons[0]->whichButton = kind;
         buttons[1]->fields.whichJob = heldIndex;
     }
-    say(game, game.sceneGrp.mainChar, game.texts.text("actions", "myJob6"), "red");
+    if (const auto player = game.sceneGrp.mainChar)
+        pagesHooks(game).figureSays(game, *player, game.texts.text("actions", "myJob6"), {.colour = "red"});
 }
 
 std::string personName(const Game& game, const QuestRow& row) {

@@ -13,7 +13,7 @@
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/char_figure.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void selectPrisoner(Game& game, PageGroup& page, CharFigure& figure) {
         notice.reset();
     }
     barHooks(game).deselectChar(game);
-    createDialogue(game, game.texts.text("selectPrisoner", 8), figureSpeaker(figure));
+    pagesHooks(game).figureSays(game, figure, game.texts.text("selectPrisoner", 8), {});
     SceneGrp& scene = game.sceneGrp;
     scene.currentSelectedChar = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
     pagesHooks(game).createSelectMarker(game, figure, "y");

@@ -6,6 +6,7 @@
 
 #include "game/core/hook.h"
 #include "game/game.h"
+#include "game/interface/speech_bubble.h"
 
 namespace game {
 
@@ -17,6 +18,8 @@ struct PagesHooks : HookSet {
     // Gives a figure its marker ("b" the player, "y" a selected figure); installed by the selection marker.
     // A figure's tap calls it through here too, as its tests record the markers (test seam).
     Hook<void(Game&, CharFigure&, const std::string&)> createSelectMarker{*this, "createSelectMarker"};
+    // A line in a speech bubble by a figure; installed by the stage's figure kit. Until then nobody speaks.
+    Hook<void(Game&, CharFigure&, const std::string& text, const DialogueOptions&)> figureSays{*this, "figureSays"};
     // Switches the full-screen floating effect on ("heart"); installed by the stage's effect layer.
     Hook<void(Game&, const std::string& effectType)> startScreenEffect{*this, "startScreenEffect"};
     // The game clock: whole hours pass; installed by the clock.
@@ -38,6 +41,9 @@ struct PagesHooks : HookSet {
     // and showing its step tutorialRoll; installed by that tutorial.
     Hook<bool(Game&)> tutorialGrpShown{*this, "tutorialGrpShown"};
     Hook<void(Game&)> createTutorialRoll_f{*this, "createTutorialRoll_f"};
+    // A reel's stat popup or a bonus icon's page has closed while the fight-roll
+    // tutorial waits for it; installed by that tutorial.
+    Hook<void(Game&)> fightTutorialPopupClosed{*this, "fightTutorialPopupClosed"};
     // Builds the character page at a page (none: its currentNum) and the
     // direction of a turn; installed by the character page. A test seam: the page
     // frame's arrows and the gang's welcome call it, and their tests record the page asked for.

@@ -17,6 +17,8 @@
 #include "game/pages/parole_page.h"
 #include "game/pages/player_pages.h"
 #include "game/pages/shop_lists.h"
+#include "game/pages/stats_page.h"
+#include "game/roll/roll_hooks.h"
 #include "game/rules/texts.h"
 #include "platform/runtime.h"
 
@@ -94,6 +96,11 @@ void registerInGame(Game& game) {
     registerBackKey(game, InGameBack::outcomePanel,
                     {.name = "outcomePanel", .applies = [](Game& g) { return g.outComeGrp.group != nullptr; },
                      .press = closeOutcomePanel, .waitsForBlockers = false});
+    // The back key does nothing while a coach mark lights a panel.
+    registerBackKey(game, InGameBack::tutorialOverlay,
+                    {.name = "tutorialOverlay",
+                     .applies = [](Game& g) { return g.tutorialGrp != nullptr || g.tutorialGrp2 != nullptr; },
+                     .waitsForBlockers = false});
     registerBackKey(game, InGameBack::menuPopup, kMenuPopup);
     registerBackKey(game, InGameBack::itemPopup, kItemPopup);
     registerBackKey(game, InGameBack::fullScreenPage, kFullScreenPage);
@@ -131,6 +138,7 @@ void loadPages(Game& game) {
     registerParolePageBackKey(game);
     registerMainMenu(game);
     loadPlayerPages(game);
+    rollHooks(game).createStatsPage.install(createStatsPage);
 }
 
 void attachBackKey(Game& game) {

@@ -1,6 +1,5 @@
 #include "game/pages/popup_tutorials.h"
 
-#include "game/actions/fight_tutorial.h"
 #include "game/game.h"
 #include "game/pages/pages_hooks.h"
 #include "game/roll/coach_mark.h"
@@ -22,7 +21,7 @@ void popupClosedTutorials(Game& game, int trainingStepWaiting) {
     }
     if (!game.tutorialGrp2) return;
     if (game.data.tutorialRoll2 == kFightStepWaiting) {
-        fightTutorialPopupClosed(game);
+        pagesHooks(game).fightTutorialPopupClosed(game);
         return;
     }
     removeTutorialGrp2(game);

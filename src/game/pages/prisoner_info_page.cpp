@@ -9,6 +9,7 @@
 #include "game/interface/icon_buttons.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
+#include "game/roll/roll_hooks.h"
 #include "game/rules/roster.h"
 #include "game/rules/texts.h"
 
@@ -94,6 +95,7 @@ void setPrisonerInfoHooks(Game& game) {
     interfaceHooks(game).createPrisonerInfoPage.install([](Game& game) {
         if (const auto selected = game.sceneGrp.currentSelectedChar) createPrisonerInfoPage(game, *selected);
     });
+    rollHooks(game).createPrisonerInfoPage.install(createPrisonerInfoPage);
 }
 
 }  // namespace game

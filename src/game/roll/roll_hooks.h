@@ -1,13 +1,15 @@
 #pragma once
-// The rolls' calls up to the stage and the commands and the rolls' test
-// seams, each installed at load by the layer named beside it; and the rolls'
-// own installation.
+// The rolls' calls up to the pages, the stage and the commands and the rolls'
+// test seams, each installed at load by the layer named beside it; and the
+// rolls' own installation.
 #include <string>
 
 #include "game/core/hook.h"
 #include "game/game.h"
 
 namespace game {
+
+class CharFigure;
 
 struct RollHooks : HookSet {
     RollHooks() : HookSet("roll") {}
@@ -21,6 +23,12 @@ struct RollHooks : HookSet {
     Hook<void(Game&)> resolveRoll{*this, "resolveRoll"};
     // Shows the fight-roll tutorial's step on the player's turn; installed by the roll tutorials.
     Hook<void(Game&)> createTutorialRoll_f2{*this, "createTutorialRoll_f2"};
+    // The information page of a figure (the roll panel's portrait), and a reel's
+    // stat popup (the stat, its range, whose reel: "player" or the other);
+    // installed by the pages.
+    Hook<void(Game&, const CharFigure&)> createPrisonerInfoPage{*this, "createPrisonerInfoPage"};
+    Hook<void(Game&, const std::string& stat, int low, int high, const std::string& who)> createStatsPage{
+        *this, "createStatsPage"};
 
     // Test seams, installed by the rolls themselves. A figure's tap and a
     // location's build fade out the reel display, and the location change
@@ -35,8 +43,7 @@ struct RollHooks : HookSet {
 
 inline RollHooks& rollHooks(Game& game) { return game.hooks.get<RollHooks>(); }
 
-// Installs the hooks through which the layers below reach the roll panels,
-// and the rolls' back key; once at load.
+// Installs the hooks through which the layers below reach the roll panels; once at load.
 void setRollHooks(Game& game);
 
 }  // namespace game

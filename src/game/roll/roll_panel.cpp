@@ -10,7 +10,6 @@
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/interface/multi_line_text.h"
-#include "game/pages/prisoner_info_page.h"
 #include "game/rules/checks.h"
 #include "game/rules/game_table.h"
 #include "game/rules/roll_bonus.h"
@@ -97,7 +96,7 @@ bool onPanelTouch(Game& game, const platform::TouchEvent& event, const std::weak
         const auto figure = roller.lock();
         if (!figure || figure->isRemoved()) return true;
         playSound(game, "mouseUp");
-        createPrisonerInfoPage(game, *figure);
+        rollHooks(game).createPrisonerInfoPage(game, *figure);
     }
     return true;
 }

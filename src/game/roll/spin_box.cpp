@@ -5,7 +5,6 @@
 #include "game/bar/action_bar.h"
 #include "game/game.h"
 #include "game/roll/roll_hooks.h"
-#include "game/pages/stats_page.h"
 #include "game/roll/bar_count.h"
 #include "game/roll/panel_situation.h"
 #include "game/rules/roll_model.h"
@@ -55,7 +54,7 @@ std::shared_ptr<platform::Image> picture(platform::Group& parent, const std::str
 bool onReelTouch(Game& game, const ReelFrame& frame, const platform::TouchEvent& event) {
     if (event.phase == platform::TouchPhase::ended && !game.btmNavGrp.buttonGrp.empty() && game.spinBoxGrp) {
         playSound(game, "mouseUp");
-        createStatsPage(game, frame.myStat, frame.currentMin, frame.currentMax, game.spinBoxGrp->isPlayer);
+        rollHooks(game).createStatsPage(game, frame.myStat, frame.currentMin, frame.currentMax, game.spinBoxGrp->isPlayer);
     }
     return true;
 }

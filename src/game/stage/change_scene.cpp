@@ -6,6 +6,7 @@
 #include "game/interface/speech_bubble.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/char_leave.h"
+#include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "game/roll/roll_hooks.h"
 
@@ -30,6 +31,8 @@ void changeScene_f(Game& game) {
 
 void setChangeSceneHooks(Game& game) {
     barHooks(game).changeScene_f.install([](Game& g) { changeScene_f(g); });
+    barHooks(game).createLocation.install([](Game& g, const std::string& location) { createLocation(g, location); });
+    barHooks(game).goToScheduledLocation.install([](Game& g) { goToScheduledLocation(g); });
 }
 
 }  // namespace game

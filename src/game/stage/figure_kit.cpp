@@ -10,6 +10,7 @@
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/rules/game_table.h"
+#include "game/stage/figure_speaker.h"
 
 namespace game {
 
@@ -99,6 +100,11 @@ void setFigureKitHooks(Game& game) {
         createSelectMarker(g, figure, colour);
     });
     barHooks(game).showTopRelationGrp.install([](Game& g, CharFigure& figure) { showTopRelationGrp(g, figure); });
+    const auto figureSays = [](Game& g, CharFigure& figure, const std::string& text, const DialogueOptions& options) {
+        createDialogue(g, text, figureSpeaker(figure), options);
+    };
+    barHooks(game).figureSays.install(figureSays);
+    pagesHooks(game).figureSays.install(figureSays);
     stageHooks(game).removeAllFaces.install(removeAllFaces);
     stageHooks(game).createDialogueFace.install([](Game& g, CharFigure& figure, const std::string& face) {
         createDialogueFace(g, figure, face);

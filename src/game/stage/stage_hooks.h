@@ -1,5 +1,5 @@
 #pragma once
-// The stage's call up to the escape team, and the test seams of the stage:
+// The stage's calls up to the escape team and the commands, and the test seams of the stage:
 // calls within the stage, or from the commands down to it, that tests record
 // or replace. Each installed at load by the layer named beside it.
 #include <string>
@@ -20,6 +20,9 @@ struct StageHooks : HookSet {
     // Its walk out to the escape map's next step: the command "escape" calls it
     // through here, as the escape start's tests count the walks (test seam).
     Hook<void(Game&)> escaptistLeave{*this, "escaptistLeave"};
+    // The boxing night's closing line and "leave" once a bet or a walkover is
+    // settled; installed by the roll resolution.
+    Hook<void(Game&)> leaveTheRing{*this, "leaveTheRing"};
 
     // Test seams: the stage's tests record these calls in order, or replace them.
     // The arrival rules and first-arrival announcements at the end of every

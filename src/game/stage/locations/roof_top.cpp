@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
-#include "game/actions/fight_outcome_scene.h"
 #include "game/core/scene_ids.h"
 #include "game/stage/clock.h"
 #include "game/stage/screen_effect.h"
@@ -148,6 +147,9 @@ void startCheering(Game& game, const std::string& list) {
     cheer(game, list);
 }
 
+// Once the outcome panel closes: the boxing night's closing line.
+void leaveRing(Game& game) { stageHooks(game).leaveTheRing(game); }
+
 // The player's bet settled without a fight: `result` is the fighter who wins, 0 when nobody fought.
 void settleBet(Game& game, int result) {
     const BoxingInfo& info = game.data.weeklyReset.boxingInfo;
@@ -163,19 +165,19 @@ void settleBet(Game& game, int result) {
         line = fill(fill(std::move(line), placeholder::kBetAmount, stake), placeholder::kBetOdds, odds);
         addOutComeText(game, line, "blue");
         addOutCome(game, "money", stake * odds);
-        addOutCome(game, "happiness", 12 + 4 * tier, true, leaveTheRing);
+        addOutCome(game, "happiness", 12 + 4 * tier, true, leaveRing);
         startScreenEffect(game, "heart");
         scene.boxingLose = false;
         game.data.myRecord.gambleWinAmt += stake * (odds - 1);
     } else if (result != 0) {
         std::string line = fill(boxingText(game, 9), placeholder::kWhichBoxer, backed);
         addOutComeText(game, fill(std::move(line), placeholder::kBetAmount, stake), "red");
-        addOutCome(game, "happiness", -(12 + 4 * tier), true, leaveTheRing);
+        addOutCome(game, "happiness", -(12 + 4 * tier), true, leaveRing);
         scene.boxingLose = true;
     } else {
         addOutComeText(game, fill(boxingText(game, 10), placeholder::kBetAmount, stake / 2), "red");
         addOutCome(game, "money", stake / 2);
-        addOutCome(game, "happiness", -(6 + 4 * tier), true, leaveTheRing);
+        addOutCome(game, "happiness", -(6 + 4 * tier), true, leaveRing);
         scene.boxingLose = true;
     }
 }
@@ -189,7 +191,7 @@ void settleWalkoverWin(Game& game) {
     addOutCome(game, "happiness", 30);
     addOutCome(game, "health", -35);
     const auto cost = game.table.energyCost.find("boxing");
-    addOutCome(game, "energy", cost == game.table.energyCost.end() ? 0 : cost->second, true, leaveTheRing);
+    addOutCome(game, "energy", cost == game.table.energyCost.end() ? 0 : cost->second, true, leaveRing);
     updateGangQuestItems(game, "boxing", 0, "winner");
     updateGangQuestItems(game, "roofTop", 0, "boxing");
     game.sceneGrp.boxingLose = false;
