@@ -3,7 +3,8 @@
 #   (the stage's typed nodes that every peer reads), then the peers of layer 7
 #   in their own order (bar, roll, pages, stage, escape, actions: a peer
 #   includes only the peers before it, but for the listed exceptions), then app,
-#   the assembly. A subsystem's state.h is included by game.h and its own folder
+#   the assembly. A file in a sub-folder (rules/logic/, stage/locations/) is of
+#   its top folder. A subsystem's state.h is included by game.h and its own folder
 #   only, and includes only core, its own folder and the figure's handles; so
 #   does its state.cpp, which is compiled into the context.
 # Run as: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P check_includes.cmake

@@ -7,8 +7,8 @@
 
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
-#include "game/rules/day_rollover.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/stage/main_menu.h"
 #include "support/game_harness.h"
 

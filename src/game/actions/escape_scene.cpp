@@ -16,7 +16,7 @@
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_script.h"
 #include "game/stage/walking.h"

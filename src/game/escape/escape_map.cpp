@@ -12,9 +12,9 @@
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
-#include "game/rules/escape_plan.h"
-#include "game/rules/game_table.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"
 

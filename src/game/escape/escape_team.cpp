@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game/interface/emote_faces.h"
 #include "game/stage/stage_hooks.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/schedule.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game_data_rows.h"
+#include "game/rules/records/game_data_rows.h"
 #include "game/core/button_row.h"
 #include "game/figure/figure_ptrs.h"
 #include "game/figure/walk_point.h"

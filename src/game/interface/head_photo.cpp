@@ -1,7 +1,7 @@
 #include "game/interface/head_photo.h"
 
 #include "game/game.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "platform/image.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/interface/interface_hooks.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/layout.h"
 #include "platform/image.h"
 #include "platform/runtime.h"

@@ -8,8 +8,8 @@
 #include "game/interface/outcome_panel.h"
 #include "game/pages/final_page.h"
 #include "game/pages/record_writer.h"
-#include "game/rules/roster_upkeep.h"
-#include "game/rules/titles.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/logic/titles.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/pages/list_page.h"
 #include "game/pages/page_parts.h"
 #include "game/pages/record_writer.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/rect.h"
 

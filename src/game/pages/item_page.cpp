@@ -12,12 +12,12 @@
 #include "game/pages/item_slot_popup.h"
 #include "game/pages/page_parts.h"
 #include "game/pages/popup_tutorials.h"
-#include "game/rules/checks.h"
-#include "game/rules/game_table.h"
-#include "game/rules/item_sources.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/item_sources.h"
+#include "game/rules/tables/game_table.h"
 #include "game/interface/head_photo.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "platform/rect.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/pages/pages_hooks.h"
 #include "game/pages/back_key.h"
 #include "game/pages/menu_popup.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"

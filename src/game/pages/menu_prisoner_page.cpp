@@ -10,8 +10,8 @@
 #include "game/interface/multi_line_text.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/figure/char_figure.h"
 

@@ -4,8 +4,8 @@
 #include "game/game.h"
 #include "game/interface/head_photo.h"
 #include "game/interface/icon_buttons.h"
-#include "game/rules/game_table.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

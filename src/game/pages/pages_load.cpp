@@ -19,7 +19,7 @@
 #include "game/pages/shop_lists.h"
 #include "game/pages/stats_page.h"
 #include "game/roll/roll_hooks.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "platform/runtime.h"
 
 namespace game {

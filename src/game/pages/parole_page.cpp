@@ -10,8 +10,8 @@
 #include "game/pages/back_key.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/parole.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/parole.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
 #include "game/roll/roll_hooks.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "game/interface/blockers.h"
 #include "game/pages/menu_page.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/pages/char_page.h"
 #include "platform/image.h"

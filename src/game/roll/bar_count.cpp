@@ -6,7 +6,7 @@
 #include "game/roll/roll_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/stat_effects.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/rules/roll_tables.h"
+#include "game/rules/tables/roll_tables.h"
 #include "game/roll/state.h"
 
 namespace platform { class Group; }

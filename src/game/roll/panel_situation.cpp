@@ -2,7 +2,7 @@
 
 #include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 
 namespace game {
 

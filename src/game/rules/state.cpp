@@ -1,9 +1,9 @@
 // The rules' state makes its tables; compiled into the context with game.cpp.
 #include "game/rules/state.h"
 
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

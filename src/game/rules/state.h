@@ -5,7 +5,7 @@
 // includes its header itself, and touching it rebuilds only those.
 #include <memory>
 
-#include "game/rules/game_data.h"
+#include "game/rules/records/game_data.h"
 
 namespace game {
 

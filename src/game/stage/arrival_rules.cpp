@@ -7,9 +7,9 @@
 #include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
-#include "game/rules/day_rollover.h"
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "game/stage/daily_announcements.h"
 #include "game/stage/walking.h"
 

@@ -5,10 +5,10 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/pages/pages_hooks.h"
-#include "game/rules/day_rollover.h"
-#include "game/rules/game_table.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "platform/text.h"
 
 namespace game {

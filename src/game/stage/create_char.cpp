@@ -1,8 +1,8 @@
 #include "game/core/contains.h"
 #include "game/figure/char_figure.h"
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 
 #include <algorithm>

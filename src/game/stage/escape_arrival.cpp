@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 

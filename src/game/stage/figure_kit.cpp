@@ -9,7 +9,7 @@
 #include "game/interface/emote_faces.h"
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/figure_speaker.h"
 
 namespace game {

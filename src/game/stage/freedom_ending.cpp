@@ -3,8 +3,8 @@
 #include "game/game.h"
 #include "game/stage/screen_effect.h"
 #include "game/pages/ending.h"
-#include "game/rules/ending_titles.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/ending_titles.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 
 namespace game {

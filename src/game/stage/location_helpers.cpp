@@ -4,7 +4,7 @@
 #include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/stage/figure_kit.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/interface/button_pulse.h"
 #include "game/interface/touch_helpers.h"
 #include "game/pages/language_page.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"

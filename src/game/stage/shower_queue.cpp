@@ -6,7 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/stage/clock.h"
 #include "game/interface/speech_bubble.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"

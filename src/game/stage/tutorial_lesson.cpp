@@ -10,7 +10,7 @@
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/pages/top_bar_areas.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"

@@ -14,7 +14,7 @@
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/create_char.h"

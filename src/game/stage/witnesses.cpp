@@ -6,7 +6,7 @@
 #include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/bar/action_bar.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_kit.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/escape/escape_map.h"
 #include "game/stage/stage_hooks.h"
 #include "game/roll/roll_close.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "support/bar_reading.h"
 #include "support/escape_fixture.h"

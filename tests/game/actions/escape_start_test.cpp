@@ -9,9 +9,9 @@
 
 #include "game/bar/dispatcher.h"
 #include "game/figure/char_figure.h"
-#include "game/rules/checks.h"
-#include "game/rules/escape_plan.h"
-#include "game/rules/game_table.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/tables/game_table.h"
 #include "game/shell/storage.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/game_start.h"

@@ -11,8 +11,8 @@
 #include "game/core/contains.h"
 #include "game/figure/char_figure.h"
 #include "game/pages/pages_hooks.h"
-#include "game/rules/game_table.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "support/yard_fixture.h"
 

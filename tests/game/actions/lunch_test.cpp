@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bar/dispatcher.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/lunch_hall.h"
 #include "game/bar/bar_hooks.h"

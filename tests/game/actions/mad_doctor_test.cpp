@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/contains.h"
-#include "game/rules/checks.h"
-#include "game/rules/mad_doctor.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/mad_doctor.h"
 #include "game/stage/stage_hooks.h"
 #include "support/people_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "game/interface/bars.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_panel.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/bars.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/shower_queue.h"
 #include "game/bar/bar_hooks.h"

@@ -4,9 +4,9 @@
 
 #include "game/bar/dispatcher.h"
 #include "game/bar/bar_hooks.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_catalogue.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/quest_catalogue.h"
+#include "game/rules/tables/texts.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

@@ -12,7 +12,7 @@
 #include "game/bar/bar_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_panel.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"

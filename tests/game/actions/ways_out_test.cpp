@@ -5,9 +5,9 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
-#include "game/rules/checks.h"
-#include "game/rules/game_table.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/stage_hooks.h"
 #include "support/people_fixture.h"
 

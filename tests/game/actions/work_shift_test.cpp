@@ -5,8 +5,8 @@
 
 #include "game/core/contains.h"
 #include "game/figure/char_figure.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
 #include "support/crowd_fixture.h"
 
 namespace game::test {

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "game/rules/roster.h"
+#include "game/rules/tables/roster.h"
 #include "game/stage/main_menu.h"
 #include "platform/text.h"
 #include "support/menu_fixture.h"

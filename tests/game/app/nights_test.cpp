@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"

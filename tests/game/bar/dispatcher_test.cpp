@@ -6,7 +6,7 @@
 
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/figure/char_figure.h"
 #include "support/record_fixture.h"
 #include "platform/image.h"

@@ -9,7 +9,7 @@
 #include "game/escape/escape_endings.h"
 #include "game/pages/pages_hooks.h"
 #include "game/pages/record_writer.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
 #include "game/stage/create_char.h"

@@ -13,7 +13,7 @@
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
 #include "support/new_game_fixture.h"
-#include "game/rules/roster.h"
+#include "game/rules/tables/roster.h"
 #include "game/shell/storage.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/figure_kit.h"

@@ -5,7 +5,7 @@
 
 #include "game/pages/ending.h"
 #include "game/pages/list_page.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"

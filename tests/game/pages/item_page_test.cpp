@@ -10,9 +10,9 @@
 #include "game/interface/title_badge.h"
 #include "game/pages/page_parts.h"
 #include "game/pages/credits_page.h"
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "support/new_game_fixture.h"
 #include "support/page_support.h"
 

@@ -9,8 +9,8 @@
 
 #include "game/stage/stage_hooks.h"
 #include "game/pages/list_page.h"
-#include "game/rules/game_table.h"
-#include "game/rules/quest_catalogue.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/quest_catalogue.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"
 #include "game/roll/roll_hooks.h"

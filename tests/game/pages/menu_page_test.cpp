@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "game/pages/language_page.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/settings.h"
 #include "game/shell/storage.h"
 #include "platform/input.h"

@@ -2,8 +2,8 @@
 
 #include "game/pages/menu_prisoner_page.h"
 #include "game/pages/page_frame.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/main_menu.h"
 #include "platform/image.h"

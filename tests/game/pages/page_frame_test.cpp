@@ -5,7 +5,7 @@
 #include "game/pages/page_frame.h"
 #include "game/pages/titles_page.h"
 #include "game/interface/blockers.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "support/page_support.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 
 #include "game/figure/char_figure.h"
 #include "game/interface/bars.h"
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "support/new_game_fixture.h"
 #include "support/page_pictures.h"
 #include "support/page_support.h"

@@ -7,8 +7,8 @@
 
 #include "game/pages/credits_page.h"
 #include "game/pages/page_frame.h"
-#include "game/rules/setup_character.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/setup_character.h"
+#include "game/rules/tables/texts.h"
 #include "platform/runtime.h"
 #include "support/page_support.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/rules/rules_hooks.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "game/roll/coach_mark.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/bar/bottom_bar.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "game/rules/rules_hooks.h"
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/logic/setup_character.h"
 #include "platform/image.h"
 #include "support/record_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/stage/stage_hooks.h"
-#include "game/rules/roster.h"
-#include "game/rules/roster_upkeep.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/tables/roster.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"

@@ -2,7 +2,7 @@
 // schedule's hours and the day's random event; and carrying out a change.
 #include <gtest/gtest.h>
 
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/change_scene.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/clock.h"

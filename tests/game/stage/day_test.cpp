@@ -7,7 +7,7 @@
 
 #include "game/pages/pages_hooks.h"
 #include "game/stage/stage_hooks.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"

@@ -1,8 +1,8 @@
 // The kit on figures: the selection marker's bobbing, deselecting, and the
 // top relation panel for a character, a gang and a contact.
 #include "game/interface/interface_hooks.h"
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "game/stage/figure_kit.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/figure/char_figure.h"
-#include "game/rules/roster.h"
+#include "game/rules/tables/roster.h"
 #include "game/stage/create_char.h"
 #include "game/stage/lunch_hall.h"
 #include "support/crowd_fixture.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/rules/game_table.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/main_menu.h"
 #include "game/stage/menu_pages.h"
 #include "support/menu_fixture.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/figure/char_figure.h"
-#include "game/rules/checks.h"
-#include "game/rules/game_table.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
 #include "support/own_cell_fixture.h"
 
 namespace game::test {

@@ -5,7 +5,7 @@
 
 #include "game/bar/dispatcher.h"
 #include "game/stage/stage_hooks.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"

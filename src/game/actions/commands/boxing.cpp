@@ -8,12 +8,12 @@
 #include "game/interface/outcome_panel.h"
 #include "game/pages/boxing_bet_page.h"
 #include "game/roll/roll_close.h"
-#include "game/rules/checks.h"
-#include "game/rules/game_table.h"
-#include "game/rules/quest_catalogue.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/quest_catalogue.h"
 #include "game/stage/clock.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/roll/roll_close.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/screen_effect.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_speaker.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_hooks.h"

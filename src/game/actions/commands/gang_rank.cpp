@@ -6,14 +6,14 @@
 #include "game/bar/command_table.h"
 #include "game/interface/emote_faces.h"
 #include "game/stage/screen_effect.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
 #include "game/pages/char_page.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_close.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/witnesses.h"
 #include "game/stage/change_scene.h"
 

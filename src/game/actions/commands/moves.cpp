@@ -9,10 +9,10 @@
 #include "game/actions/service_kit.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/cell_mates.h"
-#include "game/rules/checks.h"
-#include "game/rules/moves.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/cell_mates.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/moves.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/clock.h"
 
 namespace game {

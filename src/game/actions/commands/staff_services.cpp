@@ -6,7 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/interface/emote_faces.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -15,8 +15,8 @@
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_start.h"
 #include "game/roll/spin_box.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/clock.h"
 
 namespace game {

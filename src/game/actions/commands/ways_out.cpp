@@ -4,7 +4,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/rules/game_table.h"
+#include "game/rules/tables/game_table.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
@@ -13,8 +13,8 @@
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
 #include "game/stage/figure_kit.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/stage_hooks.h"
 #include "platform/text.h"
 

@@ -8,7 +8,7 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/stage_hooks.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"

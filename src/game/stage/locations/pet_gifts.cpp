@@ -9,10 +9,10 @@
 #include "game/game.h"
 #include "game/stage/screen_effect.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/checks.h"
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/core/shuffle.h"
 #include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
