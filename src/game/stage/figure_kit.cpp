@@ -106,9 +106,6 @@ void setFigureKitHooks(Game& game) {
     barHooks(game).figureSays.install(figureSays);
     pagesHooks(game).figureSays.install(figureSays);
     stageHooks(game).removeAllFaces.install(removeAllFaces);
-    stageHooks(game).createDialogueFace.install([](Game& g, CharFigure& figure, const std::string& face) {
-        createDialogueFace(g, figure, face);
-    });
     interfaceHooks(game).updatePlayerFigureStat.install([](Game& g, const std::string& stat, int value) {
         if (!g.sceneGrp.mainChar) return;
         CharFigure& player = *g.sceneGrp.mainChar;

@@ -8,6 +8,7 @@
 #include "game/core/scene_ids.h"
 #include "game/game.h"
 #include "game/stage/crowd_frame.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/stage_hooks.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"
@@ -207,7 +208,7 @@ void charDie(Game& game, CharFigure* given) {
     const std::string face = injured ? "cry" : "dead";
     game.runtime.timers().after(
         1500,
-        [&game, &f, face] { stageHooks(game).createDialogueFace(game, f, face); }, 1, f.shared_from_this());
+        [&game, &f, face] { createDialogueFace(game, f, face); }, 1, f.shared_from_this());
 }
 
 void createBloodSplash(Game& game, CharFigure& f, double scale) {

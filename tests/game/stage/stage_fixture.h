@@ -39,9 +39,6 @@ protected:
         barHooks(game).showTopRelationGrp.install([this](Game&, CharFigure&) { log.calls.push_back("showTopRelationGrp"); });
         rollHooks(game).hideSpinBoxGrp.install([this](Game&) { log.calls.push_back("hideSpinBoxGrp"); });
         stageHooks(game).removeAllFaces.install([this](Game&) { log.calls.push_back("removeAllFaces"); });
-        stageHooks(game).createDialogueFace.install([this](Game&, CharFigure&, const std::string& face) {
-            log.calls.push_back("face " + face);
-        });
         barHooks(game).showActionButtons.install([this](Game&, CharFigure* who) {
             log.calls.push_back("showActionButtons");
             log.buttonsFor.push_back(who);

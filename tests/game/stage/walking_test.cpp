@@ -24,6 +24,14 @@ protected:
         walkToDestination(game, *f, true);
         return f;
     }
+
+    // The emotes shown; and the one over a figure ("" when none).
+    int facesShown() const { return static_cast<int>(game.speech.faceArray.size()); }
+    std::string faceOver(const CharFigure& f) const {
+        for (const auto& face : game.speech.faceArray)
+            if (face->whichChar.get().get() == &f) return face->whichFace;
+        return "";
+    }
 };
 
 struct RateCase {
@@ -272,15 +280,18 @@ TEST_F(Walking, TheFallenShowTheirEmoteAfterwards) {
     scene.tempDieChar = dying;
     charDie(game);
     runtime.advance(1500 - 2 * kFrame);
-    EXPECT_EQ(log.count("face dead"), 0);
+    EXPECT_EQ(facesShown(), 0);
     runtime.advance(4 * kFrame);
-    EXPECT_EQ(log.count("face dead"), 1);
+    EXPECT_EQ(facesShown(), 1);
+    EXPECT_EQ(faceOver(*dying), "dead");
     EXPECT_NEAR(dying->bloodFloor->alpha, 1, 1e-9);
 
-    scene.tempInjuredChar = inmate(200, 300);
+    const auto injured = inmate(200, 300);
+    scene.tempInjuredChar = injured;
     charDie(game);
     runtime.advance(1600);
-    EXPECT_EQ(log.count("face cry"), 1);
+    EXPECT_EQ(facesShown(), 2);
+    EXPECT_EQ(faceOver(*injured), "cry");
 }
 
 TEST_F(Walking, EachFallTakesTheFigureNamedForIt) {
@@ -293,8 +304,9 @@ TEST_F(Walking, EachFallTakesTheFigureNamedForIt) {
     charDie(game);
     EXPECT_EQ(dying->action, CharAction::down) << "not the figure injured before";
     runtime.advance(1600);
-    EXPECT_EQ(log.count("face cry"), 1);
-    EXPECT_EQ(log.count("face dead"), 1);
+    EXPECT_EQ(facesShown(), 2);
+    EXPECT_EQ(faceOver(*injured), "cry");
+    EXPECT_EQ(faceOver(*dying), "dead");
     EXPECT_FALSE(scene.tempInjuredChar);
     EXPECT_FALSE(scene.tempDieChar);
 }
