@@ -15,7 +15,6 @@
 #include "game/rules/logic/roll_bonus.h"
 #include "game/shell/sounds.h"
 #include "game/interface/head_photo.h"
-#include "game/roll/roll_hooks.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -296,7 +295,5 @@ void showDescription(Game& game, const std::string& titlePicture, const std::str
     removeSidePanel(game.descriptionGrp);
     game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = titlePicture, .text = text, .colour = colour});
 }
-
-void setDescriptionHooks(Game& game) { rollHooks(game).createDescriptionGrp.install(showDescription); }
 
 }  // namespace game

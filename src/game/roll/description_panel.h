@@ -68,7 +68,4 @@ void showDescription(Game& game, const std::string& titlePicture, const std::str
 // Removes the open description panel, if any.
 void removeDescriptionGrp(Game& game);
 
-// Sets the panels' hooks for the layers below; once at load.
-void setDescriptionHooks(Game& game);
-
 }  // namespace game

@@ -9,11 +9,14 @@
 #include "game/bar/bar_hooks.h"
 #include "game/pages/pages_hooks.h"
 #include "game/interface/command_button.h"
-#include "game/roll/roll_hooks.h"
+#include "game/roll/state.h"
+#include "game/rules/tables/texts.h"
 #include "game/figure/char_figure.h"
 #include "support/new_game_fixture.h"
 #include "support/record_fixture.h"
 #include "platform/runtime.h"
+#include "platform/text.h"
+#include "support/page_pictures.h"
 #include "support/bar_reading.h"
 
 namespace game::test {
@@ -24,9 +27,6 @@ using Row = std::vector<std::string>;
 class Conversation : public RecordTest {
 protected:
     Conversation() {
-        rollHooks(game).createDescriptionGrp.install([this](Game&, const std::string& title, const std::string& text, const std::string&) {
-            said.push_back(title + ": " + text);
-        });
         barHooks(game).deselectChar.install([](Game& g) { g.sceneGrp.currentSelectedChar.reset(); });
         game.sceneGrp.whichScene = "bg_cell1";
         game.sceneGrp.locationName = "cell";
@@ -45,10 +45,18 @@ protected:
         runtime.advance(400);
     }
     Row commands() const { return barCommands(game); }
+    // The open description panel's lines, joined by spaces, when its title is that picture.
+    std::string panelUnder(const std::string& title) const {
+        if (!game.descriptionGrp || picturesNamed(*game.descriptionGrp, game.texts.picture(title)).size() != 1) return "";
+        std::string joined;
+        for (const auto& line : game.descriptionGrp->descriptionText->children())
+            if (const auto text = std::dynamic_pointer_cast<platform::Text>(line)) joined += text->text + " ";
+        while (!joined.empty() && joined.back() == ' ') joined.pop_back();
+        return joined;
+    }
 
     CharFigurePtr bully = std::make_shared<CharFigure>();
     CharFigurePtr player = std::make_shared<CharFigure>();
-    std::vector<std::string> said;
 };
 
 TEST_F(Conversation, LinesPlayOneByOneOnContinueThenTheCallThenTheRowComesBack) {
@@ -83,7 +91,7 @@ TEST_F(Conversation, EntriesMayCarryTheirOwnRowAndPanels) {
     next();
     EXPECT_EQ(commands(), (Row{"solitary"}));
     pressCommand(game, "continue");
-    EXPECT_EQ(said.back(), "en/t_tips.png: Hold the soap.");
+    EXPECT_EQ(panelUnder("t_tips.png"), "Hold the soap.");
     EXPECT_EQ(commands(), (Row{"continue"}));
 }
 

@@ -15,7 +15,6 @@
 #include "game/rules/tables/texts.h"
 #include "game/stage/figure_speaker.h"
 #include "game/interface/speech_bubble.h"
-#include "game/roll/roll_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -33,7 +32,7 @@ void playEntry(Game& game, const ConversationEntry& entry) {
     case ConversationEntry::Kind::tips:
     case ConversationEntry::Kind::description: {
         const std::string title = entry.kind == ConversationEntry::Kind::tips ? "t_tips.png" : "t_description.png";
-        rollHooks(game).createDescriptionGrp(game, game.texts.picture(title), entry.text, entry.colour);
+        showDescription(game, game.texts.picture(title), entry.text, entry.colour);
         break;
     }
     case ConversationEntry::Kind::line:
