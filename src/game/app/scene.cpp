@@ -5,7 +5,6 @@
 #include "game/bar/bottom_bar.h"
 #include "game/actions/commands/all_commands.h"
 #include "game/actions/commands/escape_start.h"
-#include "game/actions/commands/tunnel_digging.h"
 #include "game/actions/random_event.h"
 #include "game/actions/roll_resolution.h"
 #include "game/actions/roll_tutorial.h"
@@ -95,7 +94,6 @@ void loadGameScene(Game& game) {
     setExecutionRoomHooks(game);
     loadEscape(game);
     setRandomEventHooks(game);
-    setTunnelDiggingHooks(game);
     game.currentLocationArray = areaScenes(scenes::kOutdoorPrefix);
     startGame(game, true, {}, true);
     attachBackKey(game);

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "game/bar/dispatcher.h"
-#include "game/actions/actions_hooks.h"
+#include "game/roll/roll_close.h"
+#include "game/roll/state.h"
 #include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
@@ -39,18 +40,18 @@ TEST_F(LeavingTest, LeavingAYardAreaInTheYardHoursGoesOnToTheNextOne) {
 }
 
 TEST_F(LeavingTest, TheTunnelChoiceListsThePlacesTunnelsWhenNobodyWatches) {
-    std::vector<std::string> destinations;
-    actionsHooks(game).digTunnelTo.install([&](Game&, const std::string& destination) { destinations.push_back(destination); });
     struct Case {
         const char* cell;
         std::vector<std::string> row;
         std::string line;
+        std::string tunnel;  // whose digging panel the destination opens
     };
     const std::vector<Case> cases = {
-        {"cell1", {"back", "storeRoom"}, name("cell1") + " <---> " + name("storeRoom")},
-        {"cell2", {"back", "toiletRoof"}, name("cell2") + " <---> " + name("toiletTop")},
-        {"cell3", {"back", "roofTop"}, name("cell3") + " <---> " + name("roofTop")},
+        {"cell1", {"back", "storeRoom"}, name("cell1") + " <---> " + name("storeRoom"), "cell1ToStoreRoom"},
+        {"cell2", {"back", "toiletRoof"}, name("cell2") + " <---> " + name("toiletTop"), "cell2ToToiletRoof"},
+        {"cell3", {"back", "roofTop"}, name("cell3") + " <---> " + name("roofTop"), "cell3ToRoofTop"},
     };
+    data().tutorialItem = 1;  // the items panel's coach mark seen
     for (const Case& c : cases) {
         enterCell(c.cell);
         // Cell mates who are in the escape team see nothing.
@@ -63,12 +64,18 @@ TEST_F(LeavingTest, TheTunnelChoiceListsThePlacesTunnelsWhenNobodyWatches) {
         EXPECT_NE(panelText().find(c.line), std::string::npos) << panelText();
         EXPECT_EQ(barCommands(game), c.row) << c.cell;
         press(c.row[1]);
-        EXPECT_EQ(destinations.back(), c.row[1]);
+        ASSERT_TRUE(game.rollDiceGrp) << c.cell;
+        EXPECT_EQ(game.rollDiceGrp->digTunnel, c.tunnel);
+        EXPECT_TRUE(game.itemRequiredGrp) << "the tools it takes";
+        closeRollDiceGrpNow(game);
     }
-    EXPECT_EQ(destinations.size(), 3u);
-    // A destination's command pressed without the choice before it is no tunnel.
+    // A destination's command pressed without the choice before it is no tunnel: the open panels stay.
+    const auto digging = game.rollDiceGrp;
+    const auto tools = game.itemRequiredGrp;
     pressCommand(game, "roofTop");
-    EXPECT_EQ(destinations.size(), 3u);
+    harness.ms(600);
+    EXPECT_EQ(game.rollDiceGrp, digging);
+    EXPECT_EQ(game.itemRequiredGrp, tools);
 }
 
 TEST_F(LeavingTest, ACellMateInViewMeansNoTunnelChoice) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/actions_hooks.h"
 #include "game/bar/bar_hooks.h"
 #include "game/interface/interface_hooks.h"
 #include "game/pages/pages_hooks.h"
@@ -26,7 +25,6 @@ TEST(GameScene, EveryHookIsInstalledOnceTheSceneHasLoaded) {
     rollHooks(game);
     pagesHooks(game);
     stageHooks(game);
-    actionsHooks(game);
 
     int sets = 0;
     int hooks = 0;
@@ -39,7 +37,7 @@ TEST(GameScene, EveryHookIsInstalledOnceTheSceneHasLoaded) {
         }
     });
     EXPECT_EQ(uninstalled, std::vector<std::string>{});
-    EXPECT_EQ(sets, 7) << "a set made at load that this test does not list";
+    EXPECT_EQ(sets, 6) << "a set made at load that this test does not list";
     EXPECT_GT(hooks, 0);
 }
 

@@ -11,8 +11,8 @@
 #include "game/escape/escape_map.h"
 #include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/actions/actions_hooks.h"
 #include "game/actions/commands/escape_start.h"
+#include "game/actions/commands/tunnel_digging.h"
 #include "game/stage/figure_kit.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
@@ -144,7 +144,7 @@ void registerLeavingCommands(CommandTable& table) {
     for (const std::string_view destination : kDestinations)
         table.addGeneric(
             std::string(destination),
-            [destination](Game& game, Press&) { actionsHooks(game).digTunnelTo(game, std::string(destination)); },
+            [destination](Game& game, Press&) { digTunnelTo(game, std::string(destination)); },
             afterTunnelChoice);
     table.addGeneric("escapeNow", [](Game& game, Press&) { startEscape(game); });
     table.addGeneric("escapeHelp", [](Game& game, Press&) { showEscapeHelp(game); });

@@ -8,7 +8,6 @@
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
-#include "game/actions/actions_hooks.h"
 #include "game/pages/pages_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/outcome_panel.h"
@@ -42,28 +41,6 @@ const Tunnel* tunnelInfo(const Game& game, const std::string& tunnel) { return f
 int progressOf(const Game& game, const std::string& tunnel) {
     const auto found = game.data.digTunnel.find(tunnel);
     return found == game.data.digTunnel.end() ? 0 : found->second;
-}
-
-// A destination after the choice: the finished tunnel's line, or its digging
-// panel with the tools and the energy a dig takes.
-void digTunnelTo(Game& game, const std::string& destination) {
-    removeSidePanel(game.descriptionGrp);
-    const std::optional<std::string> tunnel = tunnelDugFrom(game.sceneGrp.whichScene, destination);
-    const Tunnel* info = tunnel ? tunnelInfo(game, *tunnel) : nullptr;
-    if (!info) return;
-    if (tunnelOpen(*info, progressOf(game, *tunnel))) {
-        game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = game.texts.picture("t_description.png"),
-                                                          .text = tunnelDoneText(game, *tunnel),
-                                                          .colour = "blue"});
-        showRowRetargeted(game, ButtonRow{"back"}, 1, "digTunnel");
-        return;
-    }
-    createRollDiceGrp(game, "digTunnel", *tunnel, true);
-    ItemsData tools{.second = "energy", .amount = kDigEnergy};
-    for (const ItemCount& tool : info->tools) tools.items.emplace_back(tool.item, tool.count);
-    removeSidePanel(game.itemRequiredGrp);
-    game.itemRequiredGrp = createDescriptionGrp(
-        game, {.titlePicture = game.texts.picture("t_itemsRequired.png"), .data = tools, .position = kPanelTop});
 }
 
 const Tunnel* openDigPanelTunnel(const Game& game) {
@@ -132,6 +109,26 @@ void creeperBlast(Game& game, Press&) {
 
 }  // namespace
 
+void digTunnelTo(Game& game, const std::string& destination) {
+    removeSidePanel(game.descriptionGrp);
+    const std::optional<std::string> tunnel = tunnelDugFrom(game.sceneGrp.whichScene, destination);
+    const Tunnel* info = tunnel ? tunnelInfo(game, *tunnel) : nullptr;
+    if (!info) return;
+    if (tunnelOpen(*info, progressOf(game, *tunnel))) {
+        game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = game.texts.picture("t_description.png"),
+                                                          .text = tunnelDoneText(game, *tunnel),
+                                                          .colour = "blue"});
+        showRowRetargeted(game, ButtonRow{"back"}, 1, "digTunnel");
+        return;
+    }
+    createRollDiceGrp(game, "digTunnel", *tunnel, true);
+    ItemsData tools{.second = "energy", .amount = kDigEnergy};
+    for (const ItemCount& tool : info->tools) tools.items.emplace_back(tool.item, tool.count);
+    removeSidePanel(game.itemRequiredGrp);
+    game.itemRequiredGrp = createDescriptionGrp(
+        game, {.titlePicture = game.texts.picture("t_itemsRequired.png"), .data = tools, .position = kPanelTop});
+}
+
 void showDigRow(Game& game) {
     showActionButtons(game, ButtonRow{"back", "digTunnel", "petCreeper"});
     auto& buttons = game.btmNavGrp.buttonGrp;
@@ -149,7 +146,5 @@ void registerTunnelDiggingCommands(CommandTable& table) {
     table.addGeneric("digTunnel2", dig);
     table.addGeneric(kCreeper, creeperBlast);
 }
-
-void setTunnelDiggingHooks(Game& game) { actionsHooks(game).digTunnelTo.install(digTunnelTo); }
 
 }  // namespace game

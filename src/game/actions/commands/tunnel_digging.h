@@ -10,8 +10,10 @@ class CommandTable;
 class Game;
 
 void registerTunnelDiggingCommands(CommandTable& table);
-// Installs the commands' digTunnelTo; once at load.
-void setTunnelDiggingHooks(Game& game);
+
+// A tunnel's destination pressed after the tunnel choice: its digging panel,
+// with the tools and the energy a dig takes, or the line that it is finished.
+void digTunnelTo(Game& game, const std::string& destination);
 
 // The digging panel's row after a dig: "back" and "digTunnel" carrying
 // "digTunnel" and "digTunnel2", then "petCreeper"; only leaving when a change
