@@ -108,7 +108,6 @@ void walkFinishArrival(Game& game, CharFigure& figure, const std::string& action
 void setCrowdHooks(Game& game) {
     stageHooks(game).walkOutOfScene.install(showerExit);
     stageHooks(game).leaveKitchen.install(lunchExit);
-    stageHooks(game).startLunch.install(startLunch);
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ bool lunchExit(Game& game, CharFigure& figure);
 // The arrival actions "toilet_shower", "kitchen_sit" and "kitchen_BackDown" at the end of a walk.
 void walkFinishArrival(Game& game, CharFigure& figure, const std::string& action);
 
-// Installs walkOutOfScene, leaveKitchen and startLunch; once at load.
+// Installs walkOutOfScene and leaveKitchen; once at load.
 void setCrowdHooks(Game& game);
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "game/rules/logic/checks.h"
 #include "game/rules/tables/game_table.h"
 #include "game/rules/tables/texts.h"
-#include "game/stage/stage_hooks.h"
 #include "support/people_fixture.h"
 
 namespace game::test {
@@ -149,25 +148,26 @@ protected:
         scene.gangTableChar = firstInmate();
         scene.currentEvent = "gangTable";
         scene.skillButtonArrays = {"backDown", "beatUp", "jokes", "bribe"};
-        stageHooks(game).startLunch.install([this](Game&) { ++lunches; });
         showActionButtons(game, scene.skillButtonArrays);
         harness.ms(500);
     }
-    int lunches = 0;
+    // Seated: the lunch hall's actions are back, eating first.
+    bool lunchStarted() const { return Row(game.sceneGrp.skillButtonArrays.vector()) == Row{"eat"}; }
 };
 
 TEST_F(AtTheGangTable, AJokeBuysTheSeat) {
     press("jokes");
     EXPECT_EQ(barCommands(game), (Row{"gangTable1", "jokes"}));
     press("jokes");
-    EXPECT_EQ(lunches, 0) << "no joke to tell";
+    EXPECT_FALSE(lunchStarted()) << "no joke to tell";
     addInventory(game, "jokes", 1);
     press("jokes");
     playOn();
     ASSERT_TRUE(outcomeOpen());
     EXPECT_EQ(carried("jokes"), 0);
+    EXPECT_FALSE(lunchStarted());
     tapOutcomeAway();
-    EXPECT_EQ(lunches, 1);
+    EXPECT_TRUE(lunchStarted());
     EXPECT_FALSE(game.sceneGrp.currentEvent);
 }
 
@@ -182,8 +182,9 @@ TEST_F(AtTheGangTable, ABribeBuysTheSeatAndBackRepeatsTheRefusal) {
     playOn();
     ASSERT_TRUE(outcomeOpen());
     EXPECT_DOUBLE_EQ(data().money, 0);
+    EXPECT_FALSE(lunchStarted());
     tapOutcomeAway();
-    EXPECT_EQ(lunches, 1);
+    EXPECT_TRUE(lunchStarted());
 }
 
 TEST_F(WaysOut, AChosenWeaponJoinsTheKillingRollsBonuses) {

@@ -13,9 +13,9 @@
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/lunch_hall.h"
 #include "game/rules/logic/checks.h"
 #include "game/rules/tables/texts.h"
-#include "game/stage/stage_hooks.h"
 #include "platform/text.h"
 
 namespace game {
@@ -165,7 +165,7 @@ void showTableConfirmation(Game& game, const std::string& command) {
 
 void sitDown(Game& game) {
     game.sceneGrp.currentEvent.reset();
-    stageHooks(game).startLunch(game);
+    startLunch(game);
 }
 
 void tellJoke(Game& game) {
