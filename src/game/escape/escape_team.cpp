@@ -205,7 +205,6 @@ void escaptistLeave(Game& game) {
 
 void setEscapeTeamHooks(Game& game) {
     stageHooks(game).createEscaptist.install(createEscaptist);
-    stageHooks(game).escaptistLeave.install(escaptistLeave);
 }
 
 }  // namespace game

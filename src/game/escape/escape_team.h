@@ -16,7 +16,7 @@ void createEscaptist(Game& game, const EscaptistOptions& options = {});
 // the last walker present (or the player) opens the map.
 void escaptistLeave(Game& game);
 
-// Installs the stage's createEscaptist and escaptistLeave; once at load.
+// Installs the stage's createEscaptist; once at load.
 void setEscapeTeamHooks(Game& game);
 
 }  // namespace game

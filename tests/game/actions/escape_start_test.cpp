@@ -17,7 +17,6 @@
 #include "game/stage/game_start.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
-#include "game/stage/stage_hooks.h"
 #include "platform/json.h"
 #include "support/full_disk.h"
 #include "support/own_cell_fixture.h"
@@ -222,15 +221,16 @@ TEST_F(EscapeStart, InSolitaryTheTunnelToTheStoreRoomLeadsBackToTheMap) {
 }
 
 TEST_F(EscapeStart, EscapeClosesTheBubbleAndTheBarThenTheTeamWalksOn) {
-    int walks = 0;
-    stageHooks(game).escaptistLeave.install([&walks](Game&) { ++walks; });
     enterCell("cell3");
     sayLine(game, "Now.", *game.sceneGrp.mainChar, {.buttons = ButtonRow{"escape"}});
     harness.ms(800);
     press("escape");
-    EXPECT_EQ(walks, 1);
     EXPECT_FALSE(game.speech.dialogueGrp);
     EXPECT_EQ(barCommands(game), Row{});
+    EXPECT_TRUE(game.sceneGrp.mainChar->doubleSpd) << "the player hurries off";
+    EXPECT_FALSE(game.escapeMapScroll);
+    for (int waited = 0; waited < 100 && !game.escapeMapScroll; ++waited) harness.ms(100);
+    EXPECT_TRUE(game.escapeMapScroll) << "the walk ends on the escape map";
 }
 
 TEST_F(EscapeStart, TheHelpPageOpensFromTheMapAndATapAnywhereClosesIt) {

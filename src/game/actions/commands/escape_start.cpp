@@ -6,6 +6,7 @@
 #include "game/bar/command_table.h"
 #include "game/actions/service_kit.h"
 #include "game/escape/escape_map.h"
+#include "game/escape/escape_team.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
 #include "game/pages/page_frame.h"
@@ -15,7 +16,6 @@
 #include "game/shell/game_data_file.h"
 #include "game/shell/sounds.h"
 #include "game/stage/schedule.h"
-#include "game/stage/stage_hooks.h"
 #include "platform/image.h"
 
 namespace game {
@@ -98,7 +98,7 @@ void escape(Game& game, Press&) {
     closeDialogue(game);
     game.speech.dialogueGrp.reset();
     clearActionButtons(game);
-    stageHooks(game).escaptistLeave(game);
+    escaptistLeave(game);
 }
 
 }  // namespace
