@@ -33,12 +33,9 @@ struct RollHooks : HookSet {
     // Test seams, installed by the rolls themselves. A figure's tap and a
     // location's build fade out the reel display, and the location change
     // closes the roll panel (with restoreRow the row comes back after its
-    // slide); their tests record both. A conversation's line opens the
-    // description panel (showDescription), and its tests record the text.
+    // slide); their tests record both.
     Hook<void(Game&)> hideSpinBoxGrp{*this, "hideSpinBoxGrp"};
     Hook<void(Game&, bool restoreRow)> closeRollDiceGrp{*this, "closeRollDiceGrp"};
-    Hook<void(Game&, const std::string& titlePicture, const std::string& text, const std::string& colour)>
-        createDescriptionGrp{*this, "createDescriptionGrp"};
 };
 
 inline RollHooks& rollHooks(Game& game) { return game.hooks.get<RollHooks>(); }
