@@ -6,7 +6,6 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/pages/pages_hooks.h"
 #include "game/rules/tables/game_table.h"
 #include "game/rules/tables/roster.h"
 #include "game/rules/tables/texts.h"
@@ -328,12 +327,6 @@ void createCharPage(Game& game, std::optional<int> page, std::string_view direct
                     .enemyNum = people.enemyNum};
     const int last = charPageCount(game, carry);
     showPage(game, charPageScreen(), std::clamp(page.value_or(1), 1, last), direction, std::move(carry));
-}
-
-void setCharPageHooks(Game& game) {
-    pagesHooks(game).createCharPage.install([](Game& game, std::optional<int> page, const std::string& direction) {
-        createCharPage(game, page, direction);
-    });
 }
 
 }  // namespace game

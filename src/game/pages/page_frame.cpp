@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/interface/interface_hooks.h"
-#include "game/pages/pages_hooks.h"
+#include "game/pages/char_page.h"
 #include "game/interface/blockers.h"
 #include "game/interface/touch_helpers.h"
 #include "game/shell/sounds.h"
@@ -190,17 +190,9 @@ bool turnPageBy(Game& game, const platform::TouchEvent* event, int step, const P
     return true;
 }
 
-namespace {
+bool prevCharPage_f(Game& game, const platform::TouchEvent* event) { return turnPageBy(game, event, -1, createCharPage); }
 
-void buildCharPage(Game& game, std::optional<int> page, std::string_view direction) {
-    pagesHooks(game).createCharPage(game, page, std::string(direction));
-}
-
-}  // namespace
-
-bool prevCharPage_f(Game& game, const platform::TouchEvent* event) { return turnPageBy(game, event, -1, buildCharPage); }
-
-bool nextCharPage_f(Game& game, const platform::TouchEvent* event) { return turnPageBy(game, event, 1, buildCharPage); }
+bool nextCharPage_f(Game& game, const platform::TouchEvent* event) { return turnPageBy(game, event, 1, createCharPage); }
 
 bool closeSkillPage_f(Game& game, const platform::TouchEvent* event) {
     if (event && event->phase != platform::TouchPhase::ended) return true;

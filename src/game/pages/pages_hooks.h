@@ -1,7 +1,6 @@
 #pragma once
 // The pages' calls up to the stage, the escape map and the commands; each
 // installed at load by the layer named beside it.
-#include <optional>
 #include <string>
 
 #include "game/core/hook.h"
@@ -44,10 +43,6 @@ struct PagesHooks : HookSet {
     // A reel's stat popup or a bonus icon's page has closed while the fight-roll
     // tutorial waits for it; installed by that tutorial.
     Hook<void(Game&)> fightTutorialPopupClosed{*this, "fightTutorialPopupClosed"};
-    // Builds the character page at a page (none: its currentNum) and the
-    // direction of a turn; installed by the character page. A test seam: the page
-    // frame's arrows and the gang's welcome call it, and their tests record the page asked for.
-    Hook<void(Game&, std::optional<int> page, const std::string& direction)> createCharPage{*this, "createCharPage"};
 };
 
 inline PagesHooks& pagesHooks(Game& game) { return game.hooks.get<PagesHooks>(); }

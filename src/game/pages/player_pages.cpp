@@ -1,7 +1,6 @@
 #include "game/pages/player_pages.h"
 
 #include "game/game.h"
-#include "game/pages/char_page.h"
 #include "game/pages/crafting_list.h"
 #include "game/pages/item_page.h"
 #include "game/pages/prisoner_info_page.h"
@@ -12,7 +11,6 @@ namespace game {
 
 void loadPlayerPages(Game& game) {
     loadItemPage(game);
-    setCharPageHooks(game);
     setPrisonerInfoHooks(game);
     createTopBarAreas(game);
     registerCraftingList(game);

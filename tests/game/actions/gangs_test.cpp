@@ -10,10 +10,11 @@
 
 #include "game/core/contains.h"
 #include "game/figure/char_figure.h"
-#include "game/pages/pages_hooks.h"
+#include "game/pages/char_page.h"
 #include "game/rules/tables/game_table.h"
 #include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
+#include "support/page_pictures.h"
 #include "support/yard_fixture.h"
 
 namespace game::test {
@@ -34,9 +35,6 @@ constexpr GangArea kAreas[] = {{1, "mobsters", "bg_outdoor4", "bodyBuilding"},
 
 class GangsTest : public YardTest {
 protected:
-    GangsTest() {
-        pagesHooks(game).createCharPage.install([this](Game&, std::optional<int> page, const std::string&) { charPage = page; });
-    }
     // The area with a few of its gang's members.
     void enter(const GangArea& area, int members = 3) {
         present(area.gang) = gangMembers(area.gang, members);
@@ -50,8 +48,6 @@ protected:
         data().charInfos.gang = game.table.gangArray[gang].gangName;
         data().gangRank = 1;
     }
-
-    std::optional<int> charPage;
 };
 
 TEST_F(GangsTest, AGangTakesInOnlyThoseItTrustsFully) {
@@ -92,7 +88,9 @@ TEST_F(GangsTest, AGanglessPlayerJoinsAsAMemberAndIsWelcomed) {
     EXPECT_EQ(continueLines(), (Lines{gangLine("joinGang", 1, 3), text("joinGang", 2), text("joinGang", 3),
                                       text("joinGang", 4)}));
     EXPECT_EQ(bubbleLine(game), text("joinGang", 5));
-    EXPECT_EQ(charPage, 4);
+    ASSERT_TRUE(game.skillPageGrp) << "the character page opens";
+    EXPECT_EQ(game.skillPageGrp->currentNum, kGangPage);
+    EXPECT_EQ(picturesNamed(*game.skillPageGrp, "gangSign_heartBreakers.png").size(), 1u) << "on the new gang";
     EXPECT_EQ(barCommands(game)[0], "gangLogo3");
     EXPECT_FALSE(scene.conversationArray);
     EXPECT_TRUE(scene.allCharClickable);

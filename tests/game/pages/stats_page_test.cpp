@@ -95,23 +95,24 @@ TEST(CharPageArrow, EachArrowTurnsOnlyWhileNoTurnRuns) {
         SCOPED_TRACE(c.direction);
         GameHarness harness;
         Game& game = harness.game();
-        std::vector<std::pair<std::optional<int>, std::string>> builds;
-        pagesHooks(game).createCharPage.install([&builds](Game&, std::optional<int> page, const std::string& direction) {
-            builds.emplace_back(page, direction);
-        });
         createCreditsPage(game, 4);
         settle(harness);
-        game.skillPageGrp2 = game.skillPageGrp;  // a turn still runs
+        const auto open = game.skillPageGrp;
+        game.skillPageGrp2 = open;  // a turn still runs
         c.arrow(game, nullptr);
-        EXPECT_TRUE(builds.empty());
+        EXPECT_EQ(game.skillPageGrp, open) << "no page built";
         game.skillPageGrp2 = nullptr;
         platform::TouchEvent began{.phase = platform::TouchPhase::began};
         c.arrow(game, &began);
-        EXPECT_TRUE(builds.empty());
+        EXPECT_EQ(game.skillPageGrp, open) << "no page built";
+        EXPECT_EQ(game.skillPageGrp2, nullptr);
         c.arrow(game, nullptr);
+        // One turn: the page it builds at the open page's next number, the open page outgoing.
+        ASSERT_NE(game.skillPageGrp, open);
+        EXPECT_EQ(game.skillPageGrp2, open);
         EXPECT_EQ(game.skillPageGrp->currentNum, c.page);
-        ASSERT_EQ(builds.size(), 1u);
-        EXPECT_EQ(builds[0], std::make_pair(std::optional<int>{}, std::string(c.direction)));
+        // A turn right slides the new page in from the right; a turn left uncovers it in place.
+        EXPECT_EQ(game.skillPageGrp->x > 0, std::string(c.direction) == "right");
     }
 }
 

@@ -8,7 +8,6 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/pages/char_page.h"
-#include "game/pages/pages_hooks.h"
 #include "game/roll/description_panel.h"
 #include "game/stage/screen_effect.h"
 #include "game/rules/tables/game_table.h"
@@ -111,7 +110,7 @@ void welcome(Game& game, int gang) {
     entries.push_back(ConversationEntry::function([gang](Game& g) {
         sayWithIcon(g, g.sceneGrp.mainChar, g.texts.text("joinGang", 5), "blue", gangName(g, gang));
         showLocationRow(g);
-        pagesHooks(g).createCharPage(g, kGangPage, "");
+        createCharPage(g, kGangPage, "");
         g.sceneGrp.conversationArray.reset();
         g.sceneGrp.conversationNum = 0;
         g.sceneGrp.allCharClickable = !g.sceneGrp.changeSceneNow;  // the queue ends here, not on "continue"
