@@ -2,12 +2,10 @@
 
 #include "game/game.h"
 #include "game/roll/roll_close.h"
-#include "game/roll/spin_box.h"
 
 namespace game {
 
 void setRollHooks(Game& game) {
-    rollHooks(game).hideSpinBoxGrp.install(hideSpinBoxGrp);
     rollHooks(game).closeRollDiceGrp.install(
         [](Game& g, bool restoreRow) { closeRollDiceGrp(g, {.noRestore = !restoreRow}); });
 }

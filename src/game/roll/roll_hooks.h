@@ -30,11 +30,9 @@ struct RollHooks : HookSet {
     Hook<void(Game&, const std::string& stat, int low, int high, const std::string& who)> createStatsPage{
         *this, "createStatsPage"};
 
-    // Test seams, installed by the rolls themselves. A figure's tap and a
-    // location's build fade out the reel display, and the location change
+    // A test seam, installed by the rolls themselves: the location change
     // closes the roll panel (with restoreRow the row comes back after its
-    // slide); their tests record both.
-    Hook<void(Game&)> hideSpinBoxGrp{*this, "hideSpinBoxGrp"};
+    // slide), and its tests record it.
     Hook<void(Game&, bool restoreRow)> closeRollDiceGrp{*this, "closeRollDiceGrp"};
 };
 

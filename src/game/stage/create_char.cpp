@@ -14,7 +14,7 @@
 #include "game/shell/sounds.h"
 #include "game/stage/char_look.h"
 #include "game/stage/walking.h"
-#include "game/roll/roll_hooks.h"
+#include "game/roll/spin_box.h"
 #include "platform/input.h"
 
 namespace game {
@@ -157,7 +157,7 @@ void tapChar(Game& game, CharFigure& figure) {
                             scene.currentSelectedChar.get() != &figure;
     if (!selectable) {
         barHooks(game).deselectChar(game);
-        rollHooks(game).hideSpinBoxGrp(game);
+        hideSpinBoxGrp(game);
         barHooks(game).showActionButtons(game, nullptr);
         return;
     }
@@ -171,7 +171,7 @@ void tapChar(Game& game, CharFigure& figure) {
     }
     scene.currentSelectedChar = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
     if (!figure.isPlayer) barHooks(game).showTopRelationGrp(game, figure);
-    rollHooks(game).hideSpinBoxGrp(game);
+    hideSpinBoxGrp(game);
     if (figure.charSkillArray_t) barHooks(game).showActionNotice(game, *figure.charSkillArray_t);
     else barHooks(game).showActionButtons(game, &figure);
 }

@@ -7,7 +7,7 @@
 #include "game/interface/speech_bubble.h"
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
-#include "game/roll/roll_hooks.h"
+#include "game/roll/spin_box.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -37,7 +37,7 @@ OldScene tearDown(Game& game) {
     if (old.menu && old.menu->signBoardFix) game.runtime.frameListeners().remove(old.menu->signBoardFix);
     removeDialogue(game);
     barHooks(game).deselectChar(game);
-    rollHooks(game).hideSpinBoxGrp(game);
+    hideSpinBoxGrp(game);
     const auto blocker = createBlocker(game, "noColor", kSceneFadeBlocker);
     stageHooks(game).removeAllFaces(game);
     for (const CharFigurePtr& figure : old.allCharArray) cancelCharTransitions(game, *figure);

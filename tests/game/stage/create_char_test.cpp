@@ -197,6 +197,7 @@ TEST_F(Figures, FacingIsGivenOrRandom) {
 
 TEST_F(Figures, ATapSelectsAFigureAndASecondTapDeselectsIt) {
     auto f = make(CharWho::inmate(5), {.x = 60, .y = 150});
+    armReels();
     log.calls.clear();
     tap(*f);
     EXPECT_EQ(scene.currentSelectedChar, f);

@@ -95,6 +95,7 @@ TEST_F(Builder, TheOldSceneFadesOverTheNewOneAndGoes) {
     const auto oldFigures = scene.allCharArray;
     ASSERT_FALSE(oldFigures.empty());
     walkToDestination(game, *oldFigures.front(), true);
+    armReels();
     createLocation(game, "bg_outdoor5");
     const auto& children = runtime.stage().children();
     EXPECT_LT(std::find(children.begin(), children.end(), scene.layer),

@@ -14,6 +14,7 @@
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "game/roll/roll_hooks.h"
+#include "game/roll/spin_box.h"
 #include "platform/runtime.h"
 
 namespace game::test {
@@ -30,22 +31,21 @@ class StageTest : public NewGameTest {
 protected:
     StageTest() {
         barHooks(game).deselectChar.install([this](Game& g) {
-            log.calls.push_back("deselectChar");
+            record("deselectChar");
             g.sceneGrp.currentSelectedChar.reset();
         });
         pagesHooks(game).createSelectMarker.install([this](Game&, CharFigure&, const std::string& colour) {
-            log.calls.push_back("marker " + colour);
+            record("marker " + colour);
         });
-        barHooks(game).showTopRelationGrp.install([this](Game&, CharFigure&) { log.calls.push_back("showTopRelationGrp"); });
-        rollHooks(game).hideSpinBoxGrp.install([this](Game&) { log.calls.push_back("hideSpinBoxGrp"); });
-        stageHooks(game).removeAllFaces.install([this](Game&) { log.calls.push_back("removeAllFaces"); });
+        barHooks(game).showTopRelationGrp.install([this](Game&, CharFigure&) { record("showTopRelationGrp"); });
+        stageHooks(game).removeAllFaces.install([this](Game&) { record("removeAllFaces"); });
         barHooks(game).showActionButtons.install([this](Game&, CharFigure* who) {
-            log.calls.push_back("showActionButtons");
+            record("showActionButtons");
             log.buttonsFor.push_back(who);
         });
-        barHooks(game).showActionNotice.install([this](Game&, const std::string& notice) { log.calls.push_back("notice " + notice); });
-        stageHooks(game).arrivalRules.install([this](Game&) { log.calls.push_back("arrivalRules"); });
-        stageHooks(game).tutorialArrival.install([this](Game&) { log.calls.push_back("tutorialArrival"); });
+        barHooks(game).showActionNotice.install([this](Game&, const std::string& notice) { record("notice " + notice); });
+        stageHooks(game).arrivalRules.install([this](Game&) { record("arrivalRules"); });
+        stageHooks(game).tutorialArrival.install([this](Game&) { record("tutorialArrival"); });
         clearFirstScreen(game);  // places are built from no scene, as the first build of a run is
     }
 
@@ -61,11 +61,27 @@ protected:
         return createChar(game, CharWho::inmate(kSomeInmate), more);
     }
 
+    // Armed reels (not drawn), so that their switching off shows in the log:
+    // each recorded call first notes "hideSpinBoxGrp" when the reels went off
+    // since the call before, and arms them again.
+    void armReels() {
+        armed = game.spinBoxGrp = std::make_shared<SpinBoxGrp>();
+        armed->isOn = true;
+    }
+    void record(const std::string& call) {
+        if (armed && !armed->isOn) {
+            log.calls.push_back("hideSpinBoxGrp");
+            armed->isOn = true;
+        }
+        log.calls.push_back(call);
+    }
+
     static constexpr int kSomeInmate = 20;
 
     platform::Runtime& runtime = harness.runtime();
     SceneGrp& scene = game.sceneGrp;
     HookLog log;
+    std::shared_ptr<SpinBoxGrp> armed;
 };
 
 }  // namespace game::test
