@@ -5,7 +5,6 @@
 #include "game/bar/bar_hooks.h"
 #include "game/interface/interface_hooks.h"
 #include "game/pages/pages_hooks.h"
-#include "game/stage/stage_hooks.h"
 #include "game/interface/emote_faces.h"
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
@@ -105,7 +104,6 @@ void setFigureKitHooks(Game& game) {
     };
     barHooks(game).figureSays.install(figureSays);
     pagesHooks(game).figureSays.install(figureSays);
-    stageHooks(game).removeAllFaces.install(removeAllFaces);
     interfaceHooks(game).updatePlayerFigureStat.install([](Game& g, const std::string& stat, int value) {
         if (!g.sceneGrp.mainChar) return;
         CharFigure& player = *g.sceneGrp.mainChar;

@@ -4,6 +4,7 @@
 #include "game/bar/bar_hooks.h"
 #include "game/stage/stage_hooks.h"
 #include "game/interface/blockers.h"
+#include "game/interface/emote_faces.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
@@ -39,7 +40,7 @@ OldScene tearDown(Game& game) {
     barHooks(game).deselectChar(game);
     hideSpinBoxGrp(game);
     const auto blocker = createBlocker(game, "noColor", kSceneFadeBlocker);
-    stageHooks(game).removeAllFaces(game);
+    removeAllFaces(game);
     for (const CharFigurePtr& figure : old.allCharArray) cancelCharTransitions(game, *figure);
     return {old.layer, blocker};
 }

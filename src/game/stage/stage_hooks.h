@@ -30,8 +30,6 @@ struct StageHooks : HookSet {
     // barSettled when it claims the bar. Installed by the tutorial; the tests
     // of ordinary days leave it out.
     Hook<void(Game&)> tutorialArrival{*this, "tutorialArrival"};
-    // Removes every emote bubble (a location's build); installed by the stage's figure kit.
-    Hook<void(Game&)> removeAllFaces{*this, "removeAllFaces"};
     // The choreographed exits of the shower room (outside a work shift) and of
     // the lunch hall at lunch; installed by the shower queue and lunch hall.
     // Until then (false) a figure walks off by the ordinary exit path.

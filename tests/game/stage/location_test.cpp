@@ -5,6 +5,7 @@
 #include "game/interface/blockers.h"
 #include "game/interface/speech_bubble.h"
 #include "game/figure/char_figure.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"
@@ -95,13 +96,15 @@ TEST_F(Builder, TheOldSceneFadesOverTheNewOneAndGoes) {
     const auto oldFigures = scene.allCharArray;
     ASSERT_FALSE(oldFigures.empty());
     walkToDestination(game, *oldFigures.front(), true);
+    createDialogueFace(game, *oldFigures.front(), "happy");
     armReels();
     createLocation(game, "bg_outdoor5");
     const auto& children = runtime.stage().children();
     EXPECT_LT(std::find(children.begin(), children.end(), scene.layer),
               std::find(children.begin(), children.end(), oldLayer));
     EXPECT_TRUE(oldFigures.front()->tranArray.empty());
-    EXPECT_EQ(log.count("removeAllFaces"), 1);
+    EXPECT_TRUE(game.speech.faceArray.empty()) << "the old scene's emotes go";
+    noteReels();
     EXPECT_EQ(log.count("hideSpinBoxGrp"), 1);
     runtime.advance(300);
     EXPECT_NEAR(oldLayer->alpha, 0.5, 0.06);

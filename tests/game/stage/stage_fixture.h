@@ -38,7 +38,6 @@ protected:
             record("marker " + colour);
         });
         barHooks(game).showTopRelationGrp.install([this](Game&, CharFigure&) { record("showTopRelationGrp"); });
-        stageHooks(game).removeAllFaces.install([this](Game&) { record("removeAllFaces"); });
         barHooks(game).showActionButtons.install([this](Game&, CharFigure* who) {
             record("showActionButtons");
             log.buttonsFor.push_back(who);
@@ -69,11 +68,13 @@ protected:
         armed->isOn = true;
     }
     void record(const std::string& call) {
-        if (armed && !armed->isOn) {
-            log.calls.push_back("hideSpinBoxGrp");
-            armed->isOn = true;
-        }
+        noteReels();
         log.calls.push_back(call);
+    }
+    void noteReels() {
+        if (!armed || armed->isOn) return;
+        log.calls.push_back("hideSpinBoxGrp");
+        armed->isOn = true;
     }
 
     static constexpr int kSomeInmate = 20;
