@@ -5,7 +5,7 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/rules/work_pets.h"
+#include "game/rules/jobs.h"
 
 namespace game {
 
@@ -124,14 +124,14 @@ void addPetRows(Game& game, std::string_view item, std::vector<SourceRow>& rows)
                         .text = fill(game.texts.text("actions", "petSkinnyCat"), placeholder::kNumber,
                                      game.data.myRecord.phoneCall)});
     const std::string_view pet = item == kRoachTrade ? std::string_view("petRoachKing") : item;
-    for (const WorkPlacePet& work : kWorkPlacePets) {
+    for (const WorkPet& work : kWorkPets) {
         if (work.pet != pet) continue;
-        const Job* job = findIn(game.table.jobInfo, work.place);
-        const double* worked = findIn(game.data.myRecord.workHourArray, work.place);
+        const Job* job = findIn(game.table.jobInfo, work.job);
+        const double* worked = findIn(game.data.myRecord.workHourArray, work.job);
         std::string pay = fill(game.texts.text("myDialogue", "workPay1"), placeholder::kLocationName,
-                               job ? job->fullName : std::string(work.place));
+                               job ? job->fullName : std::string(work.job));
         pay = fill(pay, "1", work.hours);
-        rows.push_back({.icon = std::string(work.place),
+        rows.push_back({.icon = std::string(work.job),
                         .text = pay + "\n\n" + fill(game.texts.text("myDialogue", "workPay3"), placeholder::kNumber,
                                                     worked ? *worked : 0),
                         .fontSize = kWorkRowSize});
