@@ -7,8 +7,8 @@
 
 #include "game/escape/escape_map.h"
 #include "game/game.h"
-#include "game/rules/escape_plan.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/logic/setup_character.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
 #include "support/game_harness.h"

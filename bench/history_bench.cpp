@@ -5,7 +5,7 @@
 
 #include "game/game.h"
 #include "game/pages/record_writer.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/shell/history_record.h"
 #include "platform/json.h"
 #include "support/game_harness.h"

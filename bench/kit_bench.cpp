@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
 #include "crowded_scene.h"

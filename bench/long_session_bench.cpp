@@ -22,6 +22,7 @@
 
 #include "game/core/random.h"
 #include "game/core/shuffle.h"
+#include "game/figure/char_figure.h"
 #include "game/interface/command_button.h"
 #include "game/stage/location.h"
 #include "game/stage/location_table.h"

@@ -4,8 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
+#include "game/bar/bar_hooks.h"
 #include "platform/runtime.h"
 #include "support/game_harness.h"
 #include "support/new_game_fixture.h"
@@ -22,10 +23,10 @@ struct FullLunchHall {
         runtime.advance(1600);
         harness.tap(10, 470);  // the ration
         runtime.advance(800);
-        game.hooks.showActionButtons(game, nullptr);
+        barHooks(game).showActionButtons(game, nullptr);
         game::test::tapButtonOnceShown(harness, "selectTable");
         runtime.advance(100);
-        for (const auto& set : game.sceneGrp.kitchenSets)
+        for (const auto& set : game.sceneGrp.lunch->kitchenSets)
             if (set.tableGlowArray[0]->isVisible && harness.tapReachable(set.tableGlowArray[0])) break;
         runtime.advance(8000);
     }
@@ -36,7 +37,7 @@ struct FullLunchHall {
 
 int seated(const game::Game& game) {
     int count = 0;
-    for (const auto& row : game.sceneGrp.sortCharArray)
+    for (const auto& row : game.sceneGrp.lunch->sortCharArray)
         for (const auto& seat : row) count += seat != nullptr;
     return count;
 }

@@ -11,7 +11,7 @@
 #include "game/game.h"
 #include "game/pages/list_page.h"
 #include "game/pages/record_writer.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
 #include "support/game_harness.h"

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/roll/roll_hooks.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/spin_box.h"
 #include "game/stage/create_char.h"
@@ -21,7 +21,7 @@ void spinningReelsFrame(benchmark::State& state) {
     game::createLocation(game, "bg_outdoor6");
     harness.ms(1000);
     game.sceneGrp.currentSelectedChar = game::createChar(game, game::CharWho::inmate(20), {.x = 100, .y = 300});
-    game.hooks.resolveRoll = [](game::Game&) {};
+    rollHooks(game).resolveRoll.install([](game::Game&) {});
     game::createRollDiceGrp(game, "spin", "beatUp");
     harness.ms(1000);
     for (auto _ : state) {

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/rules/fight_outcome.h"
-#include "game/rules/roll_model.h"
-#include "game/rules/roll_resolution.h"
-#include "game/rules/roll_target.h"
+#include "game/rules/logic/fight_outcome.h"
+#include "game/rules/logic/roll_model.h"
+#include "game/rules/logic/roll_resolution.h"
+#include "game/rules/logic/roll_target.h"
+#include "game/rules/tables/game_table.h"
 #include "support/game_harness.h"
 #include "support/new_game_fixture.h"
 

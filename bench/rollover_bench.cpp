@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
-#include "game/rules/day_rollover.h"
-#include "game/rules/roster_upkeep.h"
-#include "game/rules/titles.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/logic/titles.h"
 #include "support/game_harness.h"
 #include "support/new_game_fixture.h"
 

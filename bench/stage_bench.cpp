@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "support/new_game_fixture.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "game/stage/walking.h"
 #include "crowded_scene.h"

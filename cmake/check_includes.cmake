@@ -1,9 +1,12 @@
 # Fails when an include of the game runs against the layers, lowest first:
-#   core, the context (game.h, hooks.h), rules, shell, interface, then the
-#   peers of layer 6 in their own order (bar, roll, pages, stage, escape,
-#   actions: a peer includes only the peers before it, but for the listed
-#   exceptions), then app, the assembly. A subsystem's state.h is included by game.h and
-#   its own folder only, and includes only core and its own folder.
+#   core, the context (game.h), rules, shell, interface, the figure
+#   (the stage's typed nodes that every peer reads), then the peers of layer 7
+#   in their own order (bar, roll, pages, stage, escape, actions: a peer
+#   includes only the peers before it, but for the listed exceptions), then app,
+#   the assembly. A file in a sub-folder (rules/logic/, stage/locations/) is of
+#   its top folder. A subsystem's state.h is included by game.h and its own folder
+#   only, and includes only core, its own folder and the figure's handles; so
+#   does its state.cpp, which is compiled into the context.
 # Run as: cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P check_includes.cmake
 cmake_policy(SET CMP0057 NEW)
 set(layer_core 1)
@@ -11,35 +14,23 @@ set(layer_context 2)
 set(layer_rules 3)
 set(layer_shell 4)
 set(layer_interface 5)
-set(layer_bar 6)
-set(layer_stage 6)
-set(layer_roll 6)
-set(layer_actions 6)
-set(layer_pages 6)
-set(layer_escape 6)
-set(layer_app 7)
+set(layer_figure 6)
+set(layer_bar 7)
+set(layer_stage 7)
+set(layer_roll 7)
+set(layer_actions 7)
+set(layer_pages 7)
+set(layer_escape 7)
+set(layer_app 8)
 set(peer_order bar roll pages stage escape actions)
 
-# The includes that still run backwards among the peers: "<file>|<include>", each with its reason.
-set(peer_exceptions
-  # The row rules end a scene by its own moves: a last word, the location built, the schedule.
-  "game/bar/row_rules.cpp|game/stage/figure_speaker.h"
-  "game/bar/row_rules.cpp|game/stage/location.h"
-  "game/bar/row_rules.cpp|game/stage/schedule.h"
-  # The prisoner pages speak for and describe the figure that was tapped.
-  "game/pages/menu_prisoner_page.cpp|game/stage/figure_speaker.h"
-  "game/pages/prisoner_info_page.cpp|game/stage/char_figure.h"
-  "game/pages/char_page.cpp|game/stage/char_figure.h"
-  # Taking a job from the board makes the player say so on the stage.
-  "game/pages/job_boards.cpp|game/stage/scene_lines.h"
-  # The fight lesson's popup hands back to the lesson when it closes.
-  "game/pages/popup_tutorials.cpp|game/actions/fight_tutorial.h"
-  # The roll panel opens the prisoner's page, the spin box the stats page, the roll's back key the alert.
-  "game/roll/roll_panel.cpp|game/pages/prisoner_info_page.h"
-  "game/roll/spin_box.cpp|game/pages/stats_page.h"
-  "game/roll/roll_hooks.cpp|game/pages/back_key.h"
-  # The roof top's boxing ring plays the fight's outcome scene.
-  "game/stage/locations/roof_top.cpp|game/actions/fight_outcome_scene.h")
+# Besides core and its own folder, a state may include these: the figures' handles and the walk
+# point, which include nothing of the game.
+set(state_may_include game/figure/figure_ptrs.h game/figure/walk_point.h)
+
+# The includes that may run backwards among the peers: "<file>|<include>", each with its reason.
+# None is left; one added needs its reason beside it.
+set(peer_exceptions)
 
 # The unit of a path under src/: platform, main, context, state:<folder> or a folder.
 function(unit_of path out)
@@ -47,9 +38,9 @@ function(unit_of path out)
     set(${out} platform PARENT_SCOPE)
   elseif(path STREQUAL "main.cpp")
     set(${out} main PARENT_SCOPE)
-  elseif(path MATCHES "^game/(game\\.h|game\\.cpp|hooks\\.h)$")
+  elseif(path MATCHES "^game/(game\\.h|game\\.cpp)$")
     set(${out} context PARENT_SCOPE)
-  elseif(path MATCHES "^game/([^/]+)/state\\.h$")
+  elseif(path MATCHES "^game/([^/]+)/state\\.(h|cpp)$")
     set(${out} "state:${CMAKE_MATCH_1}" PARENT_SCOPE)
   elseif(path MATCHES "^game/([^/]+)/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
@@ -59,7 +50,7 @@ function(unit_of path out)
 endfunction()
 
 # Empty when allowed, else the reason.
-function(refusal from to out)
+function(refusal from to target out)
   set(reason "")
   if(from STREQUAL "platform")
     set(reason "the platform includes nothing of the game")
@@ -73,8 +64,8 @@ function(refusal from to out)
       set(reason "a state header is included by game.h only; read the state through Game&")
     endif()
   elseif(from MATCHES "^state:(.*)$")
-    if(NOT to STREQUAL "core" AND NOT to STREQUAL "${CMAKE_MATCH_1}")
-      set(reason "a state header includes only core and its own folder")
+    if(NOT to STREQUAL "core" AND NOT to STREQUAL "${CMAKE_MATCH_1}" AND NOT target IN_LIST state_may_include)
+      set(reason "a folder's state (state.h, state.cpp) includes only core, its own folder and the figure's handles")
     endif()
   elseif(NOT DEFINED layer_${to} OR NOT DEFINED layer_${from})
     set(reason "folder not in the layer table of cmake/check_includes.cmake")
@@ -102,7 +93,7 @@ foreach(source IN LISTS sources)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" target "${line}")
     unit_of("${target}" to)
-    refusal("${from}" "${to}" reason)
+    refusal("${from}" "${to}" "${target}" reason)
     if(reason AND "${source}|${target}" IN_LIST peer_exceptions)
       list(APPEND used_exceptions "${source}|${target}")
     elseif(reason)

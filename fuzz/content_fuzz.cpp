@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "fuzz_game.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "platform/json.h"
 
 namespace {

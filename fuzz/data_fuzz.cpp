@@ -2,12 +2,12 @@
 // check must survive the rules that index its lists by its numbers, a day
 // rollover and a save.
 #include "fuzz_game.h"
-#include "game/rules/checks.h"
-#include "game/rules/day_rollover.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/day_rollover.h"
 #include "game/shell/game_data_file.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/roster_upkeep.h"
-#include "game/rules/titles.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/logic/titles.h"
 #include "game/shell/storage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

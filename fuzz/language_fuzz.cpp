@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "fuzz_game.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/settings.h"
 #include "game/shell/storage.h"
 

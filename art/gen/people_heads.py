@@ -526,7 +526,7 @@ class Entry:
 
 
 def read_roster(repo: Path) -> list[Entry]:
-    text = (repo / "src/game/rules/roster_prisoners.cpp").read_text()
+    text = (repo / "src/game/rules/tables/roster_prisoners.cpp").read_text()
     blocks = re.split(r"/\*\s*(\d+)\s*\*/", text)[1:]
     entries = []
     for number, block in zip(blocks[0::2], blocks[1::2]):

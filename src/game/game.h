@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "game/bar/state.h"
-#include "game/bar/state.h"
+#include "game/core/hook.h"
 #include "game/core/random.h"
 #include "game/escape/state.h"
 #include "game/interface/state.h"
@@ -22,9 +22,6 @@
 namespace platform { class Audio; class Runtime; class Storage; }
 
 namespace game {
-
-class CommandTable;
-struct Hooks;
 
 inline constexpr const char* kGameVersion = "1.6.1";
 // The game's two fonts.
@@ -55,11 +52,7 @@ public:
     platform::Storage& storage;  // the runtime's documents directory
     GameOptions options;
     Random random;
-private:
-    std::unique_ptr<Hooks> ownHooks_;  // held apart, so that touching hooks.h rebuilds only the hooks' users
-
-public:
-    Hooks& hooks;
+    HookSets hooks;  // each layer's calls up, reached through its own header (bar/bar_hooks.h, ...)
     platform::FrameListenerHandle enterFrameListener;  // the scene's own per-frame listener
 };
 

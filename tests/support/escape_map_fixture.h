@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "game/escape/state.h"
+#include "game/figure/char_figure.h"
 #include "game/interface/command_button.h"
-#include "game/rules/escape_plan.h"
+#include "game/rules/logic/escape_plan.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"
 

@@ -8,12 +8,14 @@
 
 #include "game/core/contains.h"
 #include "game/escape/state.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/spin_box.h"
-#include "game/rules/checks.h"
-#include "game/rules/escape_plan.h"
-#include "game/stage/char_figure.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/tables/game_table.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "support/bar_reading.h"
@@ -219,7 +221,7 @@ void holdWhatThePlanNeeds(Game& game) {
 
 void EscapePlayer::start(const EscapeRoute& route, int step, const std::vector<int>& team) {
     Game& game = harness_.game();
-    game.hooks.tutorialArrival = [](Game&) {};
+    stageHooks(game).tutorialArrival.install([](Game&) {});
     startNewGame(game, kPlainPrisoner);
     GameData& data = game.data;
     data.weeklyReset.randomEventLocation = "ended";
@@ -230,7 +232,7 @@ void EscapePlayer::start(const EscapeRoute& route, int step, const std::vector<i
     holdWhatThePlanNeeds(game);
     game.table.escapingNow = true;
     game.table.escapeProgress = step - 1;
-    game.hooks.clearActionButtons(game);  // the main menu's row goes at once
+    interfaceHooks(game).clearActionButtons(game);  // the main menu's row goes at once
     escaptistLeave2(game);
     harness_.ms(kSceneFadeMs + 100);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game_data_escape_plan.h"
+#include "game/rules/records/game_data_escape_plan.h"
 #include "support/game_harness.h"
 
 namespace game::test {

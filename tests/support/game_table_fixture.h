@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/random.h"
-#include "game/rules/game_table.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 
 namespace game::test {
 

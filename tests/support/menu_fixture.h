@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "game/figure/char_figure.h"
+#include "game/figure/walk_arrow.h"
 #include "game/game.h"
 #include "game/shell/history_record.h"
 #include "game/shell/storage.h"
@@ -46,7 +48,7 @@ protected:
     // The page's figures' roster numbers, lowest on screen first.
     std::vector<int> pageNumbers() {
         std::vector<int> numbers;
-        for (const auto& figure : scene().newGameCharArray) numbers.push_back(figure->charNum);
+        for (const auto& figure : scene().menu->newGameCharArray) numbers.push_back(figure->charNum);
         return numbers;
     }
     bool tapArrow(const std::shared_ptr<WalkArrow>& arrow) { return arrow && harness->tapReachable(arrow); }

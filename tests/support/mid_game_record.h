@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 
 namespace game::test {
 

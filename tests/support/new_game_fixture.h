@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/day_rollover.h"
-#include "game/rules/setup_character.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/stage/main_menu.h"
 #include "support/game_harness.h"
 
@@ -28,7 +28,7 @@ class NewGameTest : public ::testing::Test {
 protected:
     explicit NewGameTest(std::uint64_t seed = 1) : NewGameTest(HarnessOptions{.seed = seed}) {}
     explicit NewGameTest(HarnessOptions options) : harness(std::move(options)) {
-        game.hooks.tutorialArrival = [](Game&) {};  // the cook's tours are played by the tutorial's tests
+        stageHooks(game).tutorialArrival.install([](Game&) {});  // the cook's tours are played by the tutorial's tests
         startNewGame(game, kPlainPrisoner);
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/figure/char_figure.h"
 #include "game/interface/command_button.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"

@@ -4,7 +4,10 @@
 // the game's own hooks: buttons tapped, panels tapped away, lines read.
 #include <string>
 
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/texts.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"
@@ -15,7 +18,7 @@ namespace game::test {
 class PlacesGame {
 public:
     explicit PlacesGame(HarnessOptions options = {}) : harness(std::move(options)) {
-        game.hooks.tutorialArrival = [](Game&) {};
+        stageHooks(game).tutorialArrival.install([](Game&) {});
         startNewGame(game, kPlainPrisoner);
         game.data.tutorialItem = 100;  // the items panel's coach mark was seen
     }
@@ -26,7 +29,7 @@ public:
         data().myTime = hour;
         data().location = {.scene = scene, .area = 1};
         createLocation(game, scene, isWork);
-        game.hooks.updateClock(game, 0);  // the top bar shows the hour
+        pagesHooks(game).updateClock(game, 0);  // the top bar shows the hour
         harness.ms(1000);
     }
     void press(const std::string& command) {

@@ -3,7 +3,7 @@
 // (its scene, header and row):
 // for tests of a place's build or of a widget on a quiet stage.
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/stage/main_menu.h"
 #include "platform/runtime.h"
 
@@ -12,11 +12,11 @@ namespace game::test {
 inline void clearFirstScreen(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     if (scene.layer) scene.layer->removeSelf();
-    if (scene.signBoardFix) game.runtime.frameListeners().remove(scene.signBoardFix);
+    if (scene.menu && scene.menu->signBoardFix) game.runtime.frameListeners().remove(scene.menu->signBoardFix);
     game.sceneGrp = SceneGrp{};
     game.dispatch = DispatchMemory{};  // the presses of the old scene are forgotten with it
     removeMainMenuHeader(game);
-    game.hooks.clearActionButtons(game);
+    interfaceHooks(game).clearActionButtons(game);
 }
 
 }  // namespace game::test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"

@@ -5,6 +5,7 @@
 #include "game/core/identifiers.h"
 #include "game/game.h"
 #include "game/interface/touch_helpers.h"
+#include "game/rules/tables/texts.h"
 #include "platform/image.h"
 #include "platform/rect.h"
 

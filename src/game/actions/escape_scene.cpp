@@ -9,16 +9,18 @@
 #include "game/core/contains.h"
 #include "game/escape/escape_endings.h"
 #include "game/escape/escape_map.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/scene_script.h"
 #include "game/stage/walking.h"
+#include "game/escape/escape_team.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -131,7 +133,7 @@ void escapeTalk(Game& game, const CharFigurePtr& speaker, const std::string& tex
 ConversationEntry goOnEntry() {
     return ConversationEntry::function([](Game& game) {
         closeDialogue(game);
-        game.hooks.escaptistLeave(game);
+        escaptistLeave(game);
     });
 }
 
@@ -202,7 +204,7 @@ ConversationEntry allFallenEntry(FigureFall fall) {
 void escapeDoorWalkOut(Game& game, double doorX, double doorY) {
     clearActionButtons(game);
     closeDialogue(game);
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     std::vector<CharFigurePtr> party = escapeParty(game);
     game.sceneGrp.spawnCount = 1;
     if (party.empty()) {
@@ -224,7 +226,7 @@ void boardSelected(Game& game, std::vector<WalkPoint> waypoints, std::function<v
     selected->destinationArray = std::move(waypoints);
     selected->walkFinishFunction = std::move(arrived);
     walkToDestination(game, *selected, true);
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     showLocationRow(game);
 }
 
@@ -260,7 +262,7 @@ void escapeKillSuccess(Game& game, double fallDelayMs) {
         std::weak_ptr<CharFigure> watch = guard;
         after(game, fallDelayMs, [&game, watch] { fellFigure(game, watch.lock()); });
     }
-    game.hooks.deselectChar(game);
+    deselectChar(game);
 }
 
 void escapeKillFailed(Game& game) {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/char_figure.h"
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_point.h"
 #include "game/stage/conversation_entry.h"
 
 namespace game {

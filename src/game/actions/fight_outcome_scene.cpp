@@ -7,7 +7,11 @@
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/punishment.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/stage/crowd_frame.h"
+#include "game/stage/figure_kit.h"
+#include "game/stage/screen_effect.h"
+#include "game/roll/panel_situation.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
@@ -15,15 +19,16 @@
 #include "game/interface/command_button.h"
 #include "game/pages/ending.h"
 #include "game/roll/roll_close.h"
-#include "game/rules/checks.h"
-#include "game/rules/day_rollover.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/roster_upkeep.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/logic/roster_upkeep.h"
 #include "game/shell/sounds.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
+#include "game/stage/lunch_hall.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -48,7 +53,7 @@ void after(Game& game, double ms, std::function<void()> fn) {
 void injure(Game& game, const CharFigurePtr& figure) {
     SceneGrp& scene = game.sceneGrp;
     scene.tempInjuredChar = figure;
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     after(game, kFallMs, [&game] { charDie(game); });
     game.data.weeklyReset.injuredList.push_back(figure->charNum);
 }
@@ -118,11 +123,11 @@ void afterWin(Game& game, const FightScene& fight) {
             addStayAwayList(game.data, o->charNum);
             game.data.weeklyReset.injuredList.push_back(o->charNum);
             emote(game, o, "angry");
-            if (!game.hooks.leaveKitchen(game, *o)) charLeave(game, *o);
+            if (!lunchExit(game, *o)) charLeave(game, *o);
             o->cannotClick = true;
         }
         scene.currentEvent.reset();
-        game.hooks.startLunch(game);
+        startLunch(game);
         return;
     }
     scene.allCharClickable = true;
@@ -134,7 +139,7 @@ void afterWin(Game& game, const FightScene& fight) {
             charLeave(game, *o);
         }
     }
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     if (fight.action == "assassinate" || scene.showerTime) mustRun(game, fight);
     else if (fight.action == "boxing") leaveTheRing(game);
     else guardsStepIn(game, fight.action, o);
@@ -148,7 +153,7 @@ void afterLoss(Game& game, const FightScene& fight) {
     if (scene.currentEvent == "gangTable") {
         addInventory(game, "food", -1);
         addInventory(game, "desert", -1);
-        scene.tableFightLost = true;  // the back-down takes no second lunch
+        if (scene.lunch) scene.lunch->tableFightLost = true;  // the back-down takes no second lunch
         pressCommand(game, "backDown");
         return;
     }
@@ -242,7 +247,7 @@ void resolveFightOutcome(Game& game, const std::string& action, FightSide side) 
     if (result.event) scene.currentEvent = result.event;
     if (result.boxingLose) scene.boxingLose = *result.boxingLose;
     if (result.weaponUsedUp) scene.selectedWeapon.reset();
-    if (result.heartEffect) game.hooks.startScreenEffect(game, "heart");
+    if (result.heartEffect) startScreenEffect(game, "heart");
     if (result.endingMusic) changeMusic(game, "music_ending");
     if (result.then == FightThen::deathEnding) {
         dieInTheFight(game, result);
@@ -251,7 +256,7 @@ void resolveFightOutcome(Game& game, const std::string& action, FightSide side) 
     Continuation then = thenOf(result, fight);
     if (result.petPanel) {
         then = [pet = *result.petPanel, then](Game& game) {
-            game.hooks.startScreenEffect(game, "heart");
+            startScreenEffect(game, "heart");
             showOutcomePlan(game, pet, then);
         };
     }

@@ -4,7 +4,7 @@
 // showers, the sick bay, solitary, the ring's exit, or the game's end.
 #include <string>
 
-#include "game/rules/fight_outcome.h"
+#include "game/rules/logic/fight_outcome.h"
 
 namespace game {
 

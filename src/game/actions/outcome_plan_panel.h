@@ -3,7 +3,7 @@
 // headline, its cards in order (each applying its change as it is added),
 // the last closing the panel with the continuation.
 #include "game/interface/outcome_panel.h"
-#include "game/rules/outcome_plan.h"
+#include "game/rules/logic/outcome_plan.h"
 
 namespace game {
 

@@ -5,19 +5,20 @@
 #include "game/bar/action_bar.h"
 #include "game/actions/outcome_plan_panel.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/stage/figure_kit.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
-#include "game/rules/day_rollover.h"
-#include "game/rules/fight_outcome.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/logic/fight_outcome.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/walking.h"
+#include "game/stage/clock.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -104,7 +105,7 @@ void playNextEntry(Game& game) {
 }
 
 void chargePanel(Game& game, OutcomePlan plan) {
-    game.hooks.updateClock(game, 0);
+    updateClock(game, 0);
     showOutcomePlan(game, plan, playNextEntry);
 }
 
@@ -156,7 +157,7 @@ void guardsStepIn(Game& game, const std::string& action, const CharFigurePtr& op
     if (scene.currentEvent == "killFailed") {
         if (opponent) {
             scene.tempInjuredChar = opponent;
-            game.hooks.deselectChar(game);
+            deselectChar(game);
             game.runtime.timers().after(kFallMs, [&game] { charDie(game); }, 1, scene.layer);
             game.data.weeklyReset.injuredList.push_back(number);
         }

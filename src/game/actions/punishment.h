@@ -1,10 +1,10 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The guards step in after a won fight: a guard comes, the player is
 // charged (solitary, a longer sentence, a life sentence or death row) and
 // the ways out of a pending solitary are offered.
 #include <string>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

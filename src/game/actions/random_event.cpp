@@ -3,14 +3,18 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/stage/figure_kit.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
-#include "game/rules/random_event.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/random_event.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/walking.h"
@@ -134,7 +138,7 @@ void attackOnTheSpot(Game& game, const RandomEventPlan& plan) {
         showActionButtons(game, row);
         game.dispatch.eventButtonArray = row;
     }
-    game.hooks.deselectChar(game);
+    deselectChar(game);
 }
 
 }  // namespace
@@ -158,18 +162,18 @@ bool createRandomEvent(Game& game, const std::string& event, bool useSelected) {
         if (!attacker) return noConfrontation(game);
         scene.bullyChar = attacker;
         attacker->walkFinishFunction = [plan = *plan](Game& g, CharFigure& figure) { arrive(g, plan, figure); };
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         scene.currentSelectedChar = attacker;
         attacker->lockChar = true;
-        game.hooks.createSelectMarker(game, *attacker, "y");
+        createSelectMarker(game, *attacker, "y");
         attacker->doubleSpd = true;
         attacker->destinationArray = {{kStandX, scene.mainChar->y}};
         walkToDestination(game, *attacker, true);
     }
-    if (scene.currentSelectedChar) game.hooks.showTopRelationGrp(game, *scene.currentSelectedChar);
+    if (scene.currentSelectedChar) showTopRelationGrp(game, *scene.currentSelectedChar);
     return true;
 }
 
-void setRandomEventHooks(Game& game) { game.hooks.createRandomEvent = createRandomEvent; }
+void setRandomEventHooks(Game& game) { barHooks(game).createRandomEvent.install(createRandomEvent); }
 
 }  // namespace game

@@ -12,7 +12,7 @@ class Game;
 // spot. True when a confrontation started.
 bool createRandomEvent(Game& game, const std::string& event, bool useSelected);
 
-// Sets hooks.createRandomEvent; once at load.
+// Installs the bar's createRandomEvent; once at load.
 void setRandomEventHooks(Game& game);
 
 }  // namespace game

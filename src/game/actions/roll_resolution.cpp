@@ -7,7 +7,13 @@
 #include "game/actions/fight_outcome_scene.h"
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
-#include "game/hooks.h"
+#include "game/actions/random_event.h"
+#include "game/pages/pages_hooks.h"
+#include "game/roll/description_panel.h"
+#include "game/roll/roll_hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/stage/screen_effect.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
@@ -16,8 +22,8 @@
 #include "game/interface/bars.h"
 #include "game/roll/panel_situation.h"
 #include "game/roll/roll_close.h"
-#include "game/rules/day_rollover.h"
-#include "game/rules/roll_resolution.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/logic/roll_resolution.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -82,7 +88,7 @@ Continuation afterOutcome(AfterAction after, int stake) {
             closeRollDiceGrp(game, {.nextRow = ButtonRow{"back"}, .noRestore = true});
             return;
         case AfterAction::cheatKill:
-            game.hooks.createRandomEvent(game, "cheatKill", false);
+            createRandomEvent(game, "cheatKill", false);
             closeRollDiceGrp(game, {.noRestore = true});
             return;
         default:
@@ -97,7 +103,7 @@ void soapDropped(Game& game) {
     clearActionButtons(game);
     showActionNotice(game, game.texts.text("notice", "pokedInShower"));
     scene.dropSoapRaped = true;
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
 }
 
 void outcome(Game& game, const RollDiceGrp& panel, const RollSituation& situation, bool won) {
@@ -149,7 +155,7 @@ void resolveRollPanel(Game& game, const std::shared_ptr<RollDiceGrp>& panel) {
 void resolveDigPanel(Game& game, const std::shared_ptr<RollDiceGrp>& panel) {
     const std::string tunnel = *panel->digTunnel;
     const DigResult dig = resolveDig(game, tunnel, panel->myRollNum);
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     game.runtime.timers().after(
         kDigVerdictMs,
         [&game, panel, tunnel, dig] {
@@ -213,8 +219,8 @@ void checkJob(Game& game) {
 void bestFriend(Game& game) {
     OutcomePlan plan{"bestFriend", {OutcomeText{game.texts.text("recruit", 1), "blue"}, StatChange{"happiness", 1}}};
     showOutcomePlan(game, plan, [](Game& game) {
-        game.hooks.removeDescriptionGrp(game);
-        game.hooks.createDescriptionGrp(game, game.texts.picture("t_description.png"), game.texts.text("recruit", 1), "");
+        removeDescriptionGrp(game);
+        showDescription(game, game.texts.picture("t_description.png"), game.texts.text("recruit", 1), "");
         closeRollDiceGrp(game, {.keep = game.descriptionGrp,
                                 .nextRow = ButtonRow{"back", "learnSkills", "recruit"},
                                 .noRestore = true});
@@ -267,8 +273,9 @@ void resolveRoll(Game& game) {
 }
 
 void setRollResolutionHooks(Game& game) {
-    game.hooks.resolveRoll = resolveRoll;
-    game.hooks.createTutorialRoll_f2 = [](Game& game) { createTutorialRoll_f2(game); };
+    rollHooks(game).resolveRoll.install(resolveRoll);
+    rollHooks(game).createTutorialRoll_f2.install([](Game& game) { createTutorialRoll_f2(game); });
+    stageHooks(game).leaveTheRing.install(leaveTheRing);
 }
 
 }  // namespace game

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "game/actions/coach_layers.h"
+#include "game/actions/fight_tutorial.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/roll/spin_box.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"
@@ -70,15 +71,17 @@ void createTutorialRoll_f(Game& game) {
     game.tutorialGrp = overlay;
 }
 
+void resetTutorialRoll(Game& game) {
+    const std::optional<int>& step = game.data.tutorialRoll;
+    if (!step || *step < 1 || *step >= kRollTutorialDone) return;
+    removeTutorialRoll(game);
+    game.data.tutorialRoll.reset();
+}
+
 void setRollTutorialHooks(Game& game) {
-    game.hooks.createTutorialRoll_f = [](Game& game) { createTutorialRoll_f(game); };
-    game.hooks.tutorialGrpShown = [](Game& game) { return game.tutorialGrp != nullptr; };
-    game.hooks.resetTutorialRoll = [](Game& game) {
-        const std::optional<int>& step = game.data.tutorialRoll;
-        if (!step || *step < 1 || *step >= kRollTutorialDone) return;
-        removeTutorialRoll(game);
-        game.data.tutorialRoll.reset();
-    };
+    pagesHooks(game).createTutorialRoll_f.install([](Game& game) { createTutorialRoll_f(game); });
+    pagesHooks(game).tutorialGrpShown.install([](Game& game) { return game.tutorialGrp != nullptr; });
+    pagesHooks(game).fightTutorialPopupClosed.install(fightTutorialPopupClosed);
 }
 
 }  // namespace game

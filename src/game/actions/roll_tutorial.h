@@ -13,6 +13,8 @@ inline constexpr int kRollTutorialDone = 5;
 void createTutorialRoll_f(Game& game);
 // Removes the coach mark, if any.
 void removeTutorialRoll(Game& game);
+// Removes the coach mark and restarts the tutorial, while one of its steps is under way ("back").
+void resetTutorialRoll(Game& game);
 // Sets the hooks through which the pages and "back" reach the tutorial; once at load.
 void setRollTutorialHooks(Game& game);
 

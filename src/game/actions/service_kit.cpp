@@ -1,7 +1,8 @@
 #include "game/actions/service_kit.h"
 
 #include "game/bar/action_bar.h"
-#include "game/hooks.h"
+#include "game/stage/figure_kit.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/command_button.h"
@@ -38,7 +39,7 @@ void walkOff(Game& game, bool makeTappable) {
         attacker->lockChar = false;
     }
     if (makeTappable) scene.allCharClickable = true;
-    if (attacker && scene.currentSelectedChar == attacker) game.hooks.deselectChar(game);
+    if (attacker && scene.currentSelectedChar == attacker) deselectChar(game);
     scene.bullyChar.reset();
     scene.currentEvent.reset();
     game.dispatch.eventButtonArray.reset();
@@ -49,7 +50,7 @@ void walkOff(Game& game, bool makeTappable) {
 
 void endService(Game& game) {
     game.sceneGrp.allCharClickable = true;
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     showLocationRow(game);
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/button_row.h"
 #include "game/core/one_list.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/figure_ptrs.h"
 #include "game/stage/conversation_entry.h"
 
 namespace game {

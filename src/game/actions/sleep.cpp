@@ -7,11 +7,13 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/screen_effect.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/ending.h"
-#include "game/rules/night_rules.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/night_rules.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
@@ -61,7 +63,7 @@ void dieOf(Game& game, const NightNeed& need) {
                   .endResult = need.endResult,
                   .titles = {need.title}};
     if (game.data.myRecord.joinedGang <= 0) ending.titles.push_back("titles_goodBoy");
-    game.hooks.stopScreenEffect(game);
+    stopScreenEffect(game);
     changeMusic(game, "music_ending");
     endGame(game, std::move(ending));
 }
@@ -168,14 +170,14 @@ void goToSleep(Game& game) {
 }
 
 void sleepOutcome(Game& game) {
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     const int hours = hoursSlept(game.data.myTime);
     const int gain = hours * kEnergyPerHourSlept;
     const NightResult& night = nightResult(drawNightResult(game.table, game.random, game.data.stats[kEnergy], hours));
     createOutCome(game, night.icon, night.frame);
     addOutComeText(game, nightText(game, hours) + game.texts.text("myDialogue", night.closing), night.colour);
     const auto wakeUp = [hours](Game& g) {
-        g.hooks.updateClock(g, hours);
+        pagesHooks(g).updateClock(g, hours);
         goToScheduledLocation(g);
     };
     addOutCome(game, "energy", gain);

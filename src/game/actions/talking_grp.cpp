@@ -6,7 +6,7 @@
 #include "game/interface/speech_bubble.h"
 #include "game/interface/touch_helpers.h"
 #include "game/roll/description_panel.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"
 

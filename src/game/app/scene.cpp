@@ -11,7 +11,6 @@
 #include "game/actions/roll_tutorial.h"
 #include "game/app/frame_loop.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/stage/tutorial.h"
 #include "game/game.h"
@@ -19,9 +18,9 @@
 #include "game/pages/pages_load.h"
 #include "game/escape/escape_map.h"
 #include "game/stage/relation_change.h"
-#include "game/rules/game_table.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/roll/roll_hooks.h"
 #include "game/shell/borders.h"
 #include "game/shell/history.h"
@@ -94,11 +93,9 @@ void loadGameScene(Game& game) {
     setRelationHooks(game);
     setChangeSceneHooks(game);
     setExecutionRoomHooks(game);
-    setHeadPhotoHooks(game);
     loadEscape(game);
     setRandomEventHooks(game);
     setTunnelDiggingHooks(game);
-    setEscapeStartHooks(game);
     game.currentLocationArray = areaScenes(scenes::kOutdoorPrefix);
     startGame(game, true, {}, true);
     attachBackKey(game);

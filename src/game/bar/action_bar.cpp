@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "game/bar/bar_buttons.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/game.h"
+#include "game/figure/char_figure.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -56,13 +58,13 @@ void showActionNotice(Game& game, const std::string& text, bool keepButtons, boo
 }
 
 void setActionBarHooks(Game& game) {
-    game.hooks.showActionButtons = [](Game& g, CharFigure* who) {
+    barHooks(game).showActionButtons.install([](Game& g, CharFigure* who) {
         if (who) showActionButtons(g, *who);
         else showLocationRow(g);
-    };
-    game.hooks.showActionRow = [](Game& g, const ButtonRow& row) { showActionButtons(g, row); };
-    game.hooks.clearActionButtons = clearActionButtons;
-    game.hooks.showActionNotice = [](Game& g, const std::string& text) { showActionNotice(g, text); };
+    });
+    interfaceHooks(game).showActionRow.install([](Game& g, const ButtonRow& row) { showActionButtons(g, row); });
+    interfaceHooks(game).clearActionButtons.install(clearActionButtons);
+    barHooks(game).showActionNotice.install([](Game& g, const std::string& text) { showActionNotice(g, text); });
 }
 
 void showLocationRow(Game& game) { showActionButtons(game, game.sceneGrp.skillButtonArrays); }
@@ -71,7 +73,7 @@ void restoreRow(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     if (scene.changeSceneNow) return;
     if (const CharFigurePtr selected = scene.currentSelectedChar) {
-        if (!selected->isPlayer) game.hooks.showTopRelationGrp(game, *selected);
+        if (!selected->isPlayer) barHooks(game).showTopRelationGrp(game, *selected);
         showActionButtons(game, *selected);
     } else {
         showLocationRow(game);

@@ -5,11 +5,14 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/command_button.h"
 #include "game/interface/icon_buttons.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/rules/rules_hooks.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
@@ -56,7 +56,7 @@ void createBtmNavGrp(Game& game) {
     bar.group->x = kContentWidth / 2;
     bar.group->y = kContentHeight + (game.layout.layoutHeight - kContentHeight) * 0.5 - kBarHeight / 2;
     bar.btmNav = bar.group->insert(std::make_shared<platform::Image>("btmNav.png", kBarWidth, kBarHeight));
-    game.hooks.showNotEnough = createNotEnoughGrp;
+    rulesHooks(game).showNotEnough.install(createNotEnoughGrp);
     setActionBarHooks(game);
 }
 

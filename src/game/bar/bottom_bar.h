@@ -1,7 +1,7 @@
 #pragma once
 // The bottom bar group at the foot of the screen, and the not-enough banner
 // that rises from behind it when a check fails.
-#include "game/hooks.h"
+#include "game/rules/rules_hooks.h"
 
 namespace game {
 

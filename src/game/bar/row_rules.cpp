@@ -10,16 +10,17 @@
 #include "game/bar/bar_buttons.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/interface/icon_buttons.h"
-#include "game/stage/figure_speaker.h"
-#include "game/rules/checks.h"
-#include "game/rules/escape_plan.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/quest_targets.h"
-#include "game/stage/location.h"
-#include "game/stage/schedule.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/logic/quest_targets.h"
+#include "game/figure/char_figure.h"
+#include "game/figure/walk_arrow.h"
 #include "platform/text.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void startCallQueue(Game& game, std::function<void(Game&)> call) {
 
 void say(Game& game, const CharFigurePtr& speaker, const std::string& text, const std::string& colour,
          bool keepClickable = false) {
-    if (speaker) createDialogue(game, text, figureSpeaker(*speaker), {.colour = colour, .keepClickable = keepClickable});
+    if (speaker) barHooks(game).figureSays(game, *speaker, text, {.colour = colour, .keepClickable = keepClickable});
 }
 
 // The scenes whose own row turns into a last word and "continue" when time is up.
@@ -56,7 +57,7 @@ void timeUpWithWord(Game& game, RowLayout& layout) {
     SceneGrp& scene = game.sceneGrp;
     if (scene.whichScene == scenes::kSolitary) {
         say(game, scene.guardChar, game.texts.text("solitary", 5), "blue");
-        startCallQueue(game, [](Game& g) { g.hooks.changeScene_f(g); });
+        startCallQueue(game, [](Game& g) { barHooks(g).changeScene_f(g); });
         if (scene.mainChar) {
             scene.mainChar->toFront();
             scene.mainChar->y += 50;
@@ -65,14 +66,14 @@ void timeUpWithWord(Game& game, RowLayout& layout) {
     } else if (scene.whichScene == scenes::kSickBay) {
         say(game, scene.docChar, game.texts.text("myDialogue", "SickBayTimeUp"), "");
         startCallQueue(game, [](Game& g) {
-            if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) goToScheduledLocation(g);
-            else g.hooks.changeScene_f(g);
+            if (g.sceneGrp.mainChar && g.sceneGrp.mainChar->lieDown) barHooks(g).goToScheduledLocation(g);
+            else barHooks(g).changeScene_f(g);
         });
     } else {
         say(game, scene.mainChar, game.texts.text("myDialogue", "risky2"), "");
         startCallQueue(game, [](Game& g) {
             g.data.location = Location{.scene = "cell1", .area = 1};
-            createLocation(g, g.data.location.scene);
+            barHooks(g).createLocation(g, g.data.location.scene);
         });
     }
     layout.row = {"continue"};
@@ -101,7 +102,7 @@ void applyTimeUp(Game& game, RowLayout& layout, bool isLocationRow) {
             showActionNotice(game, game.texts.text("notice", "timeUp"), true);
             scene.conversationArray = std::vector<ConversationEntry>{};
             scene.conversationNum = 1;
-            if (scene.whichScene == scenes::kStoreRoom) game.hooks.deselectChar(game);
+            if (scene.whichScene == scenes::kStoreRoom) barHooks(game).deselectChar(game);
         } else {
             for (const auto& arrow : {scene.b_walk_left, scene.b_walk_right})
                 if (arrow) arrow->isVisible = false;
@@ -168,7 +169,7 @@ void showRow(Game& game, RowRequest request) {
     const bool event = scene.currentEvent.has_value();
     const WeeklyReset& today = game.data.weeklyReset;
     if (!escaping && today.randomEventNow && scene.locationName == today.randomEventLocation && request.isLocationRow &&
-        !request.isCharacter && !scene.checkChangeScene && !event && game.hooks.createRandomEvent(game, "", false))
+        !request.isCharacter && !scene.checkChangeScene && !event && barHooks(game).createRandomEvent(game, "", false))
         return;
 
     RowLayout layout{.row = std::move(request.row), .questAction = request.questAction};
@@ -215,7 +216,7 @@ void showActionButtons(Game& game, CharFigure& figure) {
         request.questAction = questRow->at(1);
     } else {
         if (!figure.myDialogue.empty()) {
-            createDialogue(game, figure.myDialogue, figureSpeaker(figure), {.colour = figure.myDialogueColor});
+            barHooks(game).figureSays(game, figure, figure.myDialogue, {.colour = figure.myDialogueColor});
             scene.allCharClickable = true;
         }
         if (figure.charSkillArray) request.row = ButtonRow(*figure.charSkillArray);

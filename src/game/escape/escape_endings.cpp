@@ -1,11 +1,12 @@
 #include "game/escape/escape_endings.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/screen_effect.h"
 #include "game/pages/ending.h"
-#include "game/rules/ending_titles.h"
+#include "game/rules/logic/ending_titles.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void endBehindBars(Game& game, const char* text, const char* endResult, const ch
                   .endResult = endResult,
                   .titles = escapeEndTitles(game.data, title)};
     endGame(game, std::move(ending));
-    game.hooks.stopScreenEffect(game);
+    stopScreenEffect(game);
     changeMusic(game, "music_ending");
 }
 
@@ -48,7 +49,7 @@ void escapeSucceed(Game& game) {
                   .returnResult = "t_final_returnEscape",
                   .titles = escapeSuccessTitles(game.data, leftBehind)};
     endGame(game, std::move(ending));
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
     changeMusic(game, "music_ending");
 }
 

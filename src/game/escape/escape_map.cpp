@@ -8,12 +8,13 @@
 #include "game/escape/escape_team.h"
 #include "game/escape/mission_popup.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
-#include "game/rules/escape_plan.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"
 
@@ -323,8 +324,7 @@ void closeEscapeMap(Game& game, std::function<void(Game&)> then) {
 }
 
 void loadEscape(Game& game) {
-    game.hooks.escapeMapOpen = [](Game& g) { return g.escapeMapScroll != nullptr; };
-    game.hooks.createEscapeMap = [](Game& g) { createEscapeMap(g); };
+    pagesHooks(game).escapeMapOpen.install([](Game& g) { return g.escapeMapScroll != nullptr; });
     setEscapeTeamHooks(game);
     registerMissionPopupBackKey(game);
 }

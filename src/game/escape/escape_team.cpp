@@ -6,8 +6,11 @@
 
 #include "game/bar/action_bar.h"
 #include "game/escape/escape_map.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/schedule.h"
@@ -175,7 +178,7 @@ void createEscaptist(Game& game, const EscaptistOptions& options) {
 
 void escaptistLeave(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     if (scene.escapeAction == "bus") {
         rideOffOnBus(game);
         return;
@@ -201,8 +204,8 @@ void escaptistLeave(Game& game) {
 }
 
 void setEscapeTeamHooks(Game& game) {
-    game.hooks.createEscaptist = [](Game& g, const EscaptistOptions& options) { createEscaptist(g, options); };
-    game.hooks.escaptistLeave = [](Game& g) { escaptistLeave(g); };
+    stageHooks(game).createEscaptist.install(createEscaptist);
+    stageHooks(game).escaptistLeave.install(escaptistLeave);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The escape party's entrance into an escape scene and its exit to the
 // escape map: the player first, then the escape team one after another.
-#include "game/hooks.h"
+#include "game/stage/escaptist_options.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void createEscaptist(Game& game, const EscaptistOptions& options = {});
 // the last walker present (or the player) opens the map.
 void escaptistLeave(Game& game);
 
-// Fills hooks.createEscaptist and hooks.escaptistLeave; once at load.
+// Installs the stage's createEscaptist and escaptistLeave; once at load.
 void setEscapeTeamHooks(Game& game);
 
 }  // namespace game

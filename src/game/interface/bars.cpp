@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/text.h"

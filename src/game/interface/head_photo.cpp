@@ -1,8 +1,7 @@
 #include "game/interface/head_photo.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "platform/image.h"
 
 namespace game {
@@ -46,10 +45,9 @@ std::shared_ptr<platform::Group> createHeadPhoto(Game& game, const HeadPhoto& ph
     return group;
 }
 
-void setHeadPhotoHooks(Game& game) {
-    game.hooks.createHeadPhoto = [](Game& g, int head, bool isStaff) -> std::shared_ptr<platform::Node> {
-        return makeHeadPhoto(g, {.head = std::to_string(head), .isStaff = isStaff});
-    };
+std::shared_ptr<platform::Node> createHeadPhoto(Game& game, int head, bool isStaff) {
+    return makeHeadPhoto(game, {.head = std::to_string(head), .isStaff = isStaff});
 }
+
 
 }  // namespace game

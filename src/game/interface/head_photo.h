@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace platform { class Group; }
+namespace platform { class Group; class Node; }
 
 namespace game {
 
@@ -26,7 +26,7 @@ std::shared_ptr<platform::Group> makeHeadPhoto(Game& game, const HeadPhoto& phot
 std::shared_ptr<platform::Group> createHeadPhoto(Game& game, const HeadPhoto& photo, platform::Group& parent, double x,
                                                  double y);
 
-// Fills game.hooks.createHeadPhoto.
-void setHeadPhotoHooks(Game& game);
+// A character's head photo (roster head, staff or not), or none.
+std::shared_ptr<platform::Node> createHeadPhoto(Game& game, int head, bool isStaff);
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/interface/icon_buttons.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/button_pulse.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
@@ -63,7 +65,7 @@ bool barTakesTaps(const Game& game) {
 void openItemPage(Game& game, const std::string& id, const ButtonFields& fields, double alpha) {
     if (!fields.alwaysCanClick && !barTakesTaps(game)) return;
     playSound(game, "mouseUp");
-    game.hooks.createItemPage(game, id, fields.tempWho, fields.isPlayer, alpha);
+    interfaceHooks(game).createItemPage(game, id, fields.tempWho, fields.isPlayer, alpha);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <set>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/head_photo.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
 #include "game/interface/icon_buttons.h"
@@ -12,6 +13,8 @@
 #include "game/interface/stat_effects.h"
 #include "game/interface/title_badge.h"
 #include "game/interface/top_bar.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/layout.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"
@@ -125,7 +128,7 @@ void relationPortrait(Game& game, platform::Group& card, const RelationChange& c
     }
     const bool staff = change.kind == RelationKind::guards;
     const CharTemplate& who = staff ? game.roster.guard(change.number) : game.roster.prisoner(change.number);
-    if (auto photo = game.hooks.createHeadPhoto(game, who.charInfos.head, staff)) {
+    if (auto photo = createHeadPhoto(game, who.charInfos.head, staff)) {
         card.insert(photo);
         photo->x = kPortraitX;
         photo->y = -8;
@@ -230,7 +233,7 @@ void addOutCome(Game& game, const std::string& kind, double amount, bool finish,
     } else if (kind != "nothing") {
         itemCard(game, kind, amount);
         applyOutcomeChange(game, StatChange{kind, amount});
-        if (isCharacteristic(kind)) game.hooks.updatePlayerFigureStat(game, kind, game.data.charStats.stat(kind));
+        if (isCharacteristic(kind)) interfaceHooks(game).updatePlayerFigureStat(game, kind, game.data.charStats.stat(kind));
     }
     if (!finish) return;
 
@@ -275,7 +278,7 @@ bool closeOutCome_f(Game& game, platform::TouchEvent& event) {
     panel.closing = true;
     playSound(game, "mouseUp");
     updateAllStatBars(game, false);
-    game.hooks.stopScreenEffect(game);
+    interfaceHooks(game).stopScreenEffect(game);
 
     auto& transitions = game.runtime.transitions();
     const std::size_t count = panel.myArrays.size();

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "game/rules/outcome_changes.h"
+#include "game/rules/logic/outcome_changes.h"
 #include "platform/input.h"
 
 namespace platform { class Group; }

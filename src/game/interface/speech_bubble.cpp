@@ -1,9 +1,10 @@
 #include "game/interface/speech_bubble.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/layout.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
@@ -115,7 +116,7 @@ void createDialogue(Game& game, const std::string& text, const Speaker& speaker,
     removeDialogue(game);
     BubbleHost* host = options.attachTo;
     if (host) removeAttached(options.second ? host->dialogueGrp2 : host->dialogueGrp);
-    if (options.buttons) game.hooks.showActionRow(game, *options.buttons);
+    if (options.buttons) interfaceHooks(game).showActionRow(game, *options.buttons);
 
     auto bubble = std::make_shared<DialogueGrp>();
     if (host) {
@@ -188,7 +189,7 @@ void closeDialogue(Game& game, bool keepButtons) {
                                                     if (game.speech.dialogueGrp == closed) game.speech.dialogueGrp.reset();
                                                 }});
     }
-    if (!keepButtons) game.hooks.clearActionButtons(game);
+    if (!keepButtons) interfaceHooks(game).clearActionButtons(game);
 }
 
 void followSpeaker(Game& game) {

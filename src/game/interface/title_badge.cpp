@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/interface/blockers.h"
 #include "game/interface/multi_line_text.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/layout.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"

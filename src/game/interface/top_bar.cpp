@@ -5,7 +5,8 @@
 
 #include "game/game.h"
 #include "game/interface/bars.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/text.h"

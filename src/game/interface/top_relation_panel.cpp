@@ -4,10 +4,13 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
-#include "game/rules/quest_targets.h"
+#include "game/rules/logic/quest_targets.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -163,7 +166,7 @@ bool onPanelTouch(Game& game, const platform::TouchEvent& event) {
         return true;
     if (game.btmNavGrp.buttonGrp.empty() && game.data.tutorial != kInfoPageTutorialStep) return true;
     playSound(game, "mouseUp");
-    game.hooks.createPrisonerInfoPage(game);
+    interfaceHooks(game).createPrisonerInfoPage(game);
     return true;
 }
 

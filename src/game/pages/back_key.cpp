@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/interface/blockers.h"
+#include "game/rules/tables/texts.h"
 #include "platform/runtime.h"
 
 namespace game {

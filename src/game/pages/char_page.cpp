@@ -6,16 +6,18 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/texts.h"
+#include "game/pages/pages_hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/interface/bars.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/interface/title_badge.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/char_page_people.h"
-#include "game/stage/char_figure.h"
+#include "game/rules/logic/char_page_people.h"
+#include "game/figure/char_figure.h"
 #include "game/interface/head_photo.h"
 #include "platform/rect.h"
 
@@ -329,9 +331,9 @@ void createCharPage(Game& game, std::optional<int> page, std::string_view direct
 }
 
 void setCharPageHooks(Game& game) {
-    game.hooks.createCharPage = [](Game& game, std::optional<int> page, const std::string& direction) {
+    pagesHooks(game).createCharPage.install([](Game& game, std::optional<int> page, const std::string& direction) {
         createCharPage(game, page, direction);
-    };
+    });
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ void createCharPage(Game& game, std::optional<int> page = std::nullopt, std::str
 // The number of the last page: the fixed pages, the people pages and the nick-name pages.
 int charPageCount(const Game& game, const PageCarry& carry);
 
-// Fills hooks.createCharPage.
+// Installs the pages' createCharPage.
 void setCharPageHooks(Game& game);
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bottom_bar.h"
+#include "game/pages/pages_hooks.h"
+#include "game/rules/rules_hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
@@ -12,8 +14,10 @@
 #include "game/pages/list_page.h"
 #include "game/pages/menu_popup.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/text.h"
 
@@ -129,7 +133,7 @@ void craftButton_f(Game& game, int recipe) {
     if (game.sceneGrp.checkChangeScene) return;
     const Recipe& chosen = recipeAt(game, recipe);
     if (intelligenceShort(game, chosen)) {
-        game.hooks.showNotEnough(game, NotEnoughKind::intelligence);
+        createNotEnoughGrp(game, NotEnoughKind::intelligence);
         return;
     }
     for (const ItemCount& need : chosen.needs())
@@ -151,7 +155,7 @@ void craftItem(Game& game, int recipe) {
         ++record.craftman;
         updateQuestItems(game, "crafting", record.craftman, true);
     }
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     createOutCome(game, "crafting");
     for (const std::string& used : made.requiredItem) addOutCome(game, used, -1);
     if (result.item.empty()) addOutCome(game, "money", result.money);

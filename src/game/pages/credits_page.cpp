@@ -4,6 +4,7 @@
 #include "game/interface/multi_line_text.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
+#include "game/rules/tables/texts.h"
 #include "platform/native.h"
 #include "platform/runtime.h"
 

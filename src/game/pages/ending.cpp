@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/final_page.h"
 #include "game/pages/record_writer.h"
-#include "game/rules/roster_upkeep.h"
-#include "game/rules/titles.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/logic/titles.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void titleLoop(Game& game, std::shared_ptr<const Ending> ending) {
     createOutCome(game, "newNickName");
     addOutComeTitle(game, game.data.newTitles[1]);
     addOutCome(game, "nothing", 0, true, [ending](Game& game) { titleLoop(game, ending); });
-    game.hooks.startScreenEffect(game, "heart");
+    pagesHooks(game).startScreenEffect(game, "heart");
 }
 
 }  // namespace

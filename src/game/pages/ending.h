@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/outcome_changes.h"
+#include "game/rules/logic/outcome_changes.h"
 
 namespace game {
 

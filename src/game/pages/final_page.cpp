@@ -5,14 +5,15 @@
 #include <array>
 
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/texts.h"
+#include "game/interface/head_photo.h"
+#include "game/pages/pages_hooks.h"
+#include "game/rules/tables/texts.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/interface/title_badge.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/roster_upkeep.h"
+#include "game/rules/logic/roster_upkeep.h"
 #include "game/pages/record_writer.h"
 #include "platform/runtime.h"
 
@@ -59,7 +60,7 @@ std::shared_ptr<platform::Group> stamp(Game& game, const std::shared_ptr<platfor
 std::shared_ptr<platform::Group> person(Game& game, int number) {
     auto group = std::make_shared<platform::Group>();
     const CharTemplate& template_ = game.roster.prisoner(number);
-    if (auto photo = game.hooks.createHeadPhoto(game, template_.charInfos.head, false)) group->insert(photo);
+    if (auto photo = createHeadPhoto(game, template_.charInfos.head, false)) group->insert(photo);
     addText(*group, template_.charStats.name, kMyFont2, 10, 0, 34);
     return group;
 }
@@ -190,9 +191,9 @@ bool closeSkillPage_f3(Game& game, const platform::TouchEvent* event) {
     if (!game.skillPageGrp) return true;
     slidePageOut(game, [&game] {
         if (game.sceneGrp.whichScene == "mainMenu") return;
-        game.hooks.returnToMainMenu(game);
+        pagesHooks(game).returnToMainMenu(game);
         game.runtime.timers().after(kGuardLineDelayMs, [&game] {
-            game.hooks.menuGuardSays(game, kHallOfFameGuard, game.texts.text("menuPage", 8), "");
+            pagesHooks(game).menuGuardSays(game, kHallOfFameGuard, game.texts.text("menuPage", 8), "");
         }, 1, game.root);
     });
     return true;

@@ -1,11 +1,11 @@
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/head_photo.h"
 #include "game/interface/command_button.h"
 #include "game/pages/final_page.h"
 #include "game/pages/list_page.h"
 #include "game/pages/page_parts.h"
 #include "game/pages/record_writer.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/rect.h"
 
@@ -28,7 +28,7 @@ void fillRecordRow(Game& game, ListRow& row, int index) {
     area->alpha = 0;
     area->isHitTestable = true;
     row.insert(button);
-    if (auto photo = game.hooks.createHeadPhoto(game, record.head, false)) {
+    if (auto photo = createHeadPhoto(game, record.head, false)) {
         photo->x = -115;
         row.insert(photo);
     }

@@ -9,8 +9,10 @@
 #include "game/pages/list_page.h"
 #include "game/pages/list_rows.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/item_catalogue.h"
-#include "game/rules/list_rules.h"
+#include "game/rules/logic/list_rules.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/item_catalogue.h"
+#include "game/rules/tables/texts.h"
 #include "platform/image.h"
 
 namespace game {

@@ -4,16 +4,20 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/pages/back_key.h"
 #include "game/pages/item_slot_popup.h"
 #include "game/pages/page_parts.h"
 #include "game/pages/popup_tutorials.h"
-#include "game/rules/checks.h"
-#include "game/rules/item_sources.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/item_sources.h"
+#include "game/rules/tables/game_table.h"
 #include "game/interface/head_photo.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "platform/rect.h"
 
 namespace game {
@@ -63,7 +67,7 @@ bool gangKnows(const Game& game, std::string_view gangName, const std::string& s
 
 SkillStatus guideText(Game& game, const std::string& skill) {
     const GameData& data = game.data;
-    const bool mapOpen = game.hooks.escapeMapOpen(game);
+    const bool mapOpen = pagesHooks(game).escapeMapOpen(game);
     const int number = game.table.skillNumber(skill);
     const int progress = number > 0 && number <= data.skillProgressArray.size() ? data.skillProgressArray[number] : -1;
     const int entry = progress >= 0 ? (mapOpen ? 4 : 3) : (mapOpen ? 6 : 5);
@@ -278,8 +282,10 @@ void createItemPage(Game& game, const std::string& id, const std::string& who, b
 }
 
 void loadItemPage(Game& game) {
-    game.hooks.createItemPage = [](Game& game, const std::string& id, const std::string& who, bool isPlayer,
-                                   double alpha) { createItemPage(game, id, who, isPlayer, alpha); };
+    interfaceHooks(game).createItemPage.install(
+        [](Game& game, const std::string& id, const std::string& who, bool isPlayer, double alpha) {
+            createItemPage(game, id, who, isPlayer, alpha);
+        });
     const BackKeyEntry entry{.name = "itemPopup",
                              .applies = [](Game& g) { return g.itemPageGrp.group != nullptr; },
                              .press = pressItemPopupClose};

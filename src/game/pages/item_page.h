@@ -38,7 +38,7 @@ SkillStatus skillStatus(Game& game, const std::string& skill, bool isPlayer, dou
 void createItemPage(Game& game, const std::string& id, const std::string& who = "", bool isPlayer = true,
                     double iconAlpha = 1);
 
-// Fills hooks.createItemPage and joins the back key's chains.
+// Installs the widget kit's createItemPage and joins the back key's chains.
 void loadItemPage(Game& game);
 
 }  // namespace game

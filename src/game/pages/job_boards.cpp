@@ -4,9 +4,12 @@
 #include <string>
 
 #include "game/bar/action_bar.h"
-#include "game/hooks.h"
-#include "game/stage/scene_lines.h"
+#include "game/roll/roll_close.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/game.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/interface/title_badge.h"
@@ -14,8 +17,8 @@
 #include "game/pages/list_rows.h"
 #include "game/pages/page_parts.h"
 #include "game/pages/quest_rewards.h"
-#include "game/rules/job_board_rules.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/job_board_rules.h"
+#include "game/rules/logic/quest_progress.h"
 #include "game/shell/sounds.h"
 #include "game/interface/head_photo.h"
 #include "platform/image.h"
@@ -115,14 +118,15 @@ void acceptQuest_f(Game& game, int rowIndex) {
 void giveUpQuest_f(Game& game, int heldIndex) {
     playSound(game, "mouseUp");
     const std::string kind = game.listScroll.whichList;
-    game.hooks.closeRollDiceGrp(game, false);
+    closeRollDiceGrp(game, {.noRestore = true});
     showActionButtons(game, ButtonRow{"cancel", "giveUp"});
     auto& buttons = game.btmNavGrp.buttonGrp;
     if (buttons.size() >= 2) {
         buttons[0]->whichButton = kind;
         buttons[1]->fields.whichJob = heldIndex;
     }
-    say(game, game.sceneGrp.mainChar, game.texts.text("actions", "myJob6"), "red");
+    if (const auto player = game.sceneGrp.mainChar)
+        pagesHooks(game).figureSays(game, *player, game.texts.text("actions", "myJob6"), {.colour = "red"});
 }
 
 std::string personName(const Game& game, const QuestRow& row) {

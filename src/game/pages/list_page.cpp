@@ -1,7 +1,7 @@
 #include "game/pages/list_page.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/interface/touch_helpers.h"
 #include "game/roll/roll_panel.h"
@@ -97,7 +97,7 @@ void createListGrp(Game& game, const std::string& whichList, int whichGang) {
     removeOpenList(game);
     if (kind.prepare) kind.prepare(game, whichGang);
     hideTopRelationGrp(game);
-    game.hooks.clearActionButtons(game);
+    clearActionButtons(game);
     createHeader(game, kind, whichGang);
     createScrollArea(game, whichList, whichGang);
     const int rows = kind.count ? kind.count(game) : 0;

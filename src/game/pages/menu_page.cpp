@@ -1,9 +1,10 @@
 #include "game/pages/menu_page.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/pages/back_key.h"
 #include "game/pages/menu_popup.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/settings.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"
@@ -64,7 +65,7 @@ void backToMenu(Game& game) { closeAs(game, false, true); }
 
 void quitToMainMenu(Game& game) {
     closeAs(game, false, false);
-    game.hooks.returnToMainMenu(game);
+    pagesHooks(game).returnToMainMenu(game);
 }
 
 void fillQuitQuestion(Game& game, MenuPopup& popup) {
@@ -73,7 +74,7 @@ void fillQuitQuestion(Game& game, MenuPopup& popup) {
         return true;
     };
     popup.b_no->my_f = backToMenuControl;
-    if (game.rollDiceGrp || game.hooks.escapeMapOpen(game)) {
+    if (game.rollDiceGrp || pagesHooks(game).escapeMapOpen(game)) {
         addMenuQuestion(game, popup, game.texts.text("menuPage", kRefusal));
         addMenuIcon(game, popup, "no", kCentreX, kAnswerY, backToMenu);
         return;

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/char_figure.h"
 
 namespace game {
 
@@ -52,11 +53,11 @@ void selectPrisoner(Game& game, PageGroup& page, CharFigure& figure) {
         notice->removeSelf();
         notice.reset();
     }
-    game.hooks.deselectChar(game);
-    createDialogue(game, game.texts.text("selectPrisoner", 8), figureSpeaker(figure));
+    barHooks(game).deselectChar(game);
+    pagesHooks(game).figureSays(game, figure, game.texts.text("selectPrisoner", 8), {});
     SceneGrp& scene = game.sceneGrp;
     scene.currentSelectedChar = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
-    game.hooks.createSelectMarker(game, figure, "y");
+    pagesHooks(game).createSelectMarker(game, figure, "y");
     scene.allCharClickable = false;
     page.toRecreateButton = true;
     scene.skillButtonArrays = kConfirmRow;
@@ -64,7 +65,7 @@ void selectPrisoner(Game& game, PageGroup& page, CharFigure& figure) {
 }
 
 void addFoot(Game& game, PageGroup& page, CharFigure& figure, double y) {
-    if (const auto& locked = game.sceneGrp.prisonerLocked) {
+    if (const auto& locked = game.sceneGrp.menu ? game.sceneGrp.menu->prisonerLocked : std::nullopt) {
         hangingText(game, page, *locked, kLockedWidth, 12, kRed, y);
         return;
     }

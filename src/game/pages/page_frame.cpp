@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/touch_helpers.h"
 #include "game/shell/sounds.h"
@@ -192,7 +193,7 @@ bool turnPageBy(Game& game, const platform::TouchEvent* event, int step, const P
 namespace {
 
 void buildCharPage(Game& game, std::optional<int> page, std::string_view direction) {
-    game.hooks.createCharPage(game, page, std::string(direction));
+    pagesHooks(game).createCharPage(game, page, std::string(direction));
 }
 
 }  // namespace
@@ -207,7 +208,7 @@ bool closeSkillPage_f(Game& game, const platform::TouchEvent* event) {
     if (!page) return true;
     const bool recreate = page->toRecreateButton;
     slidePageOut(game, [&game, recreate] {
-        if (recreate) game.hooks.showActionRow(game, game.sceneGrp.skillButtonArrays);
+        if (recreate) interfaceHooks(game).showActionRow(game, game.sceneGrp.skillButtonArrays);
         auto& tutorial = game.data.tutorial;
         for (const auto& [waiting, next] : kTutorialAfterPage) {
             if (tutorial != waiting) continue;

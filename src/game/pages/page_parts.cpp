@@ -2,8 +2,10 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/head_photo.h"
 #include "game/interface/icon_buttons.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 
@@ -54,7 +56,7 @@ double placeGrid(platform::Group& page, const std::vector<std::shared_ptr<platfo
 
 void addPortrait(Game& game, platform::Group& page, int head, const std::string& name, double x, double y,
                  bool isStaff) {
-    if (auto portrait = game.hooks.createHeadPhoto(game, head, isStaff)) {
+    if (auto portrait = createHeadPhoto(game, head, isStaff)) {
         page.insert(portrait);
         portrait->x = x;
         portrait->y = y;

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/figure/walk_arrow.h"
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
@@ -17,6 +17,9 @@
 #include "game/pages/parole_page.h"
 #include "game/pages/player_pages.h"
 #include "game/pages/shop_lists.h"
+#include "game/pages/stats_page.h"
+#include "game/roll/roll_hooks.h"
+#include "game/rules/tables/texts.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -93,6 +96,11 @@ void registerInGame(Game& game) {
     registerBackKey(game, InGameBack::outcomePanel,
                     {.name = "outcomePanel", .applies = [](Game& g) { return g.outComeGrp.group != nullptr; },
                      .press = closeOutcomePanel, .waitsForBlockers = false});
+    // The back key does nothing while a coach mark lights a panel.
+    registerBackKey(game, InGameBack::tutorialOverlay,
+                    {.name = "tutorialOverlay",
+                     .applies = [](Game& g) { return g.tutorialGrp != nullptr || g.tutorialGrp2 != nullptr; },
+                     .waitsForBlockers = false});
     registerBackKey(game, InGameBack::menuPopup, kMenuPopup);
     registerBackKey(game, InGameBack::itemPopup, kItemPopup);
     registerBackKey(game, InGameBack::fullScreenPage, kFullScreenPage);
@@ -126,11 +134,11 @@ void loadPages(Game& game) {
     registerShopLists(game);
     registerInventoryLists(game);
     registerJobBoards(game);
-    game.hooks.createListGrp = [](Game& g, const std::string& list, int gang) { createListGrp(g, list, gang); };
     registerInGame(game);
     registerParolePageBackKey(game);
     registerMainMenu(game);
     loadPlayerPages(game);
+    rollHooks(game).createStatsPage.install(createStatsPage);
 }
 
 void attachBackKey(Game& game) {

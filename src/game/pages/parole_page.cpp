@@ -10,7 +10,8 @@
 #include "game/pages/back_key.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/parole.h"
+#include "game/rules/logic/parole.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 
@@ -34,12 +35,12 @@ constexpr std::array<int, kParoleSteps> kCriterionMaximum = {4, 2, 2, 2, 3};
 
 std::vector<PageLine> pageLines(const Game& game, bool refused) {
     const Texts& texts = game.texts;
-    const SceneGrp& scene = game.sceneGrp;
+    const ParoleHearing hearing = game.sceneGrp.parole ? *game.sceneGrp.parole : ParoleHearing{};  // none: no scores
     const std::string dashes(kDashes, '-');
-    const int total = scene.parolePoints;
+    const int total = hearing.parolePoints;
     std::vector<PageLine> lines = {{texts.text("paroleResult", 1), kBlue}, {dashes}};
     for (int criterion = 1; criterion <= kParoleSteps; ++criterion) {
-        const int score = scene.parolePointArray.has(criterion) ? scene.parolePointArray[criterion] : 0;
+        const int score = hearing.parolePointArray.has(criterion) ? hearing.parolePointArray[criterion] : 0;
         lines.push_back({texts.text("paroleResult", criterion + 1) + ": " + std::to_string(score) + "/" +
                          std::to_string(kCriterionMaximum[static_cast<std::size_t>(criterion - 1)])});
     }

@@ -6,7 +6,7 @@ namespace game {
 
 class Game;
 
-// Opens the page on the hearing's scores (sceneGrp.parolePointArray and
+// Opens the page on the hearing's scores (sceneGrp.parole: parolePointArray and
 // parolePoints) into parolePageGrp; refused: with the warden's red decision.
 void createParolePage(Game& game, bool refused);
 

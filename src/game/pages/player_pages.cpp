@@ -16,7 +16,6 @@ void loadPlayerPages(Game& game) {
     setPrisonerInfoHooks(game);
     createTopBarAreas(game);
     registerCraftingList(game);
-    setTrainSkillsHooks(game);
 }
 
 }  // namespace game

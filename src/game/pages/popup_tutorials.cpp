@@ -1,8 +1,7 @@
 #include "game/pages/popup_tutorials.h"
 
-#include "game/actions/fight_tutorial.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/roll/coach_mark.h"
 
 namespace game {
@@ -15,14 +14,14 @@ constexpr int kFightStepWaiting = 2;
 
 void popupClosedTutorials(Game& game, int trainingStepWaiting) {
     auto& training = game.data.tutorialRoll;
-    if (game.hooks.tutorialGrpShown(game) && training == trainingStepWaiting) {
+    if (pagesHooks(game).tutorialGrpShown(game) && training == trainingStepWaiting) {
         training = trainingStepWaiting + 1;
-        game.hooks.createTutorialRoll_f(game);
+        pagesHooks(game).createTutorialRoll_f(game);
         return;
     }
     if (!game.tutorialGrp2) return;
     if (game.data.tutorialRoll2 == kFightStepWaiting) {
-        fightTutorialPopupClosed(game);
+        pagesHooks(game).fightTutorialPopupClosed(game);
         return;
     }
     removeTutorialGrp2(game);

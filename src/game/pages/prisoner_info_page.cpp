@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/icon_buttons.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
-#include "game/stage/char_figure.h"
+#include "game/roll/roll_hooks.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 
@@ -89,9 +92,10 @@ void createPrisonerInfoPage(Game& game, const CharFigure& figure) {
 }
 
 void setPrisonerInfoHooks(Game& game) {
-    game.hooks.createPrisonerInfoPage = [](Game& game) {
+    interfaceHooks(game).createPrisonerInfoPage.install([](Game& game) {
         if (const auto selected = game.sceneGrp.currentSelectedChar) createPrisonerInfoPage(game, *selected);
-    };
+    });
+    rollHooks(game).createPrisonerInfoPage.install(createPrisonerInfoPage);
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@ class CharFigure;
 
 void createPrisonerInfoPage(Game& game, const CharFigure& figure);
 
-// Fills hooks.createPrisonerInfoPage: the page of the selected character.
+// Installs the widget kit's createPrisonerInfoPage (the page of the selected
+// character) and the rolls' (the page of the figure whose roll shows).
 void setPrisonerInfoHooks(Game& game);
 
 }  // namespace game

@@ -7,13 +7,17 @@
 #include "game/core/contains.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/roll/roll_close.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/list_page.h"
-#include "game/rules/checks.h"
-#include "game/rules/job_board_rules.h"
-#include "game/rules/outcome_changes.h"
-#include "game/rules/quest_catalogue.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/job_board_rules.h"
+#include "game/rules/logic/outcome_changes.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/quest_catalogue.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/history_record.h"
 #include "game/shell/sounds.h"
 
@@ -105,7 +109,7 @@ bool milestonePanel(Game& game, const HandInPtr& handIn) {
     allowPetsAt(game, relation);
     createOutCome(game, "snitch");
     addOutComeText(game, game.texts.text("snitchInfo", kLastMilestoneTextEntry - *milestone), "blue");
-    game.hooks.startScreenEffect(game, "heart");
+    pagesHooks(game).startScreenEffect(game, "heart");
     const bool bunnyDue = !contains(game.data.pets, std::string(kBunny)) && *milestone > 1 && relation >= kBunnyAt;
     if (!bunnyDue) {
         addOutCome(game, "nothing", 0, true, followUp(handIn));
@@ -114,7 +118,7 @@ bool milestonePanel(Game& game, const HandInPtr& handIn) {
     addOutCome(game, "nothing", 0, true, [handIn](Game& g) {
         createOutCome(g, "pets");
         addOutComeText(g, g.texts.text("items", "petBunny1") + "\n" + g.texts.text("items", kBunny), "blue");
-        g.hooks.startScreenEffect(g, "heart");
+        pagesHooks(g).startScreenEffect(g, "heart");
         addOutCome(g, kBunny, 1, true, followUp(handIn));
     });
     return true;
@@ -163,7 +167,7 @@ void questRewardFollowUp(Game& game, const HandInPtr& handIn) {
         return;
     }
     if (promotionPanel(game, *handIn)) return;
-    game.hooks.deselectChar(game);
+    barHooks(game).deselectChar(game);
     game.sceneGrp.allCharClickable = true;
     showLocationRow(game);
 }
@@ -174,7 +178,7 @@ void completeQuest_f(Game& game, int whichQuest) {
     OneList<QuestEntry>& held = game.data.gangQuest;
     if (!held.has(whichQuest)) return;
     playSound(game, "mouseUp");
-    game.hooks.closeRollDiceGrp(game, false);
+    closeRollDiceGrp(game, {.noRestore = true});
     const QuestEntry quest = held[whichQuest];
     auto handIn = std::make_shared<HandIn>(HandIn{.questId = quest.whichQuest.value_or("")});
     createOutCome(game, "jobCompleted");
@@ -184,7 +188,7 @@ void completeQuest_f(Game& game, int whichQuest) {
     } else if (quest.category == "personal") {
         personalGoalCards(game);
     }
-    game.hooks.startScreenEffect(game, "heart");
+    pagesHooks(game).startScreenEffect(game, "heart");
     addOutCome(game, "nothing", 0, true, followUp(handIn));
     held.erase(whichQuest);
 }

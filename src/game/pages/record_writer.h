@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/core/one_list.h"
-#include "game/rules/roster.h"
+#include "game/rules/tables/roster.h"
 #include "game/shell/history.h"
 
 namespace game {

@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/interface/icon_buttons.h"
 #include "game/pages/list_page.h"
 #include "game/pages/list_rows.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/list_rules.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/list_rules.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "platform/line.h"
 
 namespace game {

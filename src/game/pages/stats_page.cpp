@@ -9,6 +9,7 @@
 #include "game/pages/item_slot_popup.h"
 #include "game/pages/page_parts.h"
 #include "game/pages/popup_tutorials.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

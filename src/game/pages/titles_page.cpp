@@ -7,7 +7,8 @@
 #include "game/interface/title_badge.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/roster_upkeep.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

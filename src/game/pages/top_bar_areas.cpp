@@ -4,10 +4,11 @@
 
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/pages/menu_page.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
+#include "game/pages/char_page.h"
 #include "platform/image.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"
@@ -31,7 +32,7 @@ bool onCharPageArea(Game& game, const platform::TouchEvent& event) {
     if (!ended(&event) || anyBlocker(game)) return true;
     if (!barHasButtons(game) && game.data.tutorial != kCharPageTutorial) return true;
     playSound(game, "mouseUp");
-    game.hooks.createCharPage(game, 1, "right");
+    createCharPage(game, 1, "right");
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
 #include "game/interface/button_pulse.h"
@@ -16,7 +16,9 @@
 #include "game/interface/top_bar.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/runtime.h"
 
@@ -234,7 +236,7 @@ void trainSkill_f(Game& game) {
     if (!popup || !popup->canTrain) return;
     auto& energy = game.data.stats[2];
     energy = std::max(0, energy - kLessonEnergy);
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     updateAllStatBars(game, true);
     popup->costText->text = energyLine(game);
     popup->costText->fill = kBlue;
@@ -270,10 +272,6 @@ void skillMastered(Game& game, const std::string& skill) {
     if (!contains(skills, skill)) skills.push_back(skill);
     updateQuestItems(game, "learnSkills", 1);
     if (CommandButton* icon = gridIcon(game, skill)) swapFrame(*icon);
-}
-
-void setTrainSkillsHooks(Game& game) {
-    game.hooks.createTrainSkillsPage = [](Game& game, const std::string&) { createTrainSkillsPage(game); };
 }
 
 }  // namespace game

@@ -50,7 +50,4 @@ void skillMastered(Game& game, const std::string& skill);
 // The open study popup, or null.
 StudyPopup* openStudyPopup(const Game& game);
 
-// Fills hooks.createTrainSkillsPage.
-void setTrainSkillsHooks(Game& game);
-
 }  // namespace game

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/roll/roll_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/stat_effects.h"
+#include "game/rules/tables/game_table.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ double addToRelation(Game& game, int n) {
     RelationBar& bar = *game.topRelationGrp.relationBar;
     const std::optional<std::string>& gang = game.sceneGrp.currentSelectedGang;
     const int gangNum = gang ? game.table.gangNumber(*gang) : 0;
-    if (gangNum == 0 || !game.data.gangRelation.has(gangNum)) return game.hooks.changeRelation(game, n, true);
+    if (gangNum == 0 || !game.data.gangRelation.has(gangNum)) return rollHooks(game).changeRelation(game, n, true);
     int& relation = game.data.gangRelation[gangNum];
     relation = std::clamp(relation + n, -kRelationLimit, kRelationLimit);
     return updateRelationBar(game, bar, relation, false);

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "game/roll/roll_panel.h"
+#include "game/rules/tables/texts.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/interface/touch_helpers.h"
 #include "game/roll/description_panel.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"

@@ -4,17 +4,18 @@
 
 #include "game/core/identifiers.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
 #include "game/roll/coach_mark.h"
 #include "game/roll/panel_situation.h"
-#include "game/rules/roll_bonus.h"
+#include "game/rules/logic/roll_bonus.h"
 #include "game/shell/sounds.h"
 #include "game/interface/head_photo.h"
+#include "game/roll/roll_hooks.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
@@ -183,7 +184,7 @@ bool onHelperTouch(Game& game, const BonusIcon& icon, platform::TouchEvent& even
     }
     if (game.btmNavGrp.buttonGrp.empty()) return true;
     playSound(game, "mouseUp");
-    game.hooks.createItemPage(game, std::string(kHelper), icon.tempWho, icon.isPlayer, icon.icon->alpha);
+    interfaceHooks(game).createItemPage(game, std::string(kHelper), icon.tempWho, icon.isPlayer, icon.icon->alpha);
     return true;
 }
 
@@ -289,13 +290,13 @@ void removeSidePanel(std::shared_ptr<DescriptionGrp>& slot) {
     slot.reset();
 }
 
-void setDescriptionHooks(Game& game) {
-    game.hooks.createDescriptionGrp = [](Game& g, const std::string& title, const std::string& text,
-                                         const std::string& colour) {
-        removeSidePanel(g.descriptionGrp);
-        g.descriptionGrp = createDescriptionGrp(g, {.titlePicture = title, .text = text, .colour = colour});
-    };
-    game.hooks.removeDescriptionGrp = [](Game& g) { removeSidePanel(g.descriptionGrp); };
+void removeDescriptionGrp(Game& game) { removeSidePanel(game.descriptionGrp); }
+
+void showDescription(Game& game, const std::string& titlePicture, const std::string& text, const std::string& colour) {
+    removeSidePanel(game.descriptionGrp);
+    game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = titlePicture, .text = text, .colour = colour});
 }
+
+void setDescriptionHooks(Game& game) { rollHooks(game).createDescriptionGrp.install(showDescription); }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/rules/roll_tables.h"
+#include "game/rules/tables/roll_tables.h"
 #include "game/roll/state.h"
 
 namespace platform { class Group; }
@@ -62,6 +62,11 @@ std::shared_ptr<DescriptionGrp> createDescriptionGrp(Game& game, const Descripti
 
 // Removes a side panel and empties its slot.
 void removeSidePanel(std::shared_ptr<DescriptionGrp>& slot);
+// Opens the description panel in the middle of the screen under a title
+// picture, its text tinted "red", "blue" or not, in place of the open one.
+void showDescription(Game& game, const std::string& titlePicture, const std::string& text, const std::string& colour);
+// Removes the open description panel, if any.
+void removeDescriptionGrp(Game& game);
 
 // Sets the panels' hooks for the layers below; once at load.
 void setDescriptionHooks(Game& game);

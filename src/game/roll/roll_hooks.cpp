@@ -1,8 +1,6 @@
 #include "game/roll/roll_hooks.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/pages/back_key.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_close.h"
 #include "game/roll/spin_box.h"
@@ -11,13 +9,9 @@ namespace game {
 
 void setRollHooks(Game& game) {
     setDescriptionHooks(game);
-    game.hooks.hideSpinBoxGrp = hideSpinBoxGrp;
-    game.hooks.closeRollDiceGrp = [](Game& g, bool restoreRow) { closeRollDiceGrp(g, {.noRestore = !restoreRow}); };
-    // The back key does nothing while a coach mark lights a panel.
-    registerBackKey(game, InGameBack::tutorialOverlay,
-                    {.name = "tutorialOverlay",
-                     .applies = [](Game& g) { return g.tutorialGrp != nullptr || g.tutorialGrp2 != nullptr; },
-                     .waitsForBlockers = false});
+    rollHooks(game).hideSpinBoxGrp.install(hideSpinBoxGrp);
+    rollHooks(game).closeRollDiceGrp.install(
+        [](Game& g, bool restoreRow) { closeRollDiceGrp(g, {.noRestore = !restoreRow}); });
 }
 
 }  // namespace game

@@ -5,22 +5,23 @@
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/roll/roll_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/interface/multi_line_text.h"
-#include "game/pages/prisoner_info_page.h"
-#include "game/rules/checks.h"
-#include "game/rules/roll_bonus.h"
-#include "game/rules/roll_target.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/roll_bonus.h"
+#include "game/rules/logic/roll_target.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/panel_situation.h"
 #include "game/roll/roll_panel_texts.h"
 #include "game/roll/spin_box.h"
 #include "game/shell/sounds.h"
 #include "game/interface/head_photo.h"
+#include "game/figure/char_figure.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 
@@ -95,7 +96,7 @@ bool onPanelTouch(Game& game, const platform::TouchEvent& event, const std::weak
         const auto figure = roller.lock();
         if (!figure || figure->isRemoved()) return true;
         playSound(game, "mouseUp");
-        createPrisonerInfoPage(game, *figure);
+        rollHooks(game).createPrisonerInfoPage(game, *figure);
     }
     return true;
 }
@@ -233,7 +234,7 @@ void fightTutorialHooks(Game& game, const std::string& turn) {
     if (turn == game.texts.text("rollDice", "oppTurn") && step && *step >= 1 && *step <= kLastFightTutorialStep)
         step.reset();
     else if (turn == game.texts.text("rollDice", "playerTurn") && step == kLastFightTutorialStep)
-        game.hooks.createTutorialRoll_f2(game);
+        rollHooks(game).createTutorialRoll_f2(game);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/rules/roll_target.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/roll_target.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 

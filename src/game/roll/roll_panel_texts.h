@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/rules/roll_situation.h"
+#include "game/rules/logic/roll_situation.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 
 #include "game/bar/action_bar.h"
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/pages/stats_page.h"
+#include "game/roll/roll_hooks.h"
 #include "game/roll/bar_count.h"
 #include "game/roll/panel_situation.h"
-#include "game/rules/roll_model.h"
+#include "game/rules/logic/roll_model.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
@@ -54,7 +54,7 @@ std::shared_ptr<platform::Image> picture(platform::Group& parent, const std::str
 bool onReelTouch(Game& game, const ReelFrame& frame, const platform::TouchEvent& event) {
     if (event.phase == platform::TouchPhase::ended && !game.btmNavGrp.buttonGrp.empty() && game.spinBoxGrp) {
         playSound(game, "mouseUp");
-        createStatsPage(game, frame.myStat, frame.currentMin, frame.currentMax, game.spinBoxGrp->isPlayer);
+        rollHooks(game).createStatsPage(game, frame.myStat, frame.currentMin, frame.currentMax, game.spinBoxGrp->isPlayer);
     }
     return true;
 }
@@ -138,7 +138,7 @@ void spinEnterFrame(Game& game, const std::shared_ptr<SpinBoxGrp>& box) {
     }
     if (box->counterAll > box->numOfRolles) {
         endSpin(game, *box);
-        game.hooks.resolveRoll(game);
+        rollHooks(game).resolveRoll(game);
     }
 }
 

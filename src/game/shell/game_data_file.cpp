@@ -1,7 +1,7 @@
 #include "game/shell/game_data_file.h"
 
 #include "game/game.h"
-#include "game/rules/game_data_check.h"
+#include "game/rules/records/game_data_check.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
 #include "platform/log.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "game/rules/game_data.h"
+#include "game/rules/records/game_data.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "platform/audio.h"
 

@@ -4,9 +4,12 @@
 
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/day_rollover.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "game/stage/daily_announcements.h"
 #include "game/stage/walking.h"
 
@@ -77,6 +80,6 @@ void arrivalRules(Game& game) {
     if (announcementsDue(game)) playDailyAnnouncements(game);
 }
 
-void setArrivalRulesHook(Game& game) { game.hooks.arrivalRules = arrivalRules; }
+void setArrivalRulesHook(Game& game) { stageHooks(game).arrivalRules.install(arrivalRules); }
 
 }  // namespace game

@@ -9,7 +9,7 @@ class Game;
 
 void arrivalRules(Game& game);
 
-// Sets game.hooks.arrivalRules; once at load.
+// Installs the stage's arrivalRules; once at load.
 void setArrivalRulesHook(Game& game);
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #include "game/stage/body_dress.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/figure_kit.h"
+#include "game/figure/char_figure.h"
 #include "platform/image.h"
 
 namespace game {
@@ -26,7 +27,7 @@ CharFigurePtr placeMainCharDressed(Game& game, double x, double y, void (*dress)
     if (!player) return player;
     dress(*player);
     game.sceneGrp.mainChar = player;
-    game.hooks.createSelectMarker(game, *player, "b");
+    createSelectMarker(game, *player, "b");
     return player;
 }
 

@@ -1,18 +1,23 @@
 #include "game/stage/change_scene.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
+#include "game/bar/bar_hooks.h"
+#include "game/interface/speech_bubble.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/char_leave.h"
+#include "game/stage/location.h"
 #include "game/stage/schedule.h"
+#include "game/roll/roll_hooks.h"
 
 namespace game {
 
 void changeScene_f(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     if (!scene.checkChangeScene) return;
-    game.hooks.closeDialogue(game);
-    game.hooks.closeRollDiceGrp(game, false);
-    game.hooks.clearActionButtons(game);
+    closeDialogue(game, true);
+    rollHooks(game).closeRollDiceGrp(game, false);
+    clearActionButtons(game);
     scene.changeSceneNow = true;
     scene.allCharClickable = false;
     const CharFigurePtr player = scene.mainChar;
@@ -25,7 +30,9 @@ void changeScene_f(Game& game) {
 }
 
 void setChangeSceneHooks(Game& game) {
-    game.hooks.changeScene_f = [](Game& g) { changeScene_f(g); };
+    barHooks(game).changeScene_f.install([](Game& g) { changeScene_f(g); });
+    barHooks(game).createLocation.install([](Game& g, const std::string& location) { createLocation(g, location); });
+    barHooks(game).goToScheduledLocation.install([](Game& g) { goToScheduledLocation(g); });
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ class Game;
 // Does nothing unless a change is due (sceneGrp.checkChangeScene).
 void changeScene_f(Game& game);
 
-// Fills game.hooks.changeScene_f.
+// Installs the bar's changeScene_f.
 void setChangeSceneHooks(Game& game);
 
 }  // namespace game

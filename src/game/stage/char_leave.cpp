@@ -2,7 +2,8 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/walking.h"
 
 namespace game {
@@ -35,8 +36,8 @@ void charLeave(Game& game, CharFigure& f, std::optional<std::string> finishActio
     cancelCharTransitions(game, f);
     f.actionCountChange = kNeverIdle;
     const SceneGrp& scene = game.sceneGrp;
-    if (scene.whichScene == scenes::kToilet && !scene.isWork && game.hooks.walkOutOfScene(game, f)) return;
-    if (scene.whichScene == scenes::kKitchen && scene.lunchTime && game.hooks.leaveKitchen(game, f)) return;
+    if (scene.whichScene == scenes::kToilet && !scene.isWork && stageHooks(game).walkOutOfScene(game, f)) return;
+    if (scene.whichScene == scenes::kKitchen && scene.lunchTime && stageHooks(game).leaveKitchen(game, f)) return;
     f.walkFinishAction = finishAction.value_or("killMe");
     f.destinationArray = exitPath(game, f);
     f.cannotClick = true;

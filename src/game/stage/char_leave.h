@@ -1,10 +1,11 @@
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_point.h"
 #pragma once
 // A figure walks out of the current scene along the scene's exit path.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
+#include "game/rules/tables/game_table.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The look of a figure: which outfit an inmate wears, the body kind drawn,
 // and the seven pictures in their layering.
 #include <string>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

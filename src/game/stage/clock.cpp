@@ -4,10 +4,11 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/day_rollover.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/texts.h"
+#include "game/pages/pages_hooks.h"
+#include "game/rules/logic/day_rollover.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "platform/text.h"
 
 namespace game {
@@ -107,7 +108,7 @@ void updateClock(Game& game, int hours) {
 }
 
 void setClockHooks(Game& game) {
-    game.hooks.updateClock = [](Game& g, int hours) { updateClock(g, hours); };
+    pagesHooks(game).updateClock.install([](Game& g, int hours) { updateClock(g, hours); });
 }
 
 }  // namespace game

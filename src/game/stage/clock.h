@@ -19,7 +19,7 @@ void updateClock(Game& game, int hours);
 // The clock's twelve-hour text: 0 gives "12:00 AM", 19 "7:00 PM".
 std::string clockText(int hour);
 
-// Fills game.hooks.updateClock.
+// Installs the pages' updateClock.
 void setClockHooks(Game& game);
 
 }  // namespace game

@@ -1,14 +1,20 @@
 #include "game/core/contains.h"
+#include "game/figure/char_figure.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 
 #include <algorithm>
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/shell/sounds.h"
 #include "game/stage/char_look.h"
 #include "game/stage/walking.h"
+#include "game/roll/roll_hooks.h"
 #include "platform/input.h"
 
 namespace game {
@@ -150,24 +156,24 @@ void tapChar(Game& game, CharFigure& figure) {
     const bool selectable = !figure.cannotClick && figure.walkFinishAction != "killMe" &&
                             scene.currentSelectedChar.get() != &figure;
     if (!selectable) {
-        game.hooks.deselectChar(game);
-        game.hooks.hideSpinBoxGrp(game);
-        game.hooks.showActionButtons(game, nullptr);
+        barHooks(game).deselectChar(game);
+        rollHooks(game).hideSpinBoxGrp(game);
+        barHooks(game).showActionButtons(game, nullptr);
         return;
     }
     if (scene.docChar.get() == &figure) playSound(game, "ppl_doc");
     else playVoiceClip(game);
-    game.hooks.deselectChar(game);
-    if (!figure.isPlayer) game.hooks.createSelectMarker(game, figure, "y");
+    barHooks(game).deselectChar(game);
+    if (!figure.isPlayer) pagesHooks(game).createSelectMarker(game, figure, "y");
     if (const CharFigurePtr& kept = scene.currentSelectedChar; kept && !kept->isPlayer) {
         if (kept->selectMe) kept->selectMe->removeSelf();
         if (kept->selectMe2) kept->selectMe2->removeSelf();
     }
     scene.currentSelectedChar = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
-    if (!figure.isPlayer) game.hooks.showTopRelationGrp(game, figure);
-    game.hooks.hideSpinBoxGrp(game);
-    if (figure.charSkillArray_t) game.hooks.showActionNotice(game, *figure.charSkillArray_t);
-    else game.hooks.showActionButtons(game, &figure);
+    if (!figure.isPlayer) barHooks(game).showTopRelationGrp(game, figure);
+    rollHooks(game).hideSpinBoxGrp(game);
+    if (figure.charSkillArray_t) barHooks(game).showActionNotice(game, *figure.charSkillArray_t);
+    else barHooks(game).showActionButtons(game, &figure);
 }
 
 }  // namespace game

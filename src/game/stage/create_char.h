@@ -1,3 +1,4 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // Building a character figure: identity from the roster or the running game,
 // outfits, the seven pictures in their layering, motion start values and the
@@ -5,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -4,7 +4,8 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/lunch_hall.h"
 #include "game/stage/shower_queue.h"
 
@@ -23,15 +24,17 @@ bool onStage(const CharFigurePtr& f) { return f && f->parent() && !f->isRemoved(
 
 void runWater(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    for (std::size_t i = 0; i < scene.showerArray.size(); ++i) {
-        ShowerHead& head = scene.showerArray[i];
+    if (!scene.shower) return;
+    ShowerScene& shower = *scene.shower;
+    for (std::size_t i = 0; i < shower.showerArray.size(); ++i) {
+        ShowerHead& head = shower.showerArray[i];
         if (++head.count2 >= kWaterFrames && head.water.size() == kLastWater - kFirstWater + 1) {
             head.count2 = 0;
             head.water[static_cast<std::size_t>(head.count - kFirstWater)]->isVisible = false;
             head.count = head.count == kLastWater ? kFirstWater : head.count + 1;
             head.water[static_cast<std::size_t>(head.count - kFirstWater)]->isVisible = true;
-            if (i < scene.showerArray2.size())
-                scene.showerArray2[i]->xScale = scene.showerArray2[i]->yScale = 1.15 - game.random.random(1, 30) * 0.01;
+            if (i < shower.showerArray2.size())
+                shower.showerArray2[i]->xScale = shower.showerArray2[i]->yScale = 1.15 - game.random.random(1, 30) * 0.01;
         }
         head.group->toFront();
     }
@@ -50,11 +53,12 @@ void sortUnsortedChars(Game& game) {
 void sortKitchenChars(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     sortUnsortedChars(game);
-    for (std::size_t row = 0; row < scene.kitchenSets.size() && row < scene.sortCharArray.size(); ++row) {
-        for (const CharFigurePtr& f : scene.sortCharArray[row])
-            if (onStage(f) && !f->doNotSort) f->toFront();
-        scene.kitchenSets[row].group->toFront();
-    }
+    if (const LunchScene* lunch = scene.lunch.get())
+        for (std::size_t row = 0; row < lunch->kitchenSets.size() && row < lunch->sortCharArray.size(); ++row) {
+            for (const CharFigurePtr& f : lunch->sortCharArray[row])
+                if (onStage(f) && !f->doNotSort) f->toFront();
+            lunch->kitchenSets[row].group->toFront();
+        }
     if (onStage(scene.guardChar)) scene.guardChar->toFront();
 }
 
@@ -71,7 +75,8 @@ void updateCrowdPlaces(Game& game) {
 }
 
 void breatheTableGlows(Game& game) {
-    for (KitchenSet& set : game.sceneGrp.kitchenSets)
+    if (!game.sceneGrp.lunch) return;
+    for (KitchenSet& set : game.sceneGrp.lunch->kitchenSets)
         for (std::size_t side = 0; side < set.tableGlowArray.size(); ++side) {
             const auto& glow = set.tableGlowArray[side];
             if (!glow || !glow->isVisible) continue;
@@ -82,23 +87,28 @@ void breatheTableGlows(Game& game) {
         }
 }
 
+bool showerExit(Game& game, CharFigure& figure) {
+    if (!game.sceneGrp.showerTime) return false;
+    walkOutOfScene(game, figure);
+    return true;
+}
+
+bool lunchExit(Game& game, CharFigure& figure) {
+    if (!game.sceneGrp.lunchTime) return false;
+    leaveKitchen(game, figure);
+    return true;
+}
+
+void walkFinishArrival(Game& game, CharFigure& figure, const std::string& action) {
+    if (action == "toilet_shower") arriveAtShower(game, figure);
+    else if (action == "kitchen_sit") arriveAtSeat(game, figure);
+    else if (action == "kitchen_BackDown") arriveFromBackDown(game, figure);
+}
+
 void setCrowdHooks(Game& game) {
-    game.hooks.walkOutOfScene = [](Game& g, CharFigure& f) {
-        if (!g.sceneGrp.showerTime) return false;
-        walkOutOfScene(g, f);
-        return true;
-    };
-    game.hooks.leaveKitchen = [](Game& g, CharFigure& f) {
-        if (!g.sceneGrp.lunchTime) return false;
-        leaveKitchen(g, f);
-        return true;
-    };
-    game.hooks.walkFinishArrival = [](Game& g, CharFigure& f, const std::string& action) {
-        if (action == "toilet_shower") arriveAtShower(g, f);
-        else if (action == "kitchen_sit") arriveAtSeat(g, f);
-        else if (action == "kitchen_BackDown") arriveFromBackDown(g, f);
-    };
-    game.hooks.startLunch = startLunch;
+    stageHooks(game).walkOutOfScene.install(showerExit);
+    stageHooks(game).leaveKitchen.install(lunchExit);
+    stageHooks(game).startLunch.install(startLunch);
 }
 
 }  // namespace game

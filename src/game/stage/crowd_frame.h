@@ -1,8 +1,11 @@
 #pragma once
 // The per-frame duties of the shower room and the lunch hall, their depth
-// order, and the hooks through which the lower layers reach them.
+// order, the choreographed exits and arrivals, and their hooks.
+#include <string>
+
 namespace game {
 
+class CharFigure;
 class Game;
 
 // The figures marked doNotSort come to the front in ascending y (equal y
@@ -20,7 +23,15 @@ void updateCrowdPlaces(Game& game);
 // The visible table glows breathe between 0.97 and 1.03.
 void breatheTableGlows(Game& game);
 
-// Sets walkOutOfScene, leaveKitchen, walkFinishArrival and startLunch; once at load.
+// The choreographed exits: of the shower room at shower time, of the lunch
+// hall at lunch; false (nothing done) at other times.
+bool showerExit(Game& game, CharFigure& figure);
+bool lunchExit(Game& game, CharFigure& figure);
+
+// The arrival actions "toilet_shower", "kitchen_sit" and "kitchen_BackDown" at the end of a walk.
+void walkFinishArrival(Game& game, CharFigure& figure, const std::string& action);
+
+// Installs walkOutOfScene, leaveKitchen and startLunch; once at load.
 void setCrowdHooks(Game& game);
 
 }  // namespace game

@@ -10,11 +10,12 @@
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/screen_effect.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
-#include "game/rules/titles.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/titles.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/freedom_ending.h"
 #include "game/stage/location.h"
@@ -84,7 +85,7 @@ void newJokes(Game& game) {
 
 void newNickName(Game& game, const std::string& title) {
     createOutCome(game, "newNickName");
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
     addOutComeTitle(game, title);
     addOutCome(game, "nothing", 0, true, pressContinue);
 }

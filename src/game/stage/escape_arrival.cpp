@@ -1,7 +1,8 @@
 #include "game/stage/escape_arrival.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 
@@ -42,7 +43,7 @@ void walkInEscapers(Game& game, EscaptistOptions options) {
     scene.allCharClickable = false;
     game.dispatch.eventLock = true;
     scene.barSettled = true;
-    game.hooks.createEscaptist(game, options);
+    stageHooks(game).createEscaptist(game, options);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/hooks.h"
+#include "game/stage/escaptist_options.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/stage/escape_step.h"
 
 #include "game/game.h"
+#include "game/rules/tables/game_table.h"
 
 namespace game {
 

@@ -1,11 +1,16 @@
 #include "game/stage/figure_kit.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/interface/interface_hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/interface/emote_faces.h"
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
-#include "game/stage/char_figure.h"
+#include "game/rules/tables/game_table.h"
+#include "game/stage/figure_speaker.h"
 
 namespace game {
 
@@ -87,27 +92,31 @@ void deselectChar(Game& game) {
     hideTopRelationGrp(game);
 }
 
+void showTopRelationGrp(Game& game, const CharFigure& figure) { showTopRelationGrp(game, subjectOf(figure)); }
+
 void setFigureKitHooks(Game& game) {
-    Hooks& hooks = game.hooks;
-    hooks.deselectChar = deselectChar;
-    hooks.createSelectMarker = [](Game& g, CharFigure& figure, const std::string& colour) {
+    barHooks(game).deselectChar.install(deselectChar);
+    pagesHooks(game).createSelectMarker.install([](Game& g, CharFigure& figure, const std::string& colour) {
         createSelectMarker(g, figure, colour);
+    });
+    barHooks(game).showTopRelationGrp.install([](Game& g, CharFigure& figure) { showTopRelationGrp(g, figure); });
+    const auto figureSays = [](Game& g, CharFigure& figure, const std::string& text, const DialogueOptions& options) {
+        createDialogue(g, text, figureSpeaker(figure), options);
     };
-    hooks.showTopRelationGrp = [](Game& g, CharFigure& figure) { showTopRelationGrp(g, subjectOf(figure)); };
-    hooks.hideTopRelationGrp = hideTopRelationGrp;
-    hooks.closeDialogue = [](Game& g) { closeDialogue(g, true); };
-    hooks.removeAllFaces = removeAllFaces;
-    hooks.createDialogueFace = [](Game& g, CharFigure& figure, const std::string& face) {
+    barHooks(game).figureSays.install(figureSays);
+    pagesHooks(game).figureSays.install(figureSays);
+    stageHooks(game).removeAllFaces.install(removeAllFaces);
+    stageHooks(game).createDialogueFace.install([](Game& g, CharFigure& figure, const std::string& face) {
         createDialogueFace(g, figure, face);
-    };
-    hooks.updatePlayerFigureStat = [](Game& g, const std::string& stat, int value) {
+    });
+    interfaceHooks(game).updatePlayerFigureStat.install([](Game& g, const std::string& stat, int value) {
         if (!g.sceneGrp.mainChar) return;
         CharFigure& player = *g.sceneGrp.mainChar;
         if (stat == "str") player.str = value;
         if (stat == "agi") player.agi = value;
         if (stat == "int") player.intel = value;
         if (stat == "cha") player.cha = value;
-    };
+    });
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ void animateSelectMarkers(Game& game);
 // Shows the top relation panel for the contact, or without one for the
 // selected character or the selected gang; nothing when none is selected.
 void showTopRelationGrp(Game& game, const std::optional<std::string>& outsider = std::nullopt);
+// Shows the top relation panel for a figure.
+void showTopRelationGrp(Game& game, const CharFigure& figure);
 
 // Ends the selection: the marker goes (not the player's), the character's
 // own line closes and the top relation panel slides away; a locked

@@ -1,7 +1,8 @@
 #pragma once
 // A character figure as the speaker of a line.
+#include "game/figure/char_figure.h"
+#include "game/figure/figure_ptrs.h"
 #include "game/interface/speech_bubble.h"
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -1,16 +1,17 @@
 #include "game/stage/freedom_ending.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/screen_effect.h"
 #include "game/pages/ending.h"
-#include "game/rules/ending_titles.h"
+#include "game/rules/logic/ending_titles.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 
 namespace game {
 
 void walkOutFree(Game& game, const FreedomEnding& ending) {
     changeMusic(game, "music_ending");
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
     endGame(game, {.headline = ending.headline,
                    .text = game.texts.text("endGame", ending.text),
                    .textColour = "blue",

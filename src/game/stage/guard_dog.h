@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/figure/figure_ptrs.h"
 #include "platform/image.h"
 #include "platform/node.h"
 
@@ -17,7 +18,5 @@ public:
     std::shared_ptr<platform::Image> dogHead;
     std::shared_ptr<platform::Image> dogHead2;
 };
-
-using GuardDogPtr = std::shared_ptr<GuardDog>;
 
 }  // namespace game

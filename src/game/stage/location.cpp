@@ -1,11 +1,13 @@
 #include "game/stage/location.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
+#include "game/roll/roll_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -32,12 +34,12 @@ struct OldScene {
 OldScene tearDown(Game& game) {
     SceneGrp& old = game.sceneGrp;
     if (!old.layer) return {};
-    if (old.signBoardFix) game.runtime.frameListeners().remove(old.signBoardFix);
+    if (old.menu && old.menu->signBoardFix) game.runtime.frameListeners().remove(old.menu->signBoardFix);
     removeDialogue(game);
-    game.hooks.deselectChar(game);
-    game.hooks.hideSpinBoxGrp(game);
+    barHooks(game).deselectChar(game);
+    rollHooks(game).hideSpinBoxGrp(game);
     const auto blocker = createBlocker(game, "noColor", kSceneFadeBlocker);
-    game.hooks.removeAllFaces(game);
+    stageHooks(game).removeAllFaces(game);
     for (const CharFigurePtr& figure : old.allCharArray) cancelCharTransitions(game, *figure);
     return {old.layer, blocker};
 }
@@ -79,8 +81,8 @@ void createLocation(Game& game, const std::string& id, bool isWork) {
     if (const LocationBuilder* build = locationTable().find(id)) (*build)(game);
     showWhenPicturesReady(game, std::move(old));
     if (id == "mainMenu") return;
-    game.hooks.arrivalRules(game);
-    if (!game.sceneGrp.barSettled) game.hooks.showActionButtons(game, nullptr);
+    stageHooks(game).arrivalRules(game);
+    if (!game.sceneGrp.barSettled) barHooks(game).showActionButtons(game, nullptr);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/stage/location_helpers.h"
 
 #include "game/core/contains.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/figure_kit.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 
@@ -34,7 +36,7 @@ std::shared_ptr<platform::Image> makePicture(const std::string& name, double wid
 CharFigurePtr placeMainChar(Game& game, CharPlacement placement) {
     CharFigurePtr player = createChar(game, CharWho::player(), std::move(placement));
     game.sceneGrp.mainChar = player;
-    if (player) game.hooks.createSelectMarker(game, *player, "b");
+    if (player) createSelectMarker(game, *player, "b");
     return player;
 }
 

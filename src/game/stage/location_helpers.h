@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/one_list.h"
 #include "game/stage/create_char.h"
 #include "platform/image.h"
 

@@ -5,9 +5,13 @@
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
 #include "game/core/shuffle.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
+#include "game/stage/clock.h"
 #include "game/interface/outcome_panel.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/schedule.h"
@@ -64,15 +68,15 @@ std::optional<Seating> chooseSeat(Game& game, std::optional<int> row, std::optio
     for (int tries = 1; tries <= kTriesApart; ++tries) {
         const int r = row.value_or(game.random.random(1, kKitchenRows));
         const int s = side.value_or(game.random.random(1, 2));
-        if (const auto seat = findFreeSeat(game, scene.sortCharArray[at(r)], s, true, gang)) return Seating{r, s, *seat};
+        if (const auto seat = findFreeSeat(game, scene.lunch->sortCharArray[at(r)], s, true, gang)) return Seating{r, s, *seat};
     }
     std::vector<std::pair<int, int>> open;
     for (int r = 1; r <= kKitchenRows; ++r)
         for (int s = 1; s <= 2; ++s)
-            if ((!row || *row == r) && (!side || *side == s) && hasFreeSeat(scene.sortCharArray[at(r)], s)) open.push_back({r, s});
+            if ((!row || *row == r) && (!side || *side == s) && hasFreeSeat(scene.lunch->sortCharArray[at(r)], s)) open.push_back({r, s});
     if (open.empty()) return std::nullopt;
     const auto [r, s] = pick(game.random, open);
-    return Seating{r, s, *findFreeSeat(game, scene.sortCharArray[at(r)], s, false, gang)};
+    return Seating{r, s, *findFreeSeat(game, scene.lunch->sortCharArray[at(r)], s, false, gang)};
 }
 
 void showHolder(FoodHolder& holder) {
@@ -82,7 +86,7 @@ void showHolder(FoodHolder& holder) {
 }
 
 void stepFoodLineForward(Game& game) {
-    for (const CharFigurePtr& f : game.sceneGrp.foodLine) {
+    for (const CharFigurePtr& f : game.sceneGrp.lunch->foodLine) {
         f->shortWalk = true;
         f->destinationArray = {{f->x + kLineStep, f->y}};
         f->walkTimer = getWalkTime(game, 0, kLineStep, f->doubleSpd, f->tripleSpd);
@@ -94,9 +98,9 @@ void stepFoodLineForward(Game& game) {
 
 void walkToSeat(Game& game, CharFigure& f, const Seating& seating, double x) {
     SceneGrp& scene = game.sceneGrp;
-    const double rowY = scene.kitchenTablePosY[at(seating.row)];
+    const double rowY = scene.lunch->kitchenTablePosY[at(seating.row)];
     f.destinationArray = {{kLineAisleX, f.y}, {kLineAisleX, rowY}, {x, rowY}};
-    f.myFoodOnTable = scene.kitchenSets[at(seating.row)].foodArray[at(seating.seat)];
+    f.myFoodOnTable = scene.lunch->kitchenSets[at(seating.row)].foodArray[at(seating.seat)];
     f.kitchen_walkin = true;
     f.walkFinishAction = "kitchen_sit";
     walkToDestination(game, f, true);
@@ -109,7 +113,7 @@ void walkToSeat(Game& game, CharFigure& f, const Seating& seating, double x) {
 
 // Leaves the food line: its head (the walker) goes, the rest step up.
 void leaveFoodLine(Game& game, CharFigure& f) {
-    auto& line = game.sceneGrp.foodLine;
+    auto& line = game.sceneGrp.lunch->foodLine;
     std::erase_if(line, [&](const CharFigurePtr& c) { return c.get() == &f; });
     stepFoodLineForward(game);
 }
@@ -164,13 +168,13 @@ void openGangTable(Game& game, const CharFigurePtr& holder, const ButtonRow& row
     scene.currentEvent = "gangTable";
     scene.gangTableChar = holder;
     sayLine(game, line, *holder, {.colour = "red", .icon = icon});
-    game.hooks.showActionButtons(game, nullptr);
+    showLocationRow(game);
 }
 
 // The player's side is complete: who holds it decides what follows.
 void settlePlayerTable(Game& game, CharFigure& player) {
-    SceneGrp& scene = game.sceneGrp;
-    Claim claim = claimOf(scene.sortCharArray[at(scene.playertable.row)], scene.playertable.offset);
+    const LunchScene& lunch = *game.sceneGrp.lunch;
+    Claim claim = claimOf(lunch.sortCharArray[at(lunch.playertable.row)], lunch.playertable.offset);
     player.SameTableCharsArray = claim.mates;
     if (player.offTableGlow) player.offTableGlow->isVisible = false;
     player.offTableGlow.reset();
@@ -211,6 +215,7 @@ std::optional<int> findFreeSeat(Game& game, const SeatRow& seats, int side, bool
 
 bool sitAtKitchenTable(Game& game, CharFigure* figure, int prisoner, std::optional<int> row, std::optional<int> side) {
     SceneGrp& scene = game.sceneGrp;
+    if (!scene.lunch) return false;
     const std::string gang = prisoner > 0 ? game.roster.prisoner(prisoner).charInfos.gang : figure ? figure->gang : "";
     const std::optional<Seating> seating = chooseSeat(game, row, side, gang);
     if (!seating) {
@@ -218,11 +223,11 @@ bool sitAtKitchenTable(Game& game, CharFigure* figure, int prisoner, std::option
         return false;
     }
     const double x = seatX(game, seating->seat);
-    CharFigurePtr& seat = scene.sortCharArray[at(seating->row)][at(seating->seat)];
-    const std::shared_ptr<FoodHolder>& holder = scene.kitchenSets[at(seating->row)].foodArray[at(seating->seat)];
+    CharFigurePtr& seat = scene.lunch->sortCharArray[at(seating->row)][at(seating->seat)];
+    const std::shared_ptr<FoodHolder>& holder = scene.lunch->kitchenSets[at(seating->row)].foodArray[at(seating->seat)];
     if (prisoner > 0) {
         const CharFigurePtr diner =
-            createChar(game, CharWho::inmate(prisoner), {.x = x, .y = scene.kitchenTablePosY[at(seating->row)]});
+            createChar(game, CharWho::inmate(prisoner), {.x = x, .y = scene.lunch->kitchenTablePosY[at(seating->row)]});
         if (!diner) return false;
         seat = diner;
         showHolder(*holder);
@@ -249,14 +254,15 @@ void arriveAtSeat(Game& game, CharFigure& f) {
     }
     f.kitchen_walkin = false;
     const CharFigurePtr player = scene.mainChar;
-    if (!player || !player->offTableGlow || scene.playertable.row == 0) return;
-    if (!sideComplete(scene.sortCharArray[at(scene.playertable.row)], scene.playertable.offset)) return;
+    if (!player || !player->offTableGlow || !scene.lunch || scene.lunch->playertable.row == 0) return;
+    const LunchScene& lunch = *scene.lunch;
+    if (!sideComplete(lunch.sortCharArray[at(lunch.playertable.row)], lunch.playertable.offset)) return;
     settlePlayerTable(game, *player);
 }
 
 void arriveFromBackDown(Game& game, CharFigure& f) {
     if (!f.isPlayer) return;
-    const bool lunchTaken = std::exchange(game.sceneGrp.tableFightLost, false);
+    const bool lunchTaken = game.sceneGrp.lunch && std::exchange(game.sceneGrp.lunch->tableFightLost, false);
     createOutCome(game, "noFood");
     if (!lunchTaken) {
         addOutCome(game, "food", -1);
@@ -278,7 +284,7 @@ void startLunch(Game& game) {
             if (!mate->phantom) mate->charSkillArray = kMateRow.vector();
     scene.charSkillArray = kDinerRow;
     scene.allCharClickable = true;
-    game.hooks.showActionButtons(game, nullptr);
+    showLocationRow(game);
     if (!game.data.tutorialLunch) {
         playOneTimeHelp(game, "tutorialLunch");
         game.data.tutorialLunch = 1;
@@ -294,21 +300,21 @@ void leaveKitchen(Game& game, CharFigure& f) {
     walkToDestination(game, f, true);
     f.cannotClick = true;
     if (!f.isPlayer || backingDown) return;
-    game.hooks.clearActionButtons(game);
-    game.hooks.showActionNotice(game, game.texts.text("notice", "goBack"));
-    if (!game.sceneGrp.checkChangeScene) game.hooks.updateClock(game, 1);  // at the time-up it has passed
+    clearActionButtons(game);
+    showActionNotice(game, game.texts.text("notice", "goBack"));
+    if (!game.sceneGrp.checkChangeScene) updateClock(game, 1);  // at the time-up it has passed
     f.walkFinishAction = "changeScene";
 }
 
 void updateKitchenTimer(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    if (!scene.kitchenTimerOn || !lunchHall(game)) return;
-    if (scene.foodLine.empty()) {
-        scene.kitchenTimerOn = false;
+    if (!scene.lunch || !scene.lunch->kitchenTimerOn || !lunchHall(game)) return;
+    if (scene.lunch->foodLine.empty()) {
+        scene.lunch->kitchenTimerOn = false;
         return;
     }
-    if (++scene.kitchenTimer % kTimerFrames != 0) return;
-    const CharFigurePtr head = scene.foodLine.back();
+    if (++scene.lunch->kitchenTimer % kTimerFrames != 0) return;
+    const CharFigurePtr head = scene.lunch->foodLine.back();
     head->doubleSpd = true;
     sitAtKitchenTable(game, head.get(), 0);
 }

@@ -1,3 +1,4 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The lunch hall at lunch: the diners' seats, the food line walking to the
 // tables, the claim on the player's table side, the lunch actions, backing
@@ -5,7 +6,6 @@
 #include <array>
 #include <optional>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -1,10 +1,12 @@
+#include "game/core/button_row.h"
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_point.h"
 #pragma once
 // The main menu: the road where six staff members walk in holding sign
 // boards, its header with the language button, and the lines its guards say.
 // The location itself is "mainMenu" (stage/locations/main_menu.cpp).
 #include <string>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

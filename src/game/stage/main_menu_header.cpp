@@ -1,12 +1,17 @@
 // The main menu's header, its guards' lines and the hooks that reach the menu.
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
+#include "game/interface/speech_bubble.h"
+#include "game/interface/top_relation_panel.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/button_pulse.h"
 #include "game/interface/touch_helpers.h"
 #include "game/pages/language_page.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"
+#include "game/roll/roll_close.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 
@@ -104,14 +109,14 @@ void menuGuardSays(Game& game, int position, const std::string& text, const std:
 }
 
 void setMainMenuHooks(Game& game) {
-    game.hooks.menuGuardSays = menuGuardSays;
-    game.hooks.returnToMainMenu = [](Game& g) {
-        g.hooks.closeDialogue(g);
-        g.hooks.clearActionButtons(g);
-        g.hooks.hideTopRelationGrp(g);
-        g.hooks.closeRollDiceGrp(g, false);
+    pagesHooks(game).menuGuardSays.install(menuGuardSays);
+    pagesHooks(game).returnToMainMenu.install([](Game& g) {
+        closeDialogue(g, true);
+        clearActionButtons(g);
+        hideTopRelationGrp(g);
+        closeRollDiceGrp(g, {.noRestore = true});
         createLocation(g, "mainMenu");
-    };
+    });
 }
 
 }  // namespace game

@@ -8,18 +8,20 @@
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/speech_bubble.h"
 #include "game/pages/final_page.h"
 #include "game/pages/menu_prisoner_page.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/main_menu_rules.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/main_menu_rules.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/main_menu.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
+#include "game/stage/figure_kit.h"
 #include "platform/input.h"
 #include "platform/runtime.h"
 
@@ -94,21 +96,21 @@ void sendOffGuards(Game& game) {
         walkOff(game, *guard, -kRoadWidth, 0);
     }
     scene.guardCharArray.clear();
-    if (scene.signBoardFix) game.runtime.frameListeners().remove(scene.signBoardFix);
-    scene.signBoardFix = {};
+    if (scene.menu->signBoardFix) game.runtime.frameListeners().remove(scene.menu->signBoardFix);
+    scene.menu->signBoardFix = {};
 }
 
 void sendOffPage(Game& game, const std::string& whichDir) {
     SceneGrp& scene = game.sceneGrp;
     const double dx = whichDir == "left" ? kRoadWidth : -kRoadWidth;
-    for (const CharFigurePtr& figure : scene.newGameCharArray) walkOff(game, *figure, dx, game.random.random(1, 100));
-    scene.newGameCharArray.clear();
+    for (const CharFigurePtr& figure : scene.menu->newGameCharArray) walkOff(game, *figure, dx, game.random.random(1, 100));
+    scene.menu->newGameCharArray.clear();
 }
 
 // The bar's notice and the page's lock.
 void showLock(Game& game, const PageMember& page, int offset) {
     SceneGrp& scene = game.sceneGrp;
-    scene.prisonerLocked.reset();
+    scene.menu->prisonerLocked.reset();
     if (page.hallOfFame) {
         showActionNotice(game, game.texts.text("notice", "viewProfile"));
         return;
@@ -118,7 +120,7 @@ void showLock(Game& game, const PageMember& page, int offset) {
         showActionNotice(game, game.texts.text("notice", "choosePrisoner"));
         return;
     }
-    scene.prisonerLocked = fill(game.texts.text("selectPrisoner", 4), placeholder::kNumber, needed);
+    scene.menu->prisonerLocked = fill(game.texts.text("selectPrisoner", 4), placeholder::kNumber, needed);
     showActionNotice(game, fill(game.texts.text("notice", "needGoal"), placeholder::kNumber, needed));
     if (const auto& notice = game.btmNavGrp.descriptionText) notice->fill = kRed;
 }
@@ -143,7 +145,7 @@ void tapPageFigure(Game& game, CharFigure& figure, bool hallOfFame) {
         createFinalPage(game, figure.charNum, std::nullopt);
         return;
     }
-    game.hooks.closeDialogue(game);
+    closeDialogue(game, true);
     createMenuPrisonerPage(game, figure);
 }
 
@@ -182,7 +184,7 @@ void makePageFigures(Game& game, MenuPageKind kind, const std::string& whichDir)
     const PageMember& page = member(kind);
     SceneGrp& scene = game.sceneGrp;
     const OneList<int> list = pageList(game, kind);
-    const int offset = scene.newCharCount;
+    const int offset = scene.menu->newCharCount;
     const int slots = page.special ? list.size() : kSlots;
     const bool right = whichDir != "left";
     double previousY = scene.bgY;
@@ -194,34 +196,36 @@ void makePageFigures(Game& game, MenuPageKind kind, const std::string& whichDir)
         const double startX = targetX + (right ? kRoadWidth : -kRoadWidth);
         CharFigurePtr figure = makePageFigure(game, page, list[offset + i], offset + i, list.size(), startX, y);
         if (!figure) continue;
-        insertByDepth(scene.newGameCharArray, figure);
+        insertByDepth(scene.menu->newGameCharArray, figure);
         menuWalk(game, *figure, {targetX, y}, (right ? i - 1 : kSlots - i) * kStepMs);
         if (right || !carrier) carrier = figure;
     }
     game.table.changeCloth.clear();
-    for (auto it = scene.newGameCharArray.rbegin(); it != scene.newGameCharArray.rend(); ++it) (*it)->toFront();
+    for (auto it = scene.menu->newGameCharArray.rbegin(); it != scene.menu->newGameCharArray.rend(); ++it) (*it)->toFront();
     if (!carrier) {
         arrive(game, kind);
         return;
     }
-    carrier->walkFinishFunction = [kind](Game& g, CharFigure&) { arrive(g, kind); };
+    carrier->walkFinishFunction = [kind](Game& g, CharFigure&) {
+        if (g.sceneGrp.menu) arrive(g, kind);  // else the menu has gone while the page walked in
+    };
 }
 
 void showHint(Game& game, const PageMember& page) {
     SceneGrp& scene = game.sceneGrp;
-    if (page.hallOfFame || scene.newGameCharArray.empty()) return;
-    const int offset = scene.newCharCount;
+    if (page.hallOfFame || scene.menu->newGameCharArray.empty()) return;
+    const int offset = scene.menu->newCharCount;
     const int needed = goalsNeeded(page, offset);
     const int entry = arrivalHintEntry(goalsCompleted(game), needed, game.history.prisoner.size(), offset / kSlots,
                                        page.special);
     if (entry == 0) return;
-    const CharFigurePtr speaker = pick(game.random, scene.newGameCharArray);
+    const CharFigurePtr speaker = pick(game.random, scene.menu->newGameCharArray);
     createDialogue(game, fill(game.texts.text("selectPrisoner", entry), placeholder::kNumber, needed),
                    figureSpeaker(*speaker));
 }
 
 bool lastRecordShown(const SceneGrp& scene) {
-    return std::any_of(scene.newGameCharArray.begin(), scene.newGameCharArray.end(),
+    return std::any_of(scene.menu->newGameCharArray.begin(), scene.menu->newGameCharArray.end(),
                        [](const CharFigurePtr& f) { return f->lastMan; });
 }
 
@@ -231,11 +235,11 @@ void arrive(Game& game, MenuPageKind kind) {
     showHint(game, page);
     if (scene.b_walk_left) scene.b_walk_left->isVisible = true;
     if (scene.b_walk_right) {
-        const bool lastPage = scene.newCharCount >= kLastOffset || page.special ||
+        const bool lastPage = scene.menu->newCharCount >= kLastOffset || page.special ||
                               (page.hallOfFame && lastRecordShown(scene));
         scene.b_walk_right->isVisible = !lastPage;
     }
-    scene.menuCanClick = true;
+    scene.menu->menuCanClick = true;
     scene.allCharClickable = true;
 }
 
@@ -254,27 +258,27 @@ void removeMenuArrows(Game& game) {
 
 void turnMenuPage(Game& game, MenuPageKind kind, const std::string& whichDir) {
     SceneGrp& scene = game.sceneGrp;
-    if (!scene.menuCanClick) return;
+    if (!scene.menu || !scene.menu->menuCanClick) return;
     const PageMember& page = member(kind);
     if (!scene.b_walk_left)
         menu_walkSign(game, menuRoadY(game), [kind](Game& g, WalkArrow& arrow) { turnMenuPage(g, kind, arrow.whichDir); });
     if (page.music) changeMusic(game, page.music);
-    game.hooks.closeDialogue(game);
+    closeDialogue(game, true);
     playSound(game, "mouseUp");
     for (const auto& arrow : {scene.b_walk_left, scene.b_walk_right})
         if (arrow) arrow->isVisible = false;
-    scene.menuCanClick = false;
+    scene.menu->menuCanClick = false;
     sendOffGuards(game);
     sendOffPage(game, whichDir);
-    scene.newCharCount += whichDir == "left" ? -kSlots : kSlots;
-    showLock(game, page, scene.newCharCount);
+    scene.menu->newCharCount += whichDir == "left" ? -kSlots : kSlots;
+    showLock(game, page, scene.menu->newCharCount);
     scene.allCharClickable = page.hallOfFame;
-    game.hooks.deselectChar(game);
-    if (scene.newCharCount < 0) {
+    deselectChar(game);
+    if (scene.menu->newCharCount < 0) {
         showMainMenuHome(game);
         return;
     }
-    showPageHeader(game, page, scene.newCharCount);
+    showPageHeader(game, page, scene.menu->newCharCount);
     makePageFigures(game, kind, whichDir);
 }
 

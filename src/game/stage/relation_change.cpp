@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/roll/roll_hooks.h"
 #include "game/interface/bars.h"
 
 namespace game {
@@ -35,9 +36,9 @@ std::optional<double> changeRelation(Game& game, int change, bool showBar) {
 }
 
 void setRelationHooks(Game& game) {
-    game.hooks.changeRelation = [](Game& g, int change, bool showBar) {
+    rollHooks(game).changeRelation.install([](Game& g, int change, bool showBar) {
         return changeRelation(g, change, showBar).value_or(-88.0);
-    };
+    });
 }
 
 }  // namespace game

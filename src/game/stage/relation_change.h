@@ -17,7 +17,7 @@ inline constexpr int kRelationMax = 100;
 // (-88 to 88) is returned; nothing else is returned.
 std::optional<double> changeRelation(Game& game, int change, bool showBar);
 
-// Sets game.hooks.changeRelation (the reels count into a character's relation
+// Installs the rolls' changeRelation (the reels count into a character's relation
 // through it): the marker's x, or the bar's left end when there is none.
 void setRelationHooks(Game& game);
 

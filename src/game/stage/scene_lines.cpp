@@ -1,9 +1,9 @@
 #include "game/stage/scene_lines.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/stage/figure_speaker.h"
+#include "game/stage/figure_kit.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void say(Game& game, const CharFigurePtr& figure, const std::string& text, const
 }
 
 void emote(Game& game, const CharFigurePtr& figure, const std::string& face) {
-    if (figure) game.hooks.createDialogueFace(game, *figure, face);
+    if (figure) createDialogueFace(game, *figure, face);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // What the figures of a scene say and show while a fight plays out.
 #include <string>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/char_figure.h"
+#include "game/figure/figure_ptrs.h"
 #include "game/stage/conversation_entry.h"
 
 namespace game {

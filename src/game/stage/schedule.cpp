@@ -3,7 +3,9 @@
 #include <map>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/location.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game_data_rows.h"
-#include "game/stage/char_figure.h"
-#include "game/stage/walk_arrow.h"
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_arrow.h"
+#include "game/rules/records/game_data_rows.h"
 
 namespace game {
 

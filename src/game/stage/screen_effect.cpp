@@ -1,7 +1,8 @@
 #include "game/stage/screen_effect.h"
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -41,8 +42,8 @@ void createScreenEffectGrp(Game& game) {
     game.runtime.stage().insert(layer.group);
     layer.count = 0;
     layer.countMax = nextCountMax(game);
-    game.hooks.startScreenEffect = startScreenEffect;
-    game.hooks.stopScreenEffect = stopScreenEffect;
+    pagesHooks(game).startScreenEffect.install(startScreenEffect);
+    interfaceHooks(game).stopScreenEffect.install(stopScreenEffect);
 }
 
 void startScreenEffect(Game& game, const std::string& effectType) { game.screenEffectGrp.effectType = effectType; }

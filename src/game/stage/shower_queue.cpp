@@ -1,9 +1,12 @@
 #include "game/stage/shower_queue.h"
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
+#include "game/stage/clock.h"
 #include "game/interface/speech_bubble.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
@@ -40,7 +43,7 @@ void nextLineOfFive(Game& game) {
         figure->doNotSort = true;
         figure->charSkillArray_t = game.texts.text("notice", "showerWait2");
         if (isDead(game, number)) makeGhost(game, *figure);
-        scene.waitingCharArray.push_back(figure);
+        if (scene.shower) scene.shower->waitingCharArray.push_back(figure);
         figure->destinationArray = {{x, figure->y}};
         game.runtime.timers().after(
             (kLineOfFive - i) * kLineStepMs, [&game, f = figure.get()] { walkToDestination(game, *f, true); }, 1, figure);
@@ -48,7 +51,8 @@ void nextLineOfFive(Game& game) {
 }
 
 bool bathersOnTheirWay(const SceneGrp& scene) {
-    for (const CharFigurePtr& f : scene.showerSlotArray)
+    if (!scene.shower) return false;
+    for (const CharFigurePtr& f : scene.shower->showerSlotArray)
         if (f && f->walkFinishAction == "toilet_shower") return true;
     return false;
 }
@@ -56,10 +60,10 @@ bool bathersOnTheirWay(const SceneGrp& scene) {
 // The turn opens once the queue has stopped and every bather it sent stands in his slot.
 void openTurnWhenSettled(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    if (scene.toiletCounter == ToiletCounter::queue || bathersOnTheirWay(scene)) return;
+    if ((scene.shower && scene.shower->toiletCounter == ToiletCounter::queue) || bathersOnTheirWay(scene)) return;
     scene.charSkillArray = {"deselect", "fight", "jokes"};
     scene.allCharClickable = true;
-    game.hooks.showActionButtons(game, nullptr);
+    showLocationRow(game);
     if (!game.data.tutorialShower) {
         playOneTimeHelp(game, "tutorialShower");
         game.data.tutorialShower = 1;
@@ -68,15 +72,15 @@ void openTurnWhenSettled(Game& game) {
 
 void sendHeadOfLine(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    if (!scene.waitingCharArray.empty()) {
-        const CharFigurePtr figure = scene.waitingCharArray.back();
-        scene.waitingCharArray.pop_back();
+    if (!scene.shower->waitingCharArray.empty()) {
+        const CharFigurePtr figure = scene.shower->waitingCharArray.back();
+        scene.shower->waitingCharArray.pop_back();
         figure->doubleSpd = true;
         for (int slot = 1; slot <= kShowerSlots; ++slot) {
-            CharFigurePtr& taken = scene.showerSlotArray[static_cast<std::size_t>(slot - 1)];
+            CharFigurePtr& taken = scene.shower->showerSlotArray[static_cast<std::size_t>(slot - 1)];
             if (taken) continue;
             taken = figure;
-            const WalkPoint at = scene.showerPosArray[static_cast<std::size_t>(slot - 1)];
+            const WalkPoint at = scene.shower->showerPosArray[static_cast<std::size_t>(slot - 1)];
             figure->walkFinishAction = "toilet_shower";
             figure->destinationArray = {{kAisleX, figure->y}, {kAisleX, at.y}, at};
             figure->showerPos = slot;
@@ -84,14 +88,14 @@ void sendHeadOfLine(Game& game) {
             break;
         }
     }
-    if (!scene.waitingCharArray.empty()) return;
-    scene.toiletCounter = ToiletCounter::none;
+    if (!scene.shower->waitingCharArray.empty()) return;
+    scene.shower->toiletCounter = ToiletCounter::none;
     nextLineOfFive(game);
 }
 
 void departuresDone(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    scene.toiletCounter = ToiletCounter::none;
+    scene.shower->toiletCounter = ToiletCounter::none;
     if (scene.changeSceneNow) {
         if (scene.dropSoapRaped && scene.mainChar) cryAndLeave(game, *scene.mainChar);
         return;
@@ -101,12 +105,12 @@ void departuresDone(Game& game) {
 
 void sendNextLeaver(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    if (!scene.leavingCharArray.empty()) {
-        const CharFigurePtr leaver = scene.leavingCharArray.front();
-        scene.leavingCharArray.erase(scene.leavingCharArray.begin());
+    if (!scene.shower->leavingCharArray.empty()) {
+        const CharFigurePtr leaver = scene.shower->leavingCharArray.front();
+        scene.shower->leavingCharArray.erase(scene.shower->leavingCharArray.begin());
         walkOutOfScene(game, *leaver);
     }
-    if (scene.leavingCharArray.empty()) departuresDone(game);
+    if (scene.shower->leavingCharArray.empty()) departuresDone(game);
 }
 
 }  // namespace
@@ -121,36 +125,38 @@ void playOneTimeHelp(Game& game, const std::string& textList) {
     queue.push_back(ConversationEntry::line(game.texts.text(textList, 5), player, "blue"));
     scene.conversationArray = std::move(queue);
     scene.conversationNum = 1;
-    game.hooks.showActionRow(game, ButtonRow{"continue"});
+    showActionButtons(game, ButtonRow{"continue"});
 }
 
 void showerQueueNext(Game& game) {
-    game.sceneGrp.toiletTimer = kQueueStart;
-    game.sceneGrp.toiletCounter = ToiletCounter::queue;
+    if (!game.sceneGrp.shower) return;
+    game.sceneGrp.shower->toiletTimer = kQueueStart;
+    game.sceneGrp.shower->toiletCounter = ToiletCounter::queue;
 }
 
 void showerEnd(Game& game, bool keepPlayer) {
     SceneGrp& scene = game.sceneGrp;
     scene.allCharClickable = false;
-    game.hooks.clearActionButtons(game);
-    if (scene.changeSceneNow) game.hooks.showActionNotice(game, game.texts.text("notice", "showerLeave"));
-    else if (!scene.dropSoapRaped) game.hooks.showActionNotice(game, game.texts.text("notice", "showerWait2"));
-    scene.leavingCharArray.clear();
-    for (CharFigurePtr& slot : scene.showerSlotArray) {
+    clearActionButtons(game);
+    if (scene.changeSceneNow) showActionNotice(game, game.texts.text("notice", "showerLeave"));
+    else if (!scene.dropSoapRaped) showActionNotice(game, game.texts.text("notice", "showerWait2"));
+    if (!scene.shower) return;  // only the shower room ends a shower
+    scene.shower->leavingCharArray.clear();
+    for (CharFigurePtr& slot : scene.shower->showerSlotArray) {
         if (!slot || slot->walkFinishAction == "killMe") continue;
         if (slot->isPlayer && (!scene.changeSceneNow || keepPlayer)) continue;
-        scene.leavingCharArray.push_back(slot);
+        scene.shower->leavingCharArray.push_back(slot);
         slot.reset();
     }
-    scene.toiletTimer = kQueueStart;
-    scene.toiletCounter = ToiletCounter::departures;
-    if (scene.leavingCharArray.empty()) departuresDone(game);
+    scene.shower->toiletTimer = kQueueStart;
+    scene.shower->toiletCounter = ToiletCounter::departures;
+    if (scene.shower->leavingCharArray.empty()) departuresDone(game);
 }
 
 void walkOutOfScene(Game& game, CharFigure& f) {
     if (f.isPlayer) {
         // At the time-up the gathering's hour has passed already.
-        if (!game.sceneGrp.checkChangeScene) game.hooks.updateClock(game, 1);
+        if (!game.sceneGrp.checkChangeScene) updateClock(game, 1);
         f.walkFinishAction = "changeScene";
     } else {
         f.walkFinishAction = "killMe";
@@ -177,11 +183,11 @@ void arriveAtShower(Game& game, CharFigure& f) {
 
 void updateShowerCounter(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    if (scene.toiletCounter == ToiletCounter::none || !showerRoom(game)) return;
-    const int every = scene.toiletCounter == ToiletCounter::queue ? kQueueFrames : kDepartureFrames;
-    if (++scene.toiletTimer < every) return;
-    scene.toiletTimer = 0;
-    if (scene.toiletCounter == ToiletCounter::queue) sendHeadOfLine(game);
+    if (!scene.shower || scene.shower->toiletCounter == ToiletCounter::none || !showerRoom(game)) return;
+    const int every = scene.shower->toiletCounter == ToiletCounter::queue ? kQueueFrames : kDepartureFrames;
+    if (++scene.shower->toiletTimer < every) return;
+    scene.shower->toiletTimer = 0;
+    if (scene.shower->toiletCounter == ToiletCounter::queue) sendHeadOfLine(game);
     else sendNextLeaver(game);
 }
 

@@ -1,9 +1,9 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The shower room at shower time: the waiting line feeds six shower slots one
 // bather at a time; a turn ends with the bathers walking out one by one while
 // the next line comes in. The frame counter of the queue and of the
 // departures lives in the scene, so it ends with the shower room.
-#include "game/stage/char_figure.h"
 
 namespace game {
 

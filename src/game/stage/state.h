@@ -1,7 +1,8 @@
 #pragma once
 // The current location's state, rebuilt whole by every createLocation: its
 // display layer, its characters and roles, the bar's rows, taps and
-// conversations, and the fields of each kind of place. Nothing here is saved.
+// conversations, and the records of the places that have fields of their own
+// (made by the place's build, so none outlives its place). Nothing here is saved.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,17 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/char_figure.h"
+#include "game/core/button_row.h"
+#include "game/core/one_list.h"
+#include "game/figure/figure_ptrs.h"
+#include "game/figure/walk_point.h"
 #include "game/stage/conversation_entry.h"
 #include "game/stage/footsteps.h"
-#include "game/stage/guard_dog.h"
-#include "game/stage/walk_arrow.h"
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/node.h"
 #include "platform/text.h"
 
 namespace game {
+
+class FoodHolder;
+class WalkArrow;
 
 // A shower head of the toilet: its picture and, while its water runs, the
 // four water frames; `count` is the frame (2 to 5) the next change hides and
@@ -46,6 +51,58 @@ inline constexpr int kShowerSlots = 6;
 
 // The shower room's frame counter runs the queue or the departures.
 enum class ToiletCounter { none, queue, departures };
+
+// The main menu's own fields, made by its build: its per-frame sign-board
+// listener (removed by the teardown), the guards' boards, the page offset (-10
+// at home), the figures of the page shown (lowest on screen first) and its lock text.
+struct MainMenuScene {
+    platform::FrameListenerHandle signBoardFix;
+    bool menuCanClick = false;
+    std::vector<std::shared_ptr<platform::Image>> boardArray;
+    int newCharCount = -10;
+    std::vector<CharFigurePtr> newGameCharArray;
+    std::optional<std::string> prisonerLocked;
+};
+
+// The shower room's own fields, made by its build.
+struct ShowerScene {
+    std::vector<ShowerHead> showerArray;                         // the heads whose water runs
+    std::vector<std::shared_ptr<platform::Image>> showerArray2;  // their puddles, in the same order
+    std::array<WalkPoint, kShowerSlots> showerPosArray{};
+    std::array<CharFigurePtr, kShowerSlots> showerSlotArray{};   // null: free
+    std::vector<CharFigurePtr> waitingCharArray;  // the shower line; its last goes first
+    std::vector<CharFigurePtr> leavingCharArray;  // bathers still to walk out
+    ToiletCounter toiletCounter = ToiletCounter::none;
+    int toiletTimer = 0;
+    std::vector<CharFigurePtr> delayArray;  // shower mates still to get excited over the dropped soap
+    int delayCount = 0;
+};
+
+// The lunch hall's own fields, made by its build.
+struct LunchScene {
+    std::vector<KitchenSet> kitchenSets;
+    // The six seats of each table row (1 to 3 the left table, 4 to 6 the
+    // right one), null when free, and the food line, its last at the head.
+    std::array<std::array<CharFigurePtr, kSeatsPerRow>, kKitchenRows> sortCharArray{};
+    std::vector<CharFigurePtr> foodLine;
+    std::array<double, kKitchenRows> kitchenTablePosY{};
+    struct TableChoice {
+        int row = 0;     // 1 to 3; 0 before the choice
+        int offset = 0;  // 0 the left table, 3 the right one
+    } playertable;
+    bool goToTable = false;
+    bool kitchenTimerOn = false;
+    int kitchenTimer = 0;
+    bool tableFightLost = false;  // the lost table fight already took the lunch
+};
+
+// The parole hearing's own fields, made by its build: the running total, the
+// scores of the steps so far (by step number) and the step that runs.
+struct ParoleHearing {
+    int parolePoints = 0;
+    OneList<int> parolePointArray;
+    int paroleFcount = 0;
+};
 
 inline const ButtonRow kMainCharSkillArray = {"deselect", "inventory", "myJobs", "escapePlan"};
 
@@ -109,19 +166,7 @@ struct SceneGrp {
     platform::TransitionHandle tranLeft, tranRight;
     bool tutorialMove = false;
 
-    // The main menu: its per-frame sign-board listener (removed by the
-    // teardown), the guards' boards, the page offset (-10 at home), the
-    // figures of the page shown (lowest on screen first) and its lock text.
-    platform::FrameListenerHandle signBoardFix;
-    bool menuCanClick = false;
-    std::vector<std::shared_ptr<platform::Image>> boardArray;
-    int newCharCount = -10;
-    std::vector<CharFigurePtr> newGameCharArray;
-    std::optional<std::string> prisonerLocked;
-
-    // Kept in front of every figure (the own cell's cloth, bars, floor and border).
-    std::vector<platform::NodePtr> toFrontArray;
-    platform::NodePtr cell_bar;
+    std::unique_ptr<MainMenuScene> menu;
 
     // Per place.
     std::optional<std::string> gangName;  // yard and cell-block areas
@@ -129,43 +174,17 @@ struct SceneGrp {
     // The countdown texts of the solitary and sick-bay scenes, when shown.
     std::shared_ptr<platform::Text> solitaryText, sickBayText;
     std::string dogAction;
-    // The parole hearing: the running total, the scores of the steps so far
-    // (by step number) and the step that runs.
-    int parolePoints = 0;
-    OneList<int> parolePointArray;
-    int paroleFcount = 0;
+    std::unique_ptr<ParoleHearing> parole;
 
     // Shower, lunch hall, boxing night.
     bool showerTime = false;
     int showerHowManyTimes = 0;  // showers taken during this visit
     bool lunchTime = false;
     bool boxingLose = false;
-    std::vector<ShowerHead> showerArray;                         // the heads whose water runs
-    std::vector<std::shared_ptr<platform::Image>> showerArray2;  // their puddles, in the same order
-    std::array<WalkPoint, kShowerSlots> showerPosArray{};
-    std::array<CharFigurePtr, kShowerSlots> showerSlotArray{};   // null: free
-    OneList<int> spawnCharArray;  // roster numbers of those who come in
+    OneList<int> spawnCharArray;  // roster numbers of those who come in (showers, lunch hall)
     int spawnCharCount = 1;       // the next of them to create
-    std::vector<CharFigurePtr> waitingCharArray;  // the shower line; its last goes first
-    std::vector<CharFigurePtr> leavingCharArray;  // bathers still to walk out
-    ToiletCounter toiletCounter = ToiletCounter::none;
-    int toiletTimer = 0;
-    std::vector<CharFigurePtr> delayArray;  // shower mates still to get excited over the dropped soap
-    int delayCount = 0;
-    std::vector<KitchenSet> kitchenSets;
-    // The six seats of each table row (1 to 3 the left table, 4 to 6 the
-    // right one), null when free, and the food line, its last at the head.
-    std::array<std::array<CharFigurePtr, kSeatsPerRow>, kKitchenRows> sortCharArray{};
-    std::vector<CharFigurePtr> foodLine;
-    std::array<double, kKitchenRows> kitchenTablePosY{};
-    struct TableChoice {
-        int row = 0;     // 1 to 3; 0 before the choice
-        int offset = 0;  // 0 the left table, 3 the right one
-    } playertable;
-    bool goToTable = false;
-    bool kitchenTimerOn = false;
-    int kitchenTimer = 0;
-    bool tableFightLost = false;  // the lost table fight already took the lunch
+    std::unique_ptr<ShowerScene> shower;
+    std::unique_ptr<LunchScene> lunch;
 
     // Escape scenes.
     std::optional<std::string> escapeAction;

@@ -5,15 +5,17 @@
 #include <string>
 
 #include "game/bar/action_bar.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/pages/top_bar_areas.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/tutorial_parts.h"
+#include "game/roll/spin_box.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -44,16 +46,16 @@ bool tapOnOther(Game& game, CharFigure& figure, const platform::TouchEvent& even
     if (event.phase != platform::TouchPhase::ended || !sceneFree(game) || (state != 5 && state != 7)) return true;
     playSound(game, "mouseUp");
     if (scene.currentSelectedChar.get() == &figure) {
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         lessonStep(game, nullptr);
         return true;
     }
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     const auto self = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
     createSelectMarker(game, figure, "y");
     scene.currentSelectedChar = self;
-    game.hooks.showTopRelationGrp(game, figure);
-    game.hooks.hideSpinBoxGrp(game);
+    showTopRelationGrp(game, figure);
+    hideSpinBoxGrp(game);
     if (state == 5) {
         game.data.tutorial = 6;
         lessonStep(game, nullptr);
@@ -145,7 +147,7 @@ void lessonStep(Game& game, const platform::TouchEvent* event) {
             showActionButtons(game, ButtonRow{"deselect", "social"});
             break;
         }
-        if (selected) game.hooks.deselectChar(game);
+        if (selected) deselectChar(game);
         playerSays(game, lessonLine(game, 9));
         notice(game, "selectOthers");
         break;

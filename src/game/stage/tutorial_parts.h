@@ -1,8 +1,8 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // What the tutorial's tours and its lesson share.
 #include <string>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -10,9 +10,11 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/interface/outcome_panel.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/create_char.h"
@@ -257,6 +259,6 @@ void refuseTour(Game& game) {
         *flag = kOneOffDone;
 }
 
-void setTutorialHooks(Game& game) { game.hooks.tutorialArrival = tutorialArrival; }
+void setTutorialHooks(Game& game) { stageHooks(game).tutorialArrival.install(tutorialArrival); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/stage/tweens.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "platform/runtime.h"
 

@@ -3,7 +3,7 @@
 // stops them all.
 #include <functional>
 
-#include "game/stage/char_figure.h"
+#include "game/figure/figure_ptrs.h"
 #include "platform/transitions.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/stage/walk_cycle.h"
 
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/shell/sounds.h"
 #include "game/stage/tweens.h"

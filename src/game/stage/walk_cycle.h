@@ -1,6 +1,6 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The two half-steps of the walk cycle, the stop pose and the idle sway.
-#include "game/stage/char_figure.h"
 
 namespace game {
 

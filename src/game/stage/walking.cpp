@@ -7,7 +7,9 @@
 
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/crowd_frame.h"
+#include "game/stage/stage_hooks.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tweens.h"
 #include "game/stage/walk_cycle.h"
@@ -60,7 +62,7 @@ void arrive(Game& game, CharFigure& f) {
         cancelCharTransitions(game, f);
         removeFromScene(game, f);
     } else if (action == "toilet_shower" || action == "kitchen_sit" || action == "kitchen_BackDown") {
-        game.hooks.walkFinishArrival(game, f, action);
+        walkFinishArrival(game, f, action);
     }
 }
 
@@ -205,7 +207,7 @@ void charDie(Game& game, CharFigure* given) {
     const std::string face = injured ? "cry" : "dead";
     game.runtime.timers().after(
         1500,
-        [&game, &f, face] { game.hooks.createDialogueFace(game, f, face); }, 1, f.shared_from_this());
+        [&game, &f, face] { stageHooks(game).createDialogueFace(game, f, face); }, 1, f.shared_from_this());
 }
 
 void createBloodSplash(Game& game, CharFigure& f, double scale) {

@@ -1,7 +1,7 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // How figures move: the walk-time rule, waypoint walks with their finish
 // actions, the idle decision of standing figures, and the fall.
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_kit.h"
 
 namespace game {
@@ -26,7 +28,7 @@ bool checkNoWitnesses(Game& game) {
             std::vector{ConversationEntry::line(game.texts.text("myDialogue", "noEscape2"), scene.mainChar)};
         scene.conversationNum = 1;
     }
-    game.hooks.showActionRow(game, {"continue"});
+    showActionButtons(game, {"continue"});
     return false;
 }
 

@@ -9,7 +9,7 @@
 
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/roll_tutorial.h"
-#include "game/hooks.h"
+#include "game/actions/commands/escape_start.h"
 #include "game/pages/top_bar_areas.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"
@@ -104,7 +104,7 @@ TEST_P(RollTutorialScreens, TheTopBarsHelpAndTheEscapePlansHelpPage) {
     EXPECT_TRUE(harness.screenshot(kOut / (std::string("top_bar_help_") + GetParam() + ".png")));
     harness.tap(160, 300);
     harness.ms(200);
-    game.hooks.showEscapeHelp(game);
+    showEscapeHelp(game);
     harness.ms(800);
     ASSERT_TRUE(game.skillPageGrp);
     EXPECT_TRUE(harness.screenshot(kOut / (std::string("escape_help_") + GetParam() + ".png")));

@@ -10,6 +10,7 @@
 #include "game/actions/fight_tutorial.h"
 #include "game/core/contains.h"
 #include "game/interface/command_button.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 #include "support/bar_reading.h"

@@ -6,8 +6,11 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/command_button.h"
+#include "game/roll/roll_hooks.h"
+#include "game/figure/char_figure.h"
 #include "support/new_game_fixture.h"
 #include "support/record_fixture.h"
 #include "platform/runtime.h"
@@ -21,10 +24,10 @@ using Row = std::vector<std::string>;
 class Conversation : public RecordTest {
 protected:
     Conversation() {
-        game.hooks.createDescriptionGrp = [this](Game&, const std::string& title, const std::string& text, const std::string&) {
+        rollHooks(game).createDescriptionGrp.install([this](Game&, const std::string& title, const std::string& text, const std::string&) {
             said.push_back(title + ": " + text);
-        };
-        game.hooks.deselectChar = [](Game& g) { g.sceneGrp.currentSelectedChar.reset(); };
+        });
+        barHooks(game).deselectChar.install([](Game& g) { g.sceneGrp.currentSelectedChar.reset(); });
         game.sceneGrp.whichScene = "bg_cell1";
         game.sceneGrp.locationName = "cell";
         game.sceneGrp.skillButtonArrays = ButtonRow{"watchTV", "myJobs"};
@@ -114,7 +117,7 @@ TEST_F(Conversation, TheEndKeepsALockedAttackersRowAndALeavingSceneUnclickable) 
 
 TEST_F(Conversation, BackAfterShoppingCostsOneHourOnce) {
     int hours = 0;
-    game.hooks.updateClock = [&](Game&, int h) { hours += h; };
+    pagesHooks(game).updateClock.install([&](Game&, int h) { hours += h; });
     game.sceneGrp.timePassed = true;
     pressCommand(game, "back");
     pressCommand(game, "back");
@@ -150,7 +153,7 @@ TEST_F(Conversation, LeavingTheOwnCellIsGoingToSleep) {
 
 TEST_F(Conversation, LeavingElsewhereChangesTheScene) {
     int changes = 0;
-    game.hooks.changeScene_f = [&](Game&) { ++changes; };
+    barHooks(game).changeScene_f.install([&](Game&) { ++changes; });
     game.sceneGrp.currentSelectedGang = "mobsters";
     pressCommand(game, "leaveScene");
     EXPECT_EQ(changes, 1);

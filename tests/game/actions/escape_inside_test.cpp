@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/stage/schedule.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "support/bar_reading.h"
 #include "support/escape_fixture.h"
 

@@ -7,9 +7,9 @@
 #include "game/bar/dispatcher.h"
 #include "game/actions/escape_scene.h"
 #include "game/escape/escape_map.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/roll/roll_close.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "support/bar_reading.h"
 #include "support/escape_fixture.h"
@@ -28,7 +28,7 @@ protected:
             for (const char* result : {"Success", "Failed"})
                 onPress(std::string(action) + result, [this](Game&, Press& press) { results.push_back(press.command); });
         }
-        game.hooks.createEscaptist(game, {});
+        stageHooks(game).createEscaptist(game, {});
         ASSERT_TRUE(waitWalkIn());
     }
 
@@ -115,7 +115,7 @@ TEST_F(EscapeDoor, ThePartyWalksThroughTheDoorAndTheLastFadeOpensTheMap) {
         SCOPED_TRACE(team);
         enterBareEscapeScene(team, {"escapeDoor"});
         onPress("escapeDoor", [](Game& g, Press&) { escapeDoorWalkOut(g, 120, 300); });
-        game.hooks.createEscaptist(game, {});
+        stageHooks(game).createEscaptist(game, {});
         ASSERT_TRUE(waitWalkIn());
         const std::vector<CharFigurePtr> party = scene_.allCharArray;
         ASSERT_EQ(party.size(), static_cast<std::size_t>(team + 1));
@@ -141,7 +141,7 @@ protected:
         onPress("freedom", [this](Game& g, Press&) {
             pressFreedom(g, {.warning = 5}, [this](Game&) { ++departures; }, 4500);
         });
-        game.hooks.createEscaptist(game, {});
+        stageHooks(game).createEscaptist(game, {});
         ASSERT_TRUE(waitWalkIn());
         for (const CharFigurePtr& figure : scene_.allCharArray) figure->charSkillArray = {{"deselect", "car"}};
         scene_.mainCharSkillArray = {"deselect", "car"};
@@ -217,7 +217,7 @@ protected:
             selectedAtResult = g.sceneGrp.currentSelectedChar;
             escapeKillFailed(g);
         });
-        game.hooks.createEscaptist(game, {});
+        stageHooks(game).createEscaptist(game, {});
         ASSERT_TRUE(waitWalkIn());
         data().stats[kEnergy] = 0;
     }
@@ -275,7 +275,7 @@ class EscapeAnswers : public EscapeSceneActions {};
 
 TEST_F(EscapeAnswers, AGuardWalksInAndTheEscapeEndsInCapture) {
     enterBareEscapeScene(1, {});
-    game.hooks.createEscaptist(game, {});
+    stageHooks(game).createEscaptist(game, {});
     ASSERT_TRUE(waitWalkIn());
     const CharFigurePtr catcher = createChar(game, CharWho::staff(3), {.x = 400, .y = 380});
     scene_.guardChar = catcher;
@@ -294,7 +294,7 @@ TEST_F(EscapeAnswers, AGuardWalksInAndTheEscapeEndsInCapture) {
 
 TEST_F(EscapeAnswers, AllFallenFellsEveryFigureThenEndsInDeath) {
     enterBareEscapeScene(2, {});
-    game.hooks.createEscaptist(game, {});
+    stageHooks(game).createEscaptist(game, {});
     ASSERT_TRUE(waitWalkIn());
     createChar(game, CharWho::staff(2), {.x = 60, .y = 380});
     int dropped = 0;
@@ -314,7 +314,7 @@ TEST_F(EscapeAnswers, AllFallenFellsEveryFigureThenEndsInDeath) {
 
 TEST_F(EscapeAnswers, TheDoorOpensWithHappyFacesAndTheNextCommand) {
     enterBareEscapeScene(1, {"door"});
-    game.hooks.createEscaptist(game, {});
+    stageHooks(game).createEscaptist(game, {});
     ASSERT_TRUE(waitWalkIn());
     escapeTalk(game, scene_.mainChar, "Open!", "blue", {doorOpenedEntry("escapeDoor")});
     ASSERT_TRUE(press("continue"));
@@ -325,7 +325,7 @@ TEST_F(EscapeAnswers, TheDoorOpensWithHappyFacesAndTheNextCommand) {
 
 TEST_F(EscapeAnswers, GoingOnWalksThePartyOffToTheMap) {
     enterBareEscapeScene(2, {});
-    game.hooks.createEscaptist(game, {});
+    stageHooks(game).createEscaptist(game, {});
     ASSERT_TRUE(waitWalkIn());
     escapeTalk(game, scene_.mainChar, "Let's go", "", {ConversationEntry::line("Right behind you", teamFigures()[0]), goOnEntry()});
     ASSERT_TRUE(press("continue"));

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "game/bar/dispatcher.h"
-#include "game/hooks.h"
-#include "game/rules/checks.h"
-#include "game/rules/escape_plan.h"
+#include "game/figure/char_figure.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/tables/game_table.h"
 #include "game/shell/storage.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/game_start.h"
 #include "game/stage/location.h"
 #include "game/stage/schedule.h"
+#include "game/stage/stage_hooks.h"
 #include "platform/json.h"
 #include "support/full_disk.h"
 #include "support/own_cell_fixture.h"
@@ -221,7 +223,7 @@ TEST_F(EscapeStart, InSolitaryTheTunnelToTheStoreRoomLeadsBackToTheMap) {
 
 TEST_F(EscapeStart, EscapeClosesTheBubbleAndTheBarThenTheTeamWalksOn) {
     int walks = 0;
-    game.hooks.escaptistLeave = [&walks](Game&) { ++walks; };
+    stageHooks(game).escaptistLeave.install([&walks](Game&) { ++walks; });
     enterCell("cell3");
     sayLine(game, "Now.", *game.sceneGrp.mainChar, {.buttons = ButtonRow{"escape"}});
     harness.ms(800);

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "game/core/contains.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
+#include "game/stage/guard_dog.h"
 #include "platform/text.h"
 #include "support/escape_fixture.h"
 

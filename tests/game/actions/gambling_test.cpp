@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
 #include "support/evening_fixture.h"
 
 namespace game::test {

@@ -1,7 +1,7 @@
 // Rising in a gang: the gang-rank officer's talk, the request and the paid promotion.
 #include <gtest/gtest.h>
 
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "game/core/contains.h"
-#include "game/hooks.h"
-#include "game/rules/texts.h"
+#include "game/figure/char_figure.h"
+#include "game/pages/pages_hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "support/yard_fixture.h"
 
@@ -33,7 +35,7 @@ constexpr GangArea kAreas[] = {{1, "mobsters", "bg_outdoor4", "bodyBuilding"},
 class GangsTest : public YardTest {
 protected:
     GangsTest() {
-        game.hooks.createCharPage = [this](Game&, std::optional<int> page, const std::string&) { charPage = page; };
+        pagesHooks(game).createCharPage.install([this](Game&, std::optional<int> page, const std::string&) { charPage = page; });
     }
     // The area with a few of its gang's members.
     void enter(const GangArea& area, int members = 3) {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "game/bar/dispatcher.h"
-#include "game/hooks.h"
+#include "game/actions/actions_hooks.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"
@@ -39,7 +40,7 @@ TEST_F(LeavingTest, LeavingAYardAreaInTheYardHoursGoesOnToTheNextOne) {
 
 TEST_F(LeavingTest, TheTunnelChoiceListsThePlacesTunnelsWhenNobodyWatches) {
     std::vector<std::string> destinations;
-    game.hooks.digTunnelTo = [&](Game&, const std::string& destination) { destinations.push_back(destination); };
+    actionsHooks(game).digTunnelTo.install([&](Game&, const std::string& destination) { destinations.push_back(destination); });
     struct Case {
         const char* cell;
         std::vector<std::string> row;

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/bar/dispatcher.h"
-#include "game/hooks.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/lunch_hall.h"
+#include "game/bar/bar_hooks.h"
 #include "support/crowd_fixture.h"
 
 namespace game::test {
@@ -30,9 +31,9 @@ protected:
         harness.ms(100);
         for (int r = 1; r <= 3 && row == 0; ++r)
             for (int s = 1; s <= 2 && row == 0; ++s)
-                if (scene.kitchenSets[r - 1].tableGlowArray[s - 1]->isVisible) row = r, side = s;
+                if (scene.lunch->kitchenSets[r - 1].tableGlowArray[s - 1]->isVisible) row = r, side = s;
         ASSERT_GT(row, 0);
-        ASSERT_TRUE(harness.tapReachable(scene.kitchenSets[row - 1].tableGlowArray[side - 1]));
+        ASSERT_TRUE(harness.tapReachable(scene.lunch->kitchenSets[row - 1].tableGlowArray[side - 1]));
     }
     // Presses through a contest: the opponent's roll, then the player's.
     void contest(const std::string& command) {
@@ -46,7 +47,7 @@ protected:
         ASSERT_TRUE(waitFor([this] { return game.outComeGrp.group != nullptr; }));
     }
     CharFigurePtr inmateOutsideTable() {
-        for (const auto& seats : scene.sortCharArray)
+        for (const auto& seats : scene.lunch->sortCharArray)
             for (const CharFigurePtr& f : seats)
                 if (f && !f->isPlayer && !f->phantom && !contains(scene.mainChar->SameTableCharsArray, f)) return f;
         return nullptr;
@@ -62,8 +63,8 @@ TEST_F(LunchTest, ALunchAtATableWithAnOfferATakeAndTheMeal) {
     pickTable();
     EXPECT_EQ(barNotice(game), game.texts.text("notice", "waitFull"));
     ASSERT_TRUE(waitFor([this] { return barShows("eat"); }));
-    EXPECT_TRUE(scene.foodLine.empty() || scene.mainChar->SameTableCharsArray.size() == 2);
-    ASSERT_TRUE(waitFor([this] { return scene.foodLine.empty(); }));
+    EXPECT_TRUE(scene.lunch->foodLine.empty() || scene.mainChar->SameTableCharsArray.size() == 2);
+    ASSERT_TRUE(waitFor([this] { return scene.lunch->foodLine.empty(); }));
 
     // An offer to someone at another table: two presses, then he refuses a second food.
     const CharFigurePtr friendly = inmateOutsideTable();
@@ -109,7 +110,7 @@ TEST_F(LunchTest, ALunchAtATableWithAnOfferATakeAndTheMeal) {
 TEST_F(LunchTest, ALostFightOverAGangsTableTakesTheLunchOnce) {
     enterLunch();
     // Two mobsters hold the left table of the first row.
-    auto& seats = scene.sortCharArray[0];
+    auto& seats = scene.lunch->sortCharArray[0];
     for (int seat = 0; seat < 3; ++seat)
         if (seats[seat]) {
             seats[seat]->removeSelf();
@@ -160,7 +161,7 @@ TEST_F(LunchTest, EatingWhatIsHeldGivesItsEnergyAndLeavesTheRightRow) {
         addInventory(game, "desert", c.dessert);
         data().stats[2] = 50;
         scene.skillButtonArrays = {"eat"};
-        game.hooks.showActionButtons(game, nullptr);
+        barHooks(game).showActionButtons(game, nullptr);
         ASSERT_TRUE(press("eat"));
         EXPECT_EQ(data().stats[2], 50 + c.energy);
         closePanel();
@@ -170,15 +171,15 @@ TEST_F(LunchTest, EatingWhatIsHeldGivesItsEnergyAndLeavesTheRightRow) {
 
 TEST_F(LunchTest, SelectTableLightsOnlySidesWithAFreeSeatAndASecondPressPutsThemOut) {
     enterLunch();
-    for (CharFigurePtr& seat : scene.sortCharArray[0])
+    for (CharFigurePtr& seat : scene.lunch->sortCharArray[0])
         if (!seat) seat = std::make_shared<CharFigure>();  // the first row is full
     ASSERT_TRUE(press("selectTable"));
-    EXPECT_FALSE(scene.kitchenSets[0].tableGlowArray[0]->isVisible);
-    EXPECT_FALSE(scene.kitchenSets[0].tableGlowArray[1]->isVisible);
-    EXPECT_TRUE(scene.kitchenSets[1].tableGlowArray[0]->isVisible || scene.kitchenSets[1].tableGlowArray[1]->isVisible);
+    EXPECT_FALSE(scene.lunch->kitchenSets[0].tableGlowArray[0]->isVisible);
+    EXPECT_FALSE(scene.lunch->kitchenSets[0].tableGlowArray[1]->isVisible);
+    EXPECT_TRUE(scene.lunch->kitchenSets[1].tableGlowArray[0]->isVisible || scene.lunch->kitchenSets[1].tableGlowArray[1]->isVisible);
     EXPECT_FALSE(scene.allCharClickable);
     ASSERT_TRUE(press("selectTable"));
-    for (const KitchenSet& set : scene.kitchenSets)
+    for (const KitchenSet& set : scene.lunch->kitchenSets)
         for (const auto& glow : set.tableGlowArray) EXPECT_FALSE(glow->isVisible);
     EXPECT_TRUE(scene.allCharClickable);
 }
@@ -187,7 +188,7 @@ TEST_F(LunchTest, BackingDownCostsTheLunchAndAnHour) {
     enterLunch();
     scene.currentEvent = "gangTable";
     scene.skillButtonArrays = {"backDown"};
-    game.hooks.showActionButtons(game, nullptr);
+    barHooks(game).showActionButtons(game, nullptr);
     const int happiness = data().stats[1];
     ASSERT_TRUE(press("backDown"));
     EXPECT_EQ(data().myTime, 13);

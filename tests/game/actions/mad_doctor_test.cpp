@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/contains.h"
-#include "game/hooks.h"
-#include "game/rules/checks.h"
-#include "game/rules/mad_doctor.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/mad_doctor.h"
+#include "game/stage/stage_hooks.h"
 #include "support/people_fixture.h"
 
 namespace game::test {
@@ -17,10 +17,10 @@ class MadDoctor : public PeopleTest {
 protected:
     MadDoctor() {
         goTo("bg_outdoor6");
-        game.hooks.startOperation = [this](Game&) {
+        stageHooks(game).startOperation.install([this](Game&) {
             ++operationsStarted;
             return true;
-        };
+        });
     }
     CharFigurePtr doctor() { return placeStaff(kMadDoctor, madDoctorRow(data().madDoctor).vector()); }
     void giveLuckItems() {
@@ -82,7 +82,7 @@ TEST_F(MadDoctor, EachMissingResourceStopsTheBookingAndTakesNothing) {
 }
 
 TEST_F(MadDoctor, UntilTheExecutionRoomTakesOverTheBarComesBack) {
-    game.hooks.startOperation = [](Game&) { return false; };
+    stageHooks(game).startOperation.install([](Game&) { return false; });
     giveLuckItems();
     data().money = 100;
     select(doctor());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interface/speech_bubble.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/outside_links.h"
 #include "game/stage/main_menu.h"
 #include "platform/runtime.h"

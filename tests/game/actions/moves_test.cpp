@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/contains.h"
-#include "game/rules/cell_mates.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/cell_mates.h"
+#include "game/rules/tables/texts.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

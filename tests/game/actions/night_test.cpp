@@ -6,7 +6,7 @@
 
 #include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "game/shell/storage.h"
 #include "support/full_disk.h"
 #include "platform/storage.h"

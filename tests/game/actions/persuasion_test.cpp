@@ -5,8 +5,9 @@
 #include "game/bar/action_bar.h"
 #include "game/core/contains.h"
 #include "game/roll/roll_close.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "support/people_fixture.h"
 
 namespace game::test {

@@ -8,8 +8,8 @@
 
 #include "game/actions/talking_grp.h"
 #include "game/interface/multi_line_text.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "support/yard_fixture.h"
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
-#include "game/rules/quest_catalogue.h"
+#include "game/figure/char_figure.h"
+#include "game/rules/tables/quest_catalogue.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/actions/random_event.h"
+#include "game/figure/char_figure.h"
+#include "game/rules/tables/game_table.h"
 #include "support/evening_fixture.h"
 
 namespace game::test {

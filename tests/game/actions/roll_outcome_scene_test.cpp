@@ -9,9 +9,11 @@
 
 #include "game/actions/roll_resolution.h"
 #include "game/core/contains.h"
+#include "game/figure/char_figure.h"
 #include "game/interface/bars.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_panel.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"

@@ -12,6 +12,8 @@
 #include "platform/text.h"
 #include "game/interface/command_button.h"
 #include "support/new_game_fixture.h"
+#include "game/rules/tables/roster.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 

@@ -3,10 +3,11 @@
 // another turn or the walk out.
 #include <gtest/gtest.h>
 
-#include "game/hooks.h"
 #include "game/interface/bars.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/shower_queue.h"
+#include "game/bar/bar_hooks.h"
 #include "support/crowd_fixture.h"
 
 namespace game::test {
@@ -37,17 +38,17 @@ protected:
 TEST_F(ShowersTest, ThePlayerTakesTheFirstSlotAndTheTurnOpensWithTheSixth) {
     enter("bg_toilet", 19);
     EXPECT_EQ(barNotice(game), game.texts.text("notice", "walkInToilet"));
-    ASSERT_TRUE(waitFor([this] { return scene.showerSlotArray[0] != nullptr; }));
-    EXPECT_TRUE(scene.showerSlotArray[0]->isPlayer);
+    ASSERT_TRUE(waitFor([this] { return scene.shower->showerSlotArray[0] != nullptr; }));
+    EXPECT_TRUE(scene.shower->showerSlotArray[0]->isPlayer);
     EXPECT_FALSE(barShows("shower"));
     ASSERT_TRUE(waitFor([this] { return barShows("shower"); }));
-    for (const CharFigurePtr& slot : scene.showerSlotArray) ASSERT_TRUE(slot);
-    EXPECT_EQ(scene.waitingCharArray.size(), 5u);  // the next line waits
+    for (const CharFigurePtr& slot : scene.shower->showerSlotArray) ASSERT_TRUE(slot);
+    EXPECT_EQ(scene.shower->waitingCharArray.size(), 5u);  // the next line waits
     // A bather in a slot offers the shower row; one still waiting shows the notice.
-    harness.tapReachable(scene.showerSlotArray[1]);
+    harness.tapReachable(scene.shower->showerSlotArray[1]);
     harness.ms(200);
     EXPECT_EQ(barCommands(game), (std::vector<std::string>{"deselect", "fight", "jokes"}));
-    harness.tapReachable(scene.waitingCharArray.front());
+    harness.tapReachable(scene.shower->waitingCharArray.front());
     harness.ms(200);
     EXPECT_EQ(barNotice(game), game.texts.text("notice", "showerWait2"));
 }
@@ -65,7 +66,7 @@ TEST_F(ShowersTest, ADroppedSoapPickedUpGivesAnotherTurnWithAHigherTarget) {
     harness.ms(3000);  // every mate has got excited
     const auto emotes = [this] {
         int shown = 0;
-        for (const CharFigurePtr& figure : scene.showerSlotArray) shown += figure && figure->dialogueFace ? 1 : 0;
+        for (const CharFigurePtr& figure : scene.shower->showerSlotArray) shown += figure && figure->dialogueFace ? 1 : 0;
         return shown;
     };
     const int excited = emotes();
@@ -84,11 +85,11 @@ TEST_F(ShowersTest, ADroppedSoapPickedUpGivesAnotherTurnWithAHigherTarget) {
     EXPECT_EQ(bubbleLine(game), game.texts.text("dropSoap", 5));
     EXPECT_EQ(scene.showerHowManyTimes, 1);
     ASSERT_TRUE(waitFor([this] { return barShows("showerStay"); }));
-    const CharFigurePtr mate = scene.showerSlotArray[1];
+    const CharFigurePtr mate = scene.shower->showerSlotArray[1];
     ASSERT_TRUE(press("showerStay"));
     // The five others walk out, the waiting five come in, and the turn opens again.
-    ASSERT_TRUE(waitFor([this, mate] { return scene.showerSlotArray[1] != mate && barShows("shower"); }));
-    EXPECT_TRUE(scene.showerSlotArray[0]->isPlayer);
+    ASSERT_TRUE(waitFor([this, mate] { return scene.shower->showerSlotArray[1] != mate && barShows("shower"); }));
+    EXPECT_TRUE(scene.shower->showerSlotArray[0]->isPlayer);
     roll("shower");
     EXPECT_EQ(rollTarget(), 19);
 }
@@ -125,7 +126,7 @@ TEST_F(ShowersTest, AWonShowerAndAShowerGelEachRaiseTheNextTarget) {
     // A gel taken in place of picking up the soap counts as a shower.
     addInventory(game, "showerGel", 1);
     scene.skillButtonArrays = {"pickUpSoap", "showerGel"};
-    game.hooks.showActionButtons(game, nullptr);
+    barHooks(game).showActionButtons(game, nullptr);
     ASSERT_TRUE(press("showerGel"));
     harness.ms(600);
     ASSERT_TRUE(press("showerGel"));
@@ -135,7 +136,7 @@ TEST_F(ShowersTest, AWonShowerAndAShowerGelEachRaiseTheNextTarget) {
 
 TEST_F(ShowersTest, ALameJokeDrivesAShowerMateOutCrying) {
     enterShowers();
-    const CharFigurePtr mate = scene.showerSlotArray[2];
+    const CharFigurePtr mate = scene.shower->showerSlotArray[2];
     ASSERT_TRUE(harness.tapReachable(mate));
     harness.ms(300);
     ASSERT_TRUE(press("jokes"));  // without the joke item: the banner, no joke
@@ -150,7 +151,7 @@ TEST_F(ShowersTest, ALameJokeDrivesAShowerMateOutCrying) {
     EXPECT_EQ(data().myRecord.jokeShower, 1);
     closePanel();
     EXPECT_EQ(mate->walkFinishAction, "killMe");
-    EXPECT_FALSE(scene.showerSlotArray[2]);
+    EXPECT_FALSE(scene.shower->showerSlotArray[2]);
 }
 
 TEST_F(ShowersTest, TheFirstShowerEverPlaysTheHelpOnce) {
@@ -171,7 +172,7 @@ TEST_F(ShowersTest, LeavingAtShowerTimeWalksOutAndTheHourPasses) {
     back();
     ASSERT_TRUE(waitFor([this] { return barShows("shower"); }));
     scene.skillButtonArrays = {"leave"};
-    game.hooks.showActionButtons(game, nullptr);
+    barHooks(game).showActionButtons(game, nullptr);
     ASSERT_TRUE(press("leave"));
     EXPECT_EQ(data().myTime, 20);
     ASSERT_TRUE(waitFor([this] { return scene.whichScene != "bg_toilet"; }));

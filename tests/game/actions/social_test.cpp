@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "game/bar/dispatcher.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/roll/spin_box.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "support/people_fixture.h"
 
 namespace game::test {
@@ -181,12 +183,12 @@ TEST_F(Social, TheFirstTalkOfAGameShowsTheFourCoachMarksInTurn) {
     ASSERT_TRUE(game.tutorialGrp);
     EXPECT_EQ(game.tutorialGrp->numChildren(), 3u) << "two veils around the bonus panel and the picture";
     data().tutorialRoll = 3;  // the item page of a bonus closed
-    game.hooks.createTutorialRoll_f(game);
+    pagesHooks(game).createTutorialRoll_f(game);
     pressCommand(game, "social");
     harness.ms(500);
     EXPECT_EQ(data().tutorialRoll, 3) << "the roll waits for a reel's popup";
     data().tutorialRoll = 4;  // a reel's stat popup closed
-    game.hooks.createTutorialRoll_f(game);
+    pagesHooks(game).createTutorialRoll_f(game);
     ASSERT_TRUE(game.tutorialGrp);
     press("social", 3000);
     EXPECT_EQ(data().tutorialRoll, 5);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/bar/dispatcher.h"
-#include "game/hooks.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_catalogue.h"
-#include "game/rules/texts.h"
+#include "game/bar/bar_hooks.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/quest_catalogue.h"
+#include "game/rules/tables/texts.h"
 #include "support/people_fixture.h"
 
 namespace game::test {
@@ -72,7 +72,7 @@ TEST_F(StaffServices, TappingTheOfficerAwayMakesTheNextPressAFirstPressAgain) {
     data().money = 100;
     select(officer());
     press("bribeGuards");
-    game.hooks.deselectChar(game);
+    barHooks(game).deselectChar(game);
     select(officer());
     press("bribeGuards");
     EXPECT_DOUBLE_EQ(data().money, 100);

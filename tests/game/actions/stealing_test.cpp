@@ -9,9 +9,11 @@
 #include "game/bar/action_bar.h"
 #include "game/actions/roll_resolution.h"
 #include "game/core/contains.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_panel.h"
+#include "game/rules/tables/game_table.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
@@ -301,7 +303,7 @@ TEST_F(Stealing, WhoRefusesToVouchByRelation) {
         if (c.bar.front() == "back") ASSERT_TRUE(tapButtonOnceShown(harness, "back"));
         else talkThrough();
         harness.ms(500);
-        if (game.sceneGrp.currentSelectedChar) game.hooks.deselectChar(game);
+        if (game.sceneGrp.currentSelectedChar) barHooks(game).deselectChar(game);
         showLocationRow(game);
         harness.ms(300);
     }

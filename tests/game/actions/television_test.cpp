@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/rules/tables/game_table.h"
 #include "support/evening_fixture.h"
 
 namespace game::test {

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "game/bar/bottom_bar.h"
 #include "game/core/contains.h"
-#include "game/hooks.h"
+#include "game/rules/rules_hooks.h"
 #include "game/interface/bars.h"
-#include "game/rules/checks.h"
-#include "game/rules/roll_resolution.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/roll_resolution.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/text.h"
 #include "support/own_cell_fixture.h"
@@ -35,11 +37,10 @@ public:
         data().tutorialItem = 1;
     }
     void recordBanners() {
-        const auto shown = game.hooks.showNotEnough;
-        game.hooks.showNotEnough = [this, shown](Game& g, NotEnoughKind kind) {
+        rulesHooks(game).showNotEnough.install([this](Game& g, NotEnoughKind kind) {
             banners.push_back(kind);
-            shown(g, kind);
-        };
+            createNotEnoughGrp(g, kind);
+        });
     }
 
     // Enters a place where nobody who would tell is in view: the cell mates

@@ -5,9 +5,10 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/dispatcher.h"
-#include "game/hooks.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
+#include "game/stage/stage_hooks.h"
 #include "support/people_fixture.h"
 
 namespace game::test {
@@ -148,7 +149,7 @@ protected:
         scene.gangTableChar = firstInmate();
         scene.currentEvent = "gangTable";
         scene.skillButtonArrays = {"backDown", "beatUp", "jokes", "bribe"};
-        game.hooks.startLunch = [this](Game&) { ++lunches; };
+        stageHooks(game).startLunch.install([this](Game&) { ++lunches; });
         showActionButtons(game, scene.skillButtonArrays);
         harness.ms(500);
     }

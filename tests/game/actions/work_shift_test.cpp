@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/core/contains.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/figure/char_figure.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
 #include "support/crowd_fixture.h"
 
 namespace game::test {
@@ -33,7 +34,7 @@ TEST_F(WorkShiftTest, AShiftAtTheToiletsIsPaidByTheHourAndEndsAtLunch) {
     EXPECT_TRUE(scene.isWork);
     EXPECT_FALSE(scene.showerTime);
     EXPECT_EQ(scene.skillButtonArrays.vector(), (std::vector<std::string>{"leave", "work1", "steal", "digTunnel"}));
-    EXPECT_EQ(scene.showerArray.size(), 1u);  // only the fifth head runs
+    EXPECT_EQ(scene.shower->showerArray.size(), 1u);  // only the fifth head runs
     EXPECT_LE(coworkers().size(), 2u);
     ASSERT_TRUE(press("work1"));
     harness.ms(300);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/figure/char_figure.h"
 #include "game/interface/bars.h"
 #include "game/interface/emote_faces.h"
 #include "game/interface/select_marker.h"

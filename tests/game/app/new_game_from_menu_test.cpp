@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "game/rules/roster.h"
+#include "game/rules/tables/roster.h"
 #include "game/stage/main_menu.h"
 #include "platform/text.h"
 #include "support/menu_fixture.h"
@@ -26,7 +26,7 @@ TEST_F(NewGameFromTheMenu, AFirstLaunchPicksAnOpenPrisonerAndStandsInTheCourtYar
     harness->ms(kPageArrivesMs);
     ASSERT_TRUE(tapArrow(scene().b_walk_right));  // page 2 needs a completed personal goal
     harness->ms(kPageArrivesMs);
-    ASSERT_TRUE(harness->tapReachable(scene().newGameCharArray.front()));
+    ASSERT_TRUE(harness->tapReachable(scene().menu->newGameCharArray.front()));
     settle(*harness);
     ASSERT_TRUE(game().skillPageGrp);
     EXPECT_FALSE(harness->tapButton("select")) << "a locked prisoner cannot be chosen";
@@ -35,7 +35,7 @@ TEST_F(NewGameFromTheMenu, AFirstLaunchPicksAnOpenPrisonerAndStandsInTheCourtYar
 
     ASSERT_TRUE(tapArrow(scene().b_walk_left));
     harness->ms(kPageArrivesMs);
-    const CharFigurePtr chosen = scene().newGameCharArray.back();
+    const CharFigurePtr chosen = scene().menu->newGameCharArray.back();
     const int number = chosen->charNum;
     const CharTemplate& prisoner = game().roster.prisoner(number);
     ASSERT_TRUE(harness->tapReachable(chosen));

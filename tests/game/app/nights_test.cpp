@@ -8,10 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "game/hooks.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"
+#include "game/bar/bar_hooks.h"
 #include "support/bar_reading.h"
 #include "support/game_harness.h"
 
@@ -61,7 +62,7 @@ void toTheEvening(Session& session) {
     Game& game = session.game;
     game.data.myTime = kEvening - 1;
     updateClock(game, 1);
-    game.hooks.showActionButtons(game, nullptr);  // as the end of the hour's action shows the row again
+    barHooks(game).showActionButtons(game, nullptr);  // as the end of the hour's action shows the row again
     session.harness.ms(800);
     session.playUntil([&] { return game.sceneGrp.locationName == "ownCell"; }, {"leaveScene", "continue"});
     session.harness.ms(800);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "game/app/session.h"
-#include "game/hooks.h"
+#include "game/rules/rules_hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
@@ -30,11 +30,11 @@ TEST(GameSession, EndingBeforeTheRuntimeTakesTheGameOffIt) {
         runtime->runFrames(2);
         // Deferred work capturing the game: the banner's tweens, a node-owned
         // frame and key listener, a timer.
-        game.hooks.showNotEnough(game, NotEnoughKind::money);
+        rulesHooks(game).showNotEnough(game, NotEnoughKind::money);
         auto owner = game.root->insert(std::make_shared<platform::Image>("x.png", 1, 1));
         runtime->frameListeners().add([&game](const platform::FrameEvent&) { game.random.random(); }, owner);
         runtime->input().addKeyListener([&game](const platform::KeyEvent&) { return game.random.random() < 2; }, owner);
-        runtime->timers().after(500, [&game] { game.hooks.showNotEnough(game, NotEnoughKind::energy); }, 1, owner);
+        runtime->timers().after(500, [&game] { rulesHooks(game).showNotEnough(game, NotEnoughKind::energy); }, 1, owner);
         runtime->runFrames(5);
     }
     EXPECT_EQ(runtime->stage().numChildren(), 0u);

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/gang_tables.h"
-#include "game/rules/item_catalogue.h"
-#include "game/rules/jobs.h"
-#include "game/rules/outsiders.h"
-#include "game/rules/roster.h"
-#include "game/rules/skill_study.h"
-#include "game/rules/texts.h"
+#include "game/figure/char_figure.h"
+#include "game/rules/tables/gang_tables.h"
+#include "game/rules/tables/item_catalogue.h"
+#include "game/rules/tables/jobs.h"
+#include "game/rules/tables/outsiders.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/skill_study.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/char_look.h"
 #include "game/stage/location_table.h"
 #include "platform/image.h"

@@ -8,8 +8,12 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/bar_buttons.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
 #include "game/interface/command_button.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
+#include "game/figure/char_figure.h"
+#include "game/figure/walk_arrow.h"
 #include "support/record_fixture.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
@@ -24,7 +28,7 @@ using Row = std::vector<std::string>;
 class ActionBar : public RecordTest {
 protected:
     ActionBar() {
-        game.hooks.createRandomEvent = [this](Game&, const std::string&, bool) { return ++randomEvents, eventStarts; };
+        barHooks(game).createRandomEvent.install([this](Game&, const std::string&, bool) { return ++randomEvents, eventStarts; });
     }
 
     void at(const std::string& scene, const std::string& location, Row row) {
@@ -162,7 +166,7 @@ TEST_F(ActionBar, TimeUpInSolitaryEndsWithTheGuardsWord) {
     game.sceneGrp.checkChangeScene = true;
     game.data.myTime = 8;
     int sceneChanges = 0;
-    game.hooks.changeScene_f = [&](Game&) { ++sceneChanges; };
+    barHooks(game).changeScene_f.install([&](Game&) { ++sceneChanges; });
 
     showLocationRow(game);
     EXPECT_EQ(commands(), (Row{"continue"}));

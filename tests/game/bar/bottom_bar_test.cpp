@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/bar/bottom_bar.h"
-#include "game/hooks.h"
+#include "game/rules/rules_hooks.h"
 #include "platform/image.h"
 #include "support/record_fixture.h"
 

@@ -6,6 +6,8 @@
 
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
+#include "game/rules/tables/game_table.h"
+#include "game/figure/char_figure.h"
 #include "support/record_fixture.h"
 #include "platform/image.h"
 #include "platform/runtime.h"

@@ -7,8 +7,9 @@
 
 #include "game/core/contains.h"
 #include "game/escape/escape_endings.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/pages/record_writer.h"
+#include "game/rules/tables/game_table.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
 #include "game/stage/create_char.h"
@@ -100,7 +101,7 @@ TEST_F(EscapeEnding, CaughtOrDeadShowTheirTitlesInTurnThenTheFinalPage) {
         partyOnStage(kPlainPrisoner, {22}, {});
         data().myRecord.joinedGang = c.joinedGang;
         if (c.titleHeld) data().titles.push_back("titles_captured");
-        game.hooks.startScreenEffect(game, "heart");
+        pagesHooks(game).startScreenEffect(game, "heart");
         const int held = data().titles.size();
         c.ending(game);
         EXPECT_FALSE(game.screenEffectGrp.effectType);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "game/pages/record_writer.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"

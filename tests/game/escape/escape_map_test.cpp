@@ -7,9 +7,11 @@
 
 #include "game/escape/escape_map.h"
 #include "game/escape/mission_popup.h"
-#include "game/hooks.h"
-#include "game/rules/checks.h"
-#include "game/rules/escape_plan.h"
+#include "game/interface/interface_hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/tables/game_table.h"
 #include "game/shell/storage.h"
 #include "platform/line.h"
 #include "platform/runtime.h"
@@ -46,9 +48,9 @@ TEST_F(EscapeMapTest, ANewGamesMapOffersTheWaysOutOfTheFourMenCell) {
 TEST_F(EscapeMapTest, ATunnelRowShowsItsToolsButTheStepStoresTheTunnel) {
     data().digTunnel["cell1ToStoreRoom"] = 30;
     std::vector<std::string> pagesOpened;
-    game.hooks.createItemPage = [&](Game&, const std::string& id, const std::string&, bool, double) {
+    interfaceHooks(game).createItemPage.install([&](Game&, const std::string& id, const std::string&, bool, double) {
         pagesOpened.push_back(id);
-    };
+    });
     openMapAsPlayer();
     tapNode("STORE ROOM");
     EXPECT_EQ(rowCounts(1), (Labels{"30/150", "0/1", "0/1"}));
@@ -93,7 +95,7 @@ TEST_F(EscapeMapTest, TheBackKeyOpensTheMenuOverTheMapWhichRefusesToQuit) {
     harness.ms(700);
     EXPECT_TRUE(game.escapeMapScroll);
     EXPECT_TRUE(game.menuPage);
-    EXPECT_TRUE(game.hooks.escapeMapOpen(game));
+    EXPECT_TRUE(pagesHooks(game).escapeMapOpen(game));
 }
 
 // The release hint comes with the opening only, and only for a short sentence.

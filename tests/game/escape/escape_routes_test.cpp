@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "game/rules/escape_plan.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/stage/schedule.h"
 #include "support/escape_routes.h"
 #include "support/new_game_fixture.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/shell/storage.h"
 #include "support/bar_reading.h"
 #include "support/escape_routes.h"

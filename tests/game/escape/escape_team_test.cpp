@@ -6,8 +6,8 @@
 
 #include "game/escape/escape_map.h"
 #include "game/escape/escape_team.h"
-#include "game/hooks.h"
 #include "game/stage/create_char.h"
+#include "game/stage/stage_hooks.h"
 #include "platform/runtime.h"
 #include "support/escape_fixture.h"
 
@@ -194,7 +194,7 @@ TEST_F(EscapeTeamInScene, AStepsSceneBringsThePartyInAndSendsItToTheMap) {
     ASSERT_TRUE(waitWalkIn());
     EXPECT_EQ(teamFigures().size(), 2u);
     EXPECT_TRUE(barShows("escape"));
-    game.hooks.escaptistLeave(game);
+    stageHooks(game).escaptistLeave(game);
     EXPECT_TRUE(waitFor([this] { return mapOpen(); }, 6000));
     EXPECT_EQ(endingBegun(), "");
 }

@@ -1,6 +1,6 @@
 // Icon and item buttons: frames, the press pulse, the scroll hand-off and
 // when a tap opens the identifier's page; title badges.
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/icon_buttons.h"
 
@@ -24,9 +24,9 @@ namespace {
 class IconButtonsTest : public ::testing::Test {
 protected:
     IconButtonsTest() {
-        game.hooks.createItemPage = [this](Game&, const std::string& id, const std::string&, bool, double) {
+        interfaceHooks(game).createItemPage.install([this](Game&, const std::string& id, const std::string&, bool, double) {
             opened.push_back(id);
-        };
+        });
         // A bar with one button takes taps.
         game.btmNavGrp.buttonGrp = {createIconButton(game, "talk", 0, 0)};
     }

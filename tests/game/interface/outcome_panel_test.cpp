@@ -1,6 +1,6 @@
 // The outcome panel: every card applies its change once, the stack is
 // centred and rises, and a tap sends it away and runs the continuation.
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/outcome_panel.h"
 
 #include <gtest/gtest.h>
@@ -167,9 +167,9 @@ TEST_F(OutcomePanelTest, ARelationCardShowsTheGivenDeltaAndItsBarMovesLater) {
 
 TEST_F(OutcomePanelTest, AnItemCardOpensItsPageAndLeavesThePanelOpen) {
     std::vector<std::string> opened;
-    game.hooks.createItemPage = [&](Game&, const std::string& id, const std::string&, bool, double) {
+    interfaceHooks(game).createItemPage.install([&](Game&, const std::string& id, const std::string&, bool, double) {
         opened.push_back(id);
-    };
+    });
     createOutCome(game, "happy");
     addOutCome(game, "coin", 1, true);
     harness.ms(1000);

@@ -1,6 +1,6 @@
 // Speech bubbles and emotes: placement, the language's text setting, one
 // bubble per scene, closing, and faces that follow their figures.
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/speech_bubble.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 class SpeechBubbleTest : public ::testing::Test {
 protected:
     SpeechBubbleTest() {
-        game.hooks.clearActionButtons = [this](Game&) { ++barClears; };
+        interfaceHooks(game).clearActionButtons.install([this](Game&) { ++barClears; });
     }
 
     Speaker speakerAt(double x, double y = 300) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/figure/walk_arrow.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
 #include "game/interface/outcome_panel.h"
@@ -13,9 +14,9 @@
 #include "game/pages/item_page.h"
 #include "game/pages/language_page.h"
 #include "game/pages/menu_page.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/location.h"
-#include "game/stage/walk_arrow.h"
 #include "platform/native.h"
 #include "support/page_support.h"
 #include "support/quiet_stage.h"

@@ -6,8 +6,10 @@
 
 #include "game/core/contains.h"
 #include "game/interface/bars.h"
-#include "game/rules/char_page_people.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/char_page_people.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "support/new_game_fixture.h"
 #include "support/page_pictures.h"

@@ -5,7 +5,7 @@
 
 #include "game/pages/ending.h"
 #include "game/pages/list_page.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"
@@ -58,7 +58,7 @@ TEST(EndingFlow, TheRecordIsWrittenShownPageByPageAndKeptForTheNextStart) {
         ASSERT_TRUE(harness.tapReachable(historyGuard));
         harness.ms(test::kPageArrivesMs);
         std::vector<int> shown;
-        for (const auto& figure : game.sceneGrp.newGameCharArray) shown.push_back(figure->charNum);
+        for (const auto& figure : game.sceneGrp.menu->newGameCharArray) shown.push_back(figure->charNum);
         EXPECT_EQ(shown, std::vector<int>{9});
     }
     GameHarness restart({.documentsDir = harness.documentsDir()});

@@ -1,7 +1,7 @@
 // The item information page: its kind by the id, a skill's status line, the
 // about strip, its close and the back key on it and on the popups without a
 // close control.
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/pages/item_page.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,9 @@
 #include "game/interface/title_badge.h"
 #include "game/pages/page_parts.h"
 #include "game/pages/credits_page.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "support/new_game_fixture.h"
 #include "support/page_support.h"
 
@@ -49,7 +51,7 @@ TEST_F(ItemPageTest, ASkillsStatusSpeaksForOrAgainstThePlayer) {
         platform::Color colour;
     };
     bool mapOpen = false;
-    game.hooks.escapeMapOpen = [&mapOpen](Game&) { return mapOpen; };
+    pagesHooks(game).escapeMapOpen.install([&mapOpen](Game&) { return mapOpen; });
     const Case cases[] = {
         {"opponent holds it", [] {}, false, 1, guide(2), kRed},
         {"opponent lacks it", [] {}, false, 0.5, guide(1), kBlue},
@@ -134,8 +136,8 @@ TEST_F(ItemPageTest, TheBackKeyClosesTheItemPageButNotATitlePopupAndNeverThePage
 
 TEST_F(ItemPageTest, ATapOnTheIconClosesThePageOnceAndMovesTheTrainingTutorialOn) {
     int shown = 0;
-    game.hooks.tutorialGrpShown = [](Game&) { return true; };
-    game.hooks.createTutorialRoll_f = [&shown](Game&) { ++shown; };
+    pagesHooks(game).tutorialGrpShown.install([](Game&) { return true; });
+    pagesHooks(game).createTutorialRoll_f.install([&shown](Game&) { ++shown; });
     data().tutorialRoll = 2;
     createItemPage(game, "coin");
     settle(harness);

@@ -7,11 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/pages/list_page.h"
-#include "game/rules/quest_catalogue.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/quest_catalogue.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"
+#include "game/roll/roll_hooks.h"
 #include "platform/scroll_view.h"
 #include "platform/text.h"
 #include "support/new_game_fixture.h"
@@ -76,7 +78,7 @@ TEST(ListScreenshots, EveryListKindInTheFourLanguages) {
     for (const char* language : {"en", "fr", "cn", "cnt"}) {
         GameHarness harness({.documents = {{kLanguageFile, std::string("\"") + language + "\""}}});
         Game& game = harness.game();
-        game.hooks.tutorialArrival = [](Game&) {};
+        stageHooks(game).tutorialArrival.install([](Game&) {});
         startNewGame(game, kPlainPrisoner);
         GameData& data = game.data;
         data.charInfos.gang = "mobsters";
@@ -98,7 +100,7 @@ TEST(ListScreenshots, EveryListKindInTheFourLanguages) {
             }
             EXPECT_EQ(textsOutside(game), std::vector<std::string>{});
             EXPECT_TRUE(harness.screenshot(out / (std::string(screen.name) + "_" + language + ".png")));
-            game.hooks.closeRollDiceGrp(game, false);
+            rollHooks(game).closeRollDiceGrp(game, false);
             harness.ms(700);
         }
     }

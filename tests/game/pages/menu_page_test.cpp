@@ -1,5 +1,5 @@
 // The in-game menu's toggles and quit question, and the language page.
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/pages/menu_page.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "game/pages/language_page.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/settings.h"
 #include "game/shell/storage.h"
 #include "platform/input.h"
@@ -104,9 +105,9 @@ TEST(InGameMenu, QuitAsksAndYesLeavesForTheMainMenuUnlessARollIsOpen) {
         GameHarness harness;
         Game& game = harness.game();
         int menus = 0;
-        game.hooks.returnToMainMenu = [&menus](Game&) { ++menus; };
+        pagesHooks(game).returnToMainMenu.install([&menus](Game&) { ++menus; });
         if (open == Open::rollPanel) game.rollDiceGrp = std::make_shared<RollDiceGrp>();
-        game.hooks.escapeMapOpen = [open](Game&) { return open == Open::escapeMap; };
+        pagesHooks(game).escapeMapOpen.install([open](Game&) { return open == Open::escapeMap; });
         createMenuPage(game);
         settle(harness);
         ASSERT_TRUE(harness.tapButton("quitGame"));

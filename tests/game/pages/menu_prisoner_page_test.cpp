@@ -2,8 +2,8 @@
 
 #include "game/pages/menu_prisoner_page.h"
 #include "game/pages/page_frame.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/main_menu.h"
 #include "platform/image.h"
@@ -81,7 +81,7 @@ TEST_F(PrisonerPage, ThePageReadsThePrisonersTemplate) {
 TEST_F(PrisonerPage, SelectingLeavesYesAndNoAndNoRefusesUntilYesStartsTheGame) {
     start();
     openSelection();
-    const CharFigurePtr first = scene().newGameCharArray.front();
+    const CharFigurePtr first = scene().menu->newGameCharArray.front();
     openPageOf(first);
     ASSERT_TRUE(harness->tapButton("select"));
     EXPECT_FALSE(harness->tapButton("select")) << "the closing slide's blocker takes a second tap";
@@ -99,7 +99,7 @@ TEST_F(PrisonerPage, SelectingLeavesYesAndNoAndNoRefusesUntilYesStartsTheGame) {
     EXPECT_EQ(barNotice(game()), game().texts.text("notice", "choosePrisoner"));
     EXPECT_TRUE(scene().allCharClickable);
 
-    const CharFigurePtr other = scene().newGameCharArray.back();
+    const CharFigurePtr other = scene().menu->newGameCharArray.back();
     harness->ms(600);
     openPageOf(other);
     ASSERT_TRUE(harness->tapButton("select"));
@@ -114,7 +114,7 @@ TEST_F(PrisonerPage, ALockedGroupShowsWhatUnlocksItAndNoSelectButton) {
     openSelection();
     ASSERT_TRUE(tapArrow(scene().b_walk_right));
     harness->ms(kPageArrivesMs);
-    openPageOf(scene().newGameCharArray.front());
+    openPageOf(scene().menu->newGameCharArray.front());
     std::string joined;
     for (const std::string& text : pageTexts(game())) joined += text;
     const std::string locked = fill(game().texts.text("selectPrisoner", 4), placeholder::kNumber, 1);

@@ -31,7 +31,7 @@ TEST_F(MenuScreenshots, TheMenuAndItsPagesInEnglishFrenchAndTraditionalChinese) 
         {"prisoner",
          [&] {
              selection();
-             ASSERT_TRUE(harness->tapReachable(scene().newGameCharArray.front()));
+             ASSERT_TRUE(harness->tapReachable(scene().menu->newGameCharArray.front()));
              settle(*harness);
          }},
         {"hallOfFame",

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/pages/credits_page.h"
 #include "game/pages/page_frame.h"
 #include "game/pages/titles_page.h"
 #include "game/interface/blockers.h"
+#include "game/rules/tables/texts.h"
 #include "support/page_support.h"
 
 namespace game {
@@ -95,7 +96,7 @@ TEST(PageFrame, APageThatAsksForItLaysOutTheLocationRowWhenItCloses) {
     GameHarness harness;
     Game& game = harness.game();
     ButtonRow shown;
-    game.hooks.showActionRow = [&shown](Game&, const ButtonRow& row) { shown = row; };
+    interfaceHooks(game).showActionRow.install([&shown](Game&, const ButtonRow& row) { shown = row; });
     game.sceneGrp.skillButtonArrays = {"yes", "no"};
     createCreditsPage(game);
     settle(harness);

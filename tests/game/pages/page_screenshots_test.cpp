@@ -11,7 +11,8 @@
 #include "game/pages/stats_page.h"
 #include "game/pages/record_writer.h"
 #include "game/pages/titles_page.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "support/page_support.h"
 

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/pages/credits_page.h"
 #include "game/pages/final_page.h"
 #include "game/pages/list_page.h"
 #include "game/pages/record_writer.h"
 #include "game/pages/titles_page.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"
 #include "platform/native.h"
@@ -145,13 +146,13 @@ TEST(FinalPage, ClosingAfterAnEndingGoesToTheMainMenuWhereTheHallOfFameGuardSpea
     Game& game = harness.game();
     int menus = 0;
     std::vector<std::pair<int, std::string>> lines;
-    game.hooks.returnToMainMenu = [&menus](Game& game) {
+    pagesHooks(game).returnToMainMenu.install([&menus](Game& game) {
         ++menus;
         game.sceneGrp.whichScene = "mainMenu";
-    };
-    game.hooks.menuGuardSays = [&lines](Game&, int guard, const std::string& text, const std::string&) {
+    });
+    pagesHooks(game).menuGuardSays.install([&lines](Game&, int guard, const std::string& text, const std::string&) {
         lines.emplace_back(guard, text);
-    };
+    });
     setupCharacter(game, 9);
     createLocation(game, "bg_outdoor6");  // the ending comes in a location, not on the main menu
     saveRecord(game);

@@ -3,10 +3,12 @@
 // the top relation panel and an item's information with its sources.
 #include <gtest/gtest.h>
 
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/command_button.h"
-#include "game/rules/item_sources.h"
+#include "game/rules/logic/item_sources.h"
+#include "game/rules/tables/roster.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "support/new_game_fixture.h"
 #include "support/page_support.h"
@@ -60,7 +62,7 @@ TEST_F(PlayerPagesPlay, AnEmptyBarKeepsTheTopBarStillButForTheTutorialsSteps) {
     };
     const Case cases[] = {{11, false, false}, {4, true, true}, {6, false, true}};
     for (const Case& c : cases) {
-        game.hooks.clearActionButtons(game);
+        interfaceHooks(game).clearActionButtons(game);
         data().tutorial = c.tutorial;
         harness.tap(60, barY() - 40);
         EXPECT_EQ(game.skillPageGrp != nullptr, c.page) << *c.tutorial;
@@ -69,7 +71,7 @@ TEST_F(PlayerPagesPlay, AnEmptyBarKeepsTheTopBarStillButForTheTutorialsSteps) {
             harness.back();
             settle(harness);
         }
-        game.hooks.clearActionButtons(game);
+        interfaceHooks(game).clearActionButtons(game);
         data().tutorial = c.tutorial;
         harness.tap(20, barY() + 40);
         EXPECT_EQ(game.topNavGrp.tutorial_topNav != nullptr, c.help) << *c.tutorial;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "game/figure/char_figure.h"
 #include "game/pages/char_page.h"
 #include "game/pages/crafting_list.h"
 #include "game/pages/item_page.h"
@@ -12,9 +13,10 @@
 #include "game/pages/prisoner_info_page.h"
 #include "game/pages/top_bar_areas.h"
 #include "game/pages/train_skills_page.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "game/shell/storage.h"
-#include "game/stage/char_figure.h"
 #include "game/stage/location.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"

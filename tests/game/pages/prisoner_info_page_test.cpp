@@ -1,12 +1,14 @@
 // Another character's information page: whose relation it shows, his role,
 // his skills as the player knows them and his first trait.
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
 #include "game/pages/prisoner_info_page.h"
 
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
 #include "game/interface/bars.h"
-#include "game/stage/char_figure.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "support/new_game_fixture.h"
 #include "support/page_pictures.h"
 #include "support/page_support.h"
@@ -107,7 +109,7 @@ TEST_F(PrisonerInfoPage, SkillsGlowWhereThePlayerHasOrStudiesThem) {
 TEST_F(PrisonerInfoPage, TheTopRelationPanelsTapOpensTheSelectedCharactersPage) {
     auto& who = subject(data().gangleader["goldCoin"], false);
     game.sceneGrp.currentSelectedChar = figure;
-    game.hooks.createPrisonerInfoPage(game);
+    interfaceHooks(game).createPrisonerInfoPage(game);
     settle(harness);
     ASSERT_NE(game.skillPageGrp, nullptr);
     EXPECT_TRUE(pageShows(game, game.roster.prisoner(who.charNum).charStats.name));

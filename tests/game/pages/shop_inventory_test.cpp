@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
+#include "game/figure/char_figure.h"
 #include "game/interface/command_button.h"
 #include "game/pages/list_page.h"
 #include "game/pages/page_parts.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"
 #include "platform/text.h"

@@ -1,13 +1,14 @@
 // The stat popup of a reel, its close with the roll tutorials' steps, and the
 // character page's left arrow.
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/pages/stats_page.h"
 
 #include <gtest/gtest.h>
 
 #include "game/pages/credits_page.h"
 #include "game/pages/page_frame.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
+#include "game/rules/tables/texts.h"
 #include "platform/runtime.h"
 #include "support/page_support.h"
 
@@ -63,8 +64,8 @@ TEST(StatsPage, ClosingMovesTheRollTutorialsOnOnlyAtTheirWaitingSteps) {
         game.data.tutorialRoll = c.roll;
         game.data.tutorialRoll2 = c.roll2;
         int steps = 0;
-        game.hooks.tutorialGrpShown = [&c](Game&) { return c.trainingShown; };
-        game.hooks.createTutorialRoll_f = [&steps](Game&) { ++steps; };
+        pagesHooks(game).tutorialGrpShown.install([&c](Game&) { return c.trainingShown; });
+        pagesHooks(game).createTutorialRoll_f.install([&steps](Game&) { ++steps; });
         if (c.fightShown) game.tutorialGrp2 = game.runtime.stage().insert(std::make_shared<platform::Group>());
         const auto fightMark = game.tutorialGrp2;
         createStatsPage(game, "str", 3, 7, "Your");
@@ -95,9 +96,9 @@ TEST(CharPageArrow, EachArrowTurnsOnlyWhileNoTurnRuns) {
         GameHarness harness;
         Game& game = harness.game();
         std::vector<std::pair<std::optional<int>, std::string>> builds;
-        game.hooks.createCharPage = [&builds](Game&, std::optional<int> page, const std::string& direction) {
+        pagesHooks(game).createCharPage.install([&builds](Game&, std::optional<int> page, const std::string& direction) {
             builds.emplace_back(page, direction);
-        };
+        });
         createCreditsPage(game, 4);
         settle(harness);
         game.skillPageGrp2 = game.skillPageGrp;  // a turn still runs

@@ -4,6 +4,7 @@
 
 #include "game/interface/bars.h"
 #include "game/roll/bar_count.h"
+#include "game/rules/tables/game_table.h"
 #include "roll_fixture.h"
 
 namespace game::test {

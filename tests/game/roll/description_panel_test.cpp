@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/hooks.h"
-#include "game/rules/checks.h"
+#include "game/rules/rules_hooks.h"
+#include "game/rules/logic/checks.h"
 #include "game/roll/coach_mark.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"
@@ -41,7 +41,7 @@ TEST_F(SidePanels, ItemsShowWhatIsLackingInRedAndTheCostLineItsVerdict) {
     addInventory(game, "longNail", 2);
     data().stats[2] = 15;
     int banners = 0;
-    game.hooks.showNotEnough = [&](Game&, NotEnoughKind) { ++banners; };
+    rulesHooks(game).showNotEnough.install([&](Game&, NotEnoughKind) { ++banners; });
     const auto panel = createDescriptionGrp(
         game, {.titlePicture = game.texts.picture("t_itemsRequired.png"),
                .data = ItemsData{{{"longNail", 2}, {"chemical", 1}}, "energy", 20},

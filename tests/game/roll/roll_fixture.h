@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/hooks.h"
+#include "game/roll/roll_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/spin_box.h"
 #include "game/stage/create_char.h"
@@ -21,7 +21,7 @@ protected:
     RollTest() {
         createLocation(game, "bg_outdoor6");
         harness.ms(1000);
-        game.hooks.resolveRoll = [this](Game&) { resolvedOnFrame.push_back(frame); };
+        rollHooks(game).resolveRoll.install([this](Game&) { resolvedOnFrame.push_back(frame); });
     }
 
     CharFigurePtr selectInmate(int number) {

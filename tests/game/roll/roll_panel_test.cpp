@@ -8,6 +8,8 @@
 
 #include "game/interface/bars.h"
 #include "game/roll/roll_panel.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "platform/text.h"
 #include "roll_fixture.h"
 #include "support/page_support.h"

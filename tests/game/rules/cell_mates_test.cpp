@@ -4,7 +4,7 @@
 
 #include "game/core/contains.h"
 #include "game/core/random.h"
-#include "game/rules/cell_mates.h"
+#include "game/rules/logic/cell_mates.h"
 
 namespace game {
 namespace {

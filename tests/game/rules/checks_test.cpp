@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "game/bar/bottom_bar.h"
-#include "game/hooks.h"
-#include "game/rules/checks.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/rules_hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/logic/setup_character.h"
 #include "platform/image.h"
 #include "support/record_fixture.h"
 
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChecksTest, AFailedCheckBeforeTheBarIsBuiltShowsNoBanner) {
-    game.hooks = Hooks{};
+    rulesHooks(game).showNotEnough.install(nullptr);  // as before the bar is built
     EXPECT_FALSE(checkMoney(game, 50, std::nullopt));
     EXPECT_FALSE(checkInventory(game, "soap", 1, std::nullopt));
     EXPECT_EQ(banner(), "");

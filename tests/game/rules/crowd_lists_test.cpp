@@ -5,8 +5,8 @@
 #include <set>
 
 #include "game/core/contains.h"
-#include "game/rules/crowd_lists.h"
-#include "game/rules/jobs.h"
+#include "game/rules/logic/crowd_lists.h"
+#include "game/rules/tables/jobs.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/checks.h"
-#include "game/rules/escape_plan.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/logic/setup_character.h"
+#include "game/rules/tables/texts.h"
 #include "support/record_fixture.h"
 
 namespace game::test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/contains.h"
-#include "game/rules/ending_titles.h"
+#include "game/rules/logic/ending_titles.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,10 @@
 #include <variant>
 
 #include "game/core/contains.h"
-#include "game/rules/fight_outcome.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/fight_outcome.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

@@ -1,15 +1,15 @@
-#include "game/rules/game_data_check.h"
+#include "game/rules/records/game_data_check.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "game/rules/day_rollover.h"
+#include "game/rules/logic/day_rollover.h"
 #include "game/shell/game_data_file.h"
 #include "support/mid_game_record.h"
 #include "support/record_fixture.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/shell/storage.h"
 
 namespace game::test {

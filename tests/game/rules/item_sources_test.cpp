@@ -1,11 +1,13 @@
 // The item page's effect line and the ways to get an item, from the rule
 // tables, the roster and the running game.
-#include "game/rules/item_sources.h"
+#include "game/rules/logic/item_sources.h"
+#include "game/rules/tables/game_table.h"
 
 #include <gtest/gtest.h>
 
 #include "game/core/contains.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "support/new_game_fixture.h"
 
 namespace game {

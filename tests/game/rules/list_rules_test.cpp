@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/job_board_rules.h"
-#include "game/rules/list_rules.h"
-#include "game/rules/quest_catalogue.h"
+#include "game/rules/logic/job_board_rules.h"
+#include "game/rules/logic/list_rules.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/quest_catalogue.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/rules/game_data.h"
-#include "game/rules/mad_doctor.h"
+#include "game/rules/logic/mad_doctor.h"
+#include "game/rules/records/game_data.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/rules/main_menu_rules.h"
-#include "game/rules/roster.h"
+#include "game/rules/logic/main_menu_rules.h"
+#include "game/rules/tables/roster.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/core/random.h"
-#include "game/rules/night_rules.h"
+#include "game/rules/logic/night_rules.h"
 #include "support/game_table_fixture.h"
 
 namespace game {

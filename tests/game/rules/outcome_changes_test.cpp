@@ -1,5 +1,6 @@
 // The changes an outcome card applies, on the records alone.
-#include "game/rules/outcome_changes.h"
+#include "game/rules/logic/outcome_changes.h"
+#include "game/rules/tables/game_table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/rules/tables/roster.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/rules/parole.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/parole.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 namespace {

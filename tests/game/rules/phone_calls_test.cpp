@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/rules/phone_calls.h"
+#include "game/rules/logic/phone_calls.h"
 
 namespace game {
 namespace {

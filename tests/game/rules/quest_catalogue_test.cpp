@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "game/core/contains.h"
-#include "game/rules/quest_catalogue.h"
-#include "game/rules/roster_upkeep.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/quest_catalogue.h"
+#include "game/rules/tables/roster.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/checks.h"
-#include "game/rules/quest_catalogue.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/quest_catalogue.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

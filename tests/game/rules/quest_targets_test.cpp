@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/rules/quest_targets.h"
+#include "game/rules/logic/quest_targets.h"
 #include "support/record_fixture.h"
 
 namespace game::test {

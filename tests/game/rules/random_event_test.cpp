@@ -4,7 +4,9 @@
 #include <string>
 
 #include "game/core/contains.h"
-#include "game/rules/random_event.h"
+#include "game/rules/logic/random_event.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

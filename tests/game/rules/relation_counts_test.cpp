@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/rules/relation_counts.h"
+#include "game/rules/logic/relation_counts.h"
 
 namespace game::test {
 namespace {

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/rules/roll_bonus.h"
+#include "game/rules/logic/roll_bonus.h"
+#include "game/rules/tables/roster.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

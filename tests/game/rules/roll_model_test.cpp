@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/roll_model.h"
-#include "game/rules/roll_target.h"
+#include "game/rules/logic/roll_model.h"
+#include "game/rules/logic/roll_target.h"
+#include "game/rules/tables/roster.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

@@ -4,8 +4,9 @@
 #include <string>
 #include <variant>
 
-#include "game/rules/outcome_changes.h"
-#include "game/rules/roll_resolution.h"
+#include "game/rules/logic/outcome_changes.h"
+#include "game/rules/logic/roll_resolution.h"
+#include "game/rules/tables/game_table.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

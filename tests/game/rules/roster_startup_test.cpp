@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/rules/roster.h"
+#include "game/rules/tables/roster.h"
 #include "game/shell/storage.h"
 #include "support/content_files.h"
 #include "support/game_harness.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/roster.h"
-#include "game/rules/item_catalogue.h"
-#include "game/rules/jobs.h"
-#include "game/rules/outsiders.h"
-#include "game/rules/skill_study.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/item_catalogue.h"
+#include "game/rules/tables/jobs.h"
+#include "game/rules/tables/outsiders.h"
+#include "game/rules/tables/skill_study.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/checks.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/setup_character.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "game/shell/game_data_file.h"
 #include "support/record_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 namespace {

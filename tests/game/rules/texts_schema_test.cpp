@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "support/content_files.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "game/core/random.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "support/storage_temp_dir.h"
 
 namespace game {

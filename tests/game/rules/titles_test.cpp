@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/core/contains.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/roster_upkeep.h"
-#include "game/rules/titles.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/logic/titles.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {

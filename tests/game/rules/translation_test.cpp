@@ -18,7 +18,7 @@
 #include "game/game.h"
 #include "game/interface/multi_line_text.h"
 #include "game/interface/text_wrap.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "support/content_files.h"
 #include "game/shell/storage.h"
 #include "platform/fonts.h"

@@ -8,7 +8,7 @@
 
 #include "game/shell/game_data_file.h"
 #include "support/mid_game_record.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/shell/history.h"
 #include "game/shell/settings.h"
 #include "game/shell/storage.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/storage.h"
 #include "support/mid_game_record.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rules/tables/texts.h"
 #include "game/shell/settings.h"
 #include "game/shell/storage.h"
 #include "support/full_disk.h"

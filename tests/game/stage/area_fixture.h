@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/hooks.h"
-#include "game/rules/roster_upkeep.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/tables/roster.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"
@@ -17,7 +19,7 @@ namespace game::test {
 class AreaTest : public NewGameTest {
 protected:
     AreaTest() {
-        game.hooks.tutorialArrival = [this](Game&) { ++tutorialArrivals; };
+        stageHooks(game).tutorialArrival.install([this](Game&) { ++tutorialArrivals; });
         data().tutorial = 11;  // past the tours unless a test says otherwise
     }
 

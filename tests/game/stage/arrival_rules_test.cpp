@@ -4,7 +4,7 @@
 
 #include "area_fixture.h"
 #include "game/bar/dispatcher.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "game/stage/arrival_rules.h"
 #include "game/stage/create_char.h"
 #include "game/core/contains.h"

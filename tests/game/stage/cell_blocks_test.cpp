@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "area_fixture.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/figure/walk_arrow.h"
 #include "platform/image.h"
 
 namespace game::test {
@@ -10,7 +11,7 @@ namespace {
 class CellBlocks : public AreaTest {
 protected:
     // The event does not start: these tests see it fall due (its start has tests of its own).
-    void keepTheEventDue() { game.hooks.createRandomEvent = [](Game&, const std::string&, bool) { return false; }; }
+    void keepTheEventDue() { barHooks(game).createRandomEvent.install([](Game&, const std::string&, bool) { return false; }); }
 };
 
 TEST_F(CellBlocks, EachBlockHasItsRowBeforeTheJobButtons) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"
@@ -78,8 +79,8 @@ TEST_F(Leaving, AFigureSentOffWhileThePlayerLeavesStaysTillTheSceneGoes) {
 
 TEST_F(Leaving, TheShowerRoomAndTheLunchHallHandTheirExitsToTheirChoreography) {
     std::vector<std::string> handed;
-    game.hooks.walkOutOfScene = [&](Game&, CharFigure&) { handed.push_back("shower"); return true; };
-    game.hooks.leaveKitchen = [&](Game&, CharFigure&) { handed.push_back("lunch"); return true; };
+    stageHooks(game).walkOutOfScene.install([&](Game&, CharFigure&) { handed.push_back("shower"); return true; });
+    stageHooks(game).leaveKitchen.install([&](Game&, CharFigure&) { handed.push_back("lunch"); return true; });
     struct Case {
         const char* scene;
         bool work, lunch;

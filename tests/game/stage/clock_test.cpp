@@ -2,9 +2,11 @@
 // schedule's hours and the day's random event; and carrying out a change.
 #include <gtest/gtest.h>
 
-#include "game/hooks.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/change_scene.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/clock.h"
+#include "game/roll/roll_hooks.h"
 #include "platform/text.h"
 #include "stage_fixture.h"
 
@@ -132,7 +134,7 @@ TEST_F(Clock, TheDaysRandomEventFallsDueWhereItIsToHappen) {
 TEST_F(Clock, NoChangeDueLeavesTheSceneAlone) {
     build("bg_outdoor6");
     int closed = 0;
-    game.hooks.closeRollDiceGrp = [&closed](Game&, bool) { ++closed; };
+    rollHooks(game).closeRollDiceGrp.install([&closed](Game&, bool) { ++closed; });
     changeScene_f(game);
     EXPECT_EQ(closed, 0);
     EXPECT_FALSE(scene.changeSceneNow);
@@ -148,7 +150,7 @@ TEST_F(Clock, APlayerInBedGoesToTheRouterWithoutAWalk) {
     scene.mainChar->lieDown = true;
     scene.checkChangeScene = true;
     bool restored = true;
-    game.hooks.closeRollDiceGrp = [&restored](Game&, bool restoreRow) { restored = restoreRow; };
+    rollHooks(game).closeRollDiceGrp.install([&restored](Game&, bool restoreRow) { restored = restoreRow; });
     changeScene_f(game);
     EXPECT_FALSE(restored);
     EXPECT_EQ(scene.whichScene, "bg_cell6");  // built at once

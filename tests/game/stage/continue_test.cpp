@@ -2,6 +2,7 @@
 // on the same documents directory, where it stood.
 #include <gtest/gtest.h>
 
+#include "game/rules/tables/game_table.h"
 #include "game/shell/game_data_file.h"
 #include "game/stage/game_start.h"
 #include "game/stage/location.h"

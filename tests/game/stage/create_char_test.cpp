@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "game/stage/char_look.h"
 #include "stage_fixture.h"
 

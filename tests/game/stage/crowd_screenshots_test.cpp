@@ -3,9 +3,10 @@
 #include <filesystem>
 
 #include "game/core/contains.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/shell/storage.h"
 #include "game/stage/location.h"
+#include "game/bar/bar_hooks.h"
 #include "support/bar_reading.h"
 #include "support/new_game_fixture.h"
 #include "support/page_support.h"
@@ -32,27 +33,27 @@ TEST(CrowdScreenshots, TheShowerQueueAndTheFullLunchHallInEnglishAndTraditionalC
         SceneGrp& scene = game.sceneGrp;
 
         game.data.myTime = 19;
-        game.hooks.updateClock(game, 0);
+        pagesHooks(game).updateClock(game, 0);
         createLocation(game, "bg_toilet");
         ASSERT_TRUE(waitFor(harness, [&] { return contains(barCommands(game), "shower"); }));
         harness.ms(600);
         EXPECT_TRUE(harness.screenshot(out / (std::string("showers_") + language + ".png")));
 
         game.data.myTime = 12;
-        game.hooks.updateClock(game, 0);
+        pagesHooks(game).updateClock(game, 0);
         createLocation(game, "bg_kitchen");
         harness.ms(1600);
         harness.tap(10, 470);  // the ration
         harness.ms(800);
-        game.hooks.showActionButtons(game, nullptr);
+        barHooks(game).showActionButtons(game, nullptr);
         ASSERT_TRUE(tapButtonOnceShown(harness, "selectTable"));
         harness.ms(100);
-        ASSERT_TRUE(harness.tapReachable(scene.kitchenSets[1].tableGlowArray[0]->isVisible
-                                             ? scene.kitchenSets[1].tableGlowArray[0]
-                                             : scene.kitchenSets[2].tableGlowArray[1]));
-        ASSERT_TRUE(waitFor(harness, [&] { return scene.foodLine.empty() && contains(barCommands(game), "eat"); }));
+        ASSERT_TRUE(harness.tapReachable(scene.lunch->kitchenSets[1].tableGlowArray[0]->isVisible
+                                             ? scene.lunch->kitchenSets[1].tableGlowArray[0]
+                                             : scene.lunch->kitchenSets[2].tableGlowArray[1]));
+        ASSERT_TRUE(waitFor(harness, [&] { return scene.lunch->foodLine.empty() && contains(barCommands(game), "eat"); }));
         harness.ms(1500);
-        for (const auto& row : scene.sortCharArray)
+        for (const auto& row : scene.lunch->sortCharArray)
             for (const CharFigurePtr& seat : row) EXPECT_TRUE(seat);
         EXPECT_TRUE(harness.screenshot(out / (std::string("lunch_hall_") + language + ".png")));
     }

@@ -5,9 +5,13 @@
 
 #include <map>
 
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/texts.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/clock.h"
 #include "game/stage/game_start.h"
+#include "game/bar/bar_hooks.h"
 #include "platform/text.h"
 #include "support/bar_reading.h"
 #include "support/game_harness.h"
@@ -23,7 +27,7 @@ struct Change {
 TEST(ADay, FromSixInTheYardToMidnightInTheOwnCell) {
     GameHarness harness({.seed = 11});
     Game& game = harness.game();
-    game.hooks.tutorialArrival = [](Game&) {};  // the cook's tours are played by the tutorial's tests
+    stageHooks(game).tutorialArrival.install([](Game&) {});  // the cook's tours are played by the tutorial's tests
     startGame(game, false, 9);
     game.data.weeklyReset.randomEventLocation = "ended";  // the day's confrontation would hold the player back
     harness.ms(1000);
@@ -41,8 +45,8 @@ TEST(ADay, FromSixInTheYardToMidnightInTheOwnCell) {
     for (int hour = 7; hour <= 23; ++hour) {
         SCOPED_TRACE(testing::Message() << "at " << hour);
         const std::string before = game.sceneGrp.whichScene;
-        game.hooks.updateClock(game, 1);  // an action took an hour
-        game.hooks.showActionButtons(game, nullptr);  // and its end shows the place's row again
+        pagesHooks(game).updateClock(game, 1);  // an action took an hour
+        barHooks(game).showActionButtons(game, nullptr);  // and its end shows the place's row again
         EXPECT_EQ(game.topNavGrp.timer_t->text, clockText(hour));
         const auto change = changes.find(hour);
         if (change == changes.end()) {
@@ -79,7 +83,7 @@ TEST(ADay, FromSixInTheYardToMidnightInTheOwnCell) {
         }
     }
 
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     EXPECT_EQ(game.data.myTime, 0);
     EXPECT_EQ(game.data.myDay, firstDay + 1);
     EXPECT_TRUE(game.data.weeklyReset.anotherDay);

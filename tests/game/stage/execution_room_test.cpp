@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/contains.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "game/shell/history.h"
 #include "game/shell/storage.h"
 #include "support/punishment_places_fixture.h"

@@ -1,6 +1,8 @@
 // The kit on figures: the selection marker's bobbing, deselecting, and the
 // top relation panel for a character, a gang and a contact.
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
 #include "game/stage/figure_kit.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
 #include "support/new_game_fixture.h"
-#include "game/stage/char_figure.h"
+#include "game/figure/char_figure.h"
 #include "platform/image.h"
 #include "platform/rect.h"
 #include "platform/runtime.h"
@@ -178,7 +180,7 @@ TEST_F(FigureKitTest, AGangAndAContactHaveTheirOwnRelations) {
 
 TEST_F(FigureKitTest, ATapOnThePanelOpensTheInformationPageOnlyWithoutABlocker) {
     int opened = 0;
-    game.hooks.createPrisonerInfoPage = [&](Game&) { ++opened; };
+    interfaceHooks(game).createPrisonerInfoPage.install([&](Game&) { ++opened; });
     game.btmNavGrp.buttonGrp = {createCommandButton(game, "talk")};
     select(figure(30));
     harness.ms(500);

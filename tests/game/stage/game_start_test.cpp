@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/storage.h"
 #include "game/stage/game_start.h"

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/interface/blockers.h"
 #include "game/interface/speech_bubble.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/location_table.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"
@@ -143,10 +144,10 @@ TEST_F(Builder, AnUnknownPlaceIsAnEmptySceneWithTheLocationsRow) {
 }
 
 TEST_F(Builder, ASettledBarIsLeftAloneAndTheMainMenuHasNoArrivalRules) {
-    game.hooks.arrivalRules = [this](Game& g) {
+    stageHooks(game).arrivalRules.install([this](Game& g) {
         log.calls.push_back("arrivalRules");
         g.sceneGrp.barSettled = true;
-    };
+    });
     createLocation(game, "bg_outdoor6");
     EXPECT_EQ(log.count("showActionButtons"), 0);
     createLocation(game, "mainMenu");

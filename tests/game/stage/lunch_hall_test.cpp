@@ -2,6 +2,8 @@
 // the player's table means, and the seat search that gives up on a full hall.
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
+#include "game/rules/tables/roster.h"
 #include "game/stage/create_char.h"
 #include "game/stage/lunch_hall.h"
 #include "support/crowd_fixture.h"
@@ -26,7 +28,7 @@ protected:
     // Seats figures at seats 2 and 3 of the first row's left table and the
     // player at seat 1, then the player's arrival completes the side.
     void seatPlayerWith(const std::vector<std::pair<int, bool>>& mates) {
-        auto& seats = scene.sortCharArray[0];
+        auto& seats = scene.lunch->sortCharArray[0];
         for (CharFigurePtr& seat : seats) seat.reset();
         for (std::size_t k = 0; k < mates.size(); ++k) {
             const CharFigurePtr f = createChar(game, CharWho::inmate(mates[k].first), {.x = 70 + 36.0 * k, .y = 300});
@@ -35,8 +37,8 @@ protected:
         }
         const CharFigurePtr player = scene.mainChar;
         seats[0] = player;
-        scene.playertable = {.row = 1, .offset = 0};
-        player->offTableGlow = scene.kitchenSets[0].tableGlowArray[0];
+        scene.lunch->playertable = {.row = 1, .offset = 0};
+        player->offTableGlow = scene.lunch->kitchenSets[0].tableGlowArray[0];
         arriveAtSeat(game, *player);
     }
 };
@@ -110,13 +112,13 @@ TEST_F(LunchHallTest, GangsKeepApartUntilTheTenthTryAndAFullHallSeatsNobody) {
         }
     }
     // Every seat taken: the walker stands, out of the food line.
-    for (auto& row : scene.sortCharArray)
+    for (auto& row : scene.lunch->sortCharArray)
         for (CharFigurePtr& seat : row)
             if (!seat) seat = std::make_shared<CharFigure>();
-    const CharFigurePtr head = scene.foodLine.back();
+    const CharFigurePtr head = scene.lunch->foodLine.back();
     EXPECT_FALSE(sitAtKitchenTable(game, head.get(), 0));
     EXPECT_FALSE(sitAtKitchenTable(game, nullptr, member("mobsters", 3)));
-    EXPECT_NE(scene.foodLine.back(), head);
+    EXPECT_NE(scene.lunch->foodLine.back(), head);
 }
 
 }  // namespace

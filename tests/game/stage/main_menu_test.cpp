@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
-#include "game/rules/roster.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"
@@ -36,11 +38,11 @@ TEST_F(MainMenu, FirstLaunchWritesTheLanguageAndOpensTheListWhileTheFileIsMissin
 TEST_F(MainMenu, SixStaffMembersWalkInWithTheirBoardsAndTakeTapsOnceTheFirstArrives) {
     harness = std::make_unique<GameHarness>(HarnessOptions{.seed = 3, .documents = {{kLanguageFile, R"("en")"}}});
     harness->ms(300);
-    EXPECT_FALSE(scene().menuCanClick);
+    EXPECT_FALSE(scene().menu->menuCanClick);
     ASSERT_TRUE(tapGuard(kCreditsGuard));
     EXPECT_EQ(game().skillPageGrp, nullptr) << "a tap before the first guard arrives does nothing";
     harness->ms(kGuardsArriveMs);
-    EXPECT_TRUE(scene().menuCanClick);
+    EXPECT_TRUE(scene().menu->menuCanClick);
 
     struct Expected {
         int slot;
@@ -61,7 +63,7 @@ TEST_F(MainMenu, SixStaffMembersWalkInWithTheirBoardsAndTakeTapsOnceTheFirstArri
         EXPECT_EQ(figure.mySignBoard->name, "en/" + want.board);
         EXPECT_EQ(figure.mySignBoard->parent(), figure.bodyGrp.get());
     }
-    EXPECT_EQ(scene().newCharCount, -10);
+    EXPECT_EQ(scene().menu->newCharCount, -10);
 }
 
 TEST_F(MainMenu, TheLoadGameSignContinuesOnlyWhenADataFileExisted) {
@@ -88,7 +90,7 @@ TEST_F(MainMenu, TheHistorySignOpensThePagesOnlyWithARecord) {
         start({{kLanguageFile, R"("en")"}, {kHistoryFile, historyFile(withRecord ? OneList<int>{12} : OneList<int>{}, 0)}});
         ASSERT_TRUE(tapGuard(kHistoryGuard));
         harness->ms(kPageArrivesMs);
-        EXPECT_EQ(scene().newCharCount, withRecord ? 0 : -10);
+        EXPECT_EQ(scene().menu->newCharCount, withRecord ? 0 : -10);
         EXPECT_EQ(bubbleLine(game()), withRecord ? "" : game().texts.text("menuPage", 4));
         EXPECT_EQ(pageNumbers(), withRecord ? std::vector<int>{12} : std::vector<int>{});
     }

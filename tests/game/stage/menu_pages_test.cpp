@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/main_menu.h"
 #include "game/stage/menu_pages.h"
 #include "support/menu_fixture.h"
@@ -37,15 +38,15 @@ TEST_F(MenuPages, WithoutGoalsTheFirstPageIsOpenAndTheSecondLocked) {
     EXPECT_EQ(sorted(pageNumbers()), sorted(selection(1, 10)));
     EXPECT_EQ(game().topMainMenuGrp.text1->text, game().texts.text("selectPrisoner", 1) + "1 ~ 10");
     EXPECT_EQ(barNotice(game()), game().texts.text("notice", "choosePrisoner"));
-    EXPECT_FALSE(scene().prisonerLocked);
+    EXPECT_FALSE(scene().menu->prisonerLocked);
     EXPECT_EQ(bubbleLine(game()), game().texts.text("selectPrisoner", 6)) << "nobody in the hall of fame yet";
     EXPECT_TRUE(scene().b_walk_left->isVisible);
     EXPECT_TRUE(scene().b_walk_right->isVisible);
-    EXPECT_TRUE(scene().menuCanClick);
+    EXPECT_TRUE(scene().menu->menuCanClick);
 
     turn(scene().b_walk_right);
     EXPECT_EQ(sorted(pageNumbers()), sorted(selection(11, 20)));
-    EXPECT_EQ(scene().prisonerLocked, filled(game().texts.text("selectPrisoner", 4), 1));
+    EXPECT_EQ(scene().menu->prisonerLocked, filled(game().texts.text("selectPrisoner", 4), 1));
     EXPECT_EQ(barNotice(game()), filled(game().texts.text("notice", "needGoal"), 1));
     EXPECT_EQ(game().btmNavGrp.descriptionText->fill.r, 1);
     EXPECT_EQ(bubbleLine(game()), filled(game().texts.text("selectPrisoner", 5), 1));
@@ -58,29 +59,29 @@ TEST_F(MenuPages, TheLeftArrowGoesBackPageByPageAndFromTheFirstPageHome) {
     openSelection();
     turn(scene().b_walk_right);
     turn(scene().b_walk_left);
-    EXPECT_EQ(scene().newCharCount, 0);
+    EXPECT_EQ(scene().menu->newCharCount, 0);
     EXPECT_EQ(sorted(pageNumbers()), sorted(selection(1, 10)));
     ASSERT_TRUE(tapArrow(scene().b_walk_left));
-    EXPECT_EQ(scene().newCharCount, -10);
+    EXPECT_EQ(scene().menu->newCharCount, -10);
     EXPECT_FALSE(scene().b_walk_left);
     EXPECT_EQ(game().topMainMenuGrp.text1->text, game().texts.text("menuPage", 1));
     harness->ms(kGuardsArriveMs);
     EXPECT_EQ(scene().guardCharArray.size(), 6u);
-    EXPECT_TRUE(scene().newGameCharArray.empty());
-    EXPECT_TRUE(scene().menuCanClick);
+    EXPECT_TRUE(scene().menu->newGameCharArray.empty());
+    EXPECT_TRUE(scene().menu->menuCanClick);
 }
 
 TEST_F(MenuPages, ThreeGoalsButTwoRecordsAndTheLastPage) {
     start({{kLanguageFile, R"("en")"}, {kHistoryFile, historyFile({5, 6}, 3)}});
     openSelection();
     for (int page = 2; page <= 4; ++page) turn(scene().b_walk_right);
-    EXPECT_EQ(scene().newCharCount, 30);
-    EXPECT_FALSE(scene().prisonerLocked);
+    EXPECT_EQ(scene().menu->newCharCount, 30);
+    EXPECT_FALSE(scene().menu->prisonerLocked);
     EXPECT_EQ(bubbleLine(game()), game().texts.text("selectPrisoner", 7));
 
-    scene().newCharCount = 80;  // straight on to the tenth page
+    scene().menu->newCharCount = 80;  // straight on to the tenth page
     turn(scene().b_walk_right);
-    EXPECT_EQ(scene().newCharCount, 90);
+    EXPECT_EQ(scene().menu->newCharCount, 90);
     EXPECT_EQ(sorted(pageNumbers()), sorted(selection(91, 100)));
     EXPECT_FALSE(scene().b_walk_right->isVisible);
     EXPECT_TRUE(scene().b_walk_left->isVisible);
@@ -94,7 +95,7 @@ TEST_F(MenuPages, APageShowsOnlyTheEntriesItHasAndOneWithNoneStillArrives) {
     game().table.newPrisonerArray = {7, 8, 9};
     turn(scene().b_walk_right);
     EXPECT_TRUE(pageNumbers().empty());
-    EXPECT_TRUE(scene().menuCanClick) << "the arrows turn again";
+    EXPECT_TRUE(scene().menu->menuCanClick) << "the arrows turn again";
     EXPECT_TRUE(scene().b_walk_left->isVisible);
 }
 
@@ -105,7 +106,7 @@ TEST_F(MenuPages, TheSpecialPageHasOnePrisonerLockedUntilAGoalAndNoRightArrow) {
         ASSERT_TRUE(tapGuard(kSpecialGuard));
         harness->ms(kPageArrivesMs);
         EXPECT_EQ(pageNumbers(), (std::vector<int>{kSpecialPrisoner}));
-        EXPECT_EQ(scene().prisonerLocked.has_value(), goals == 0);
+        EXPECT_EQ(scene().menu->prisonerLocked.has_value(), goals == 0);
         EXPECT_EQ(barNotice(game()), goals == 0 ? filled(game().texts.text("notice", "needGoal"), 1) : game().texts.text("notice", "choosePrisoner"));
         EXPECT_FALSE(scene().b_walk_right->isVisible);
     }
@@ -127,8 +128,8 @@ TEST_F(MenuPages, TheHallOfFameShowsTenARecordAndItsLastOnTheNextPage) {
 
     turn(scene().b_walk_right);
     ASSERT_EQ(pageNumbers(), (std::vector<int>{11}));
-    EXPECT_TRUE(scene().newGameCharArray.front()->lastMan);
-    EXPECT_EQ(scene().newGameCharArray.front()->historyNum, 11);
+    EXPECT_TRUE(scene().menu->newGameCharArray.front()->lastMan);
+    EXPECT_EQ(scene().menu->newGameCharArray.front()->historyNum, 11);
     EXPECT_FALSE(scene().b_walk_right->isVisible);
 
     turn(scene().b_walk_left);
@@ -141,7 +142,7 @@ TEST_F(MenuPages, PlayedPrisonersWearASuitAndTheGuardsComingBackDoNot) {
     const int played = game().table.newPrisonerArray[10];  // the last figure made
     start({{kLanguageFile, R"("en")"}, {kHistoryFile, historyFile({played}, 0)}});
     openSelection();
-    for (const auto& figure : scene().newGameCharArray)
+    for (const auto& figure : scene().menu->newGameCharArray)
         EXPECT_EQ(figure->bodySize.starts_with("Lawyer"), figure->charNum == played) << figure->charNum;
     ASSERT_TRUE(tapArrow(scene().b_walk_left));
     harness->ms(kGuardsArriveMs);
@@ -153,7 +154,7 @@ TEST_F(MenuPages, FiguresLowerOnScreenStandInFrontAndTakeTapsOnlyOnceArrived) {
     ASSERT_TRUE(tapGuard(kNewGameGuard));
     harness->ms(900);
     EXPECT_FALSE(scene().allCharClickable);
-    const auto& figures = scene().newGameCharArray;
+    const auto& figures = scene().menu->newGameCharArray;
     ASSERT_EQ(figures.size(), 10u);
     for (std::size_t n = 1; n < figures.size(); ++n) {
         EXPECT_GE(figures[n - 1]->y, figures[n]->y);

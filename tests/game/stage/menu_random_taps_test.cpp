@@ -13,7 +13,7 @@ void expectConsistentMenu(Game& game) {
     const SceneGrp& scene = game.sceneGrp;
     ASSERT_TRUE(scene.layer);
     for (const auto& figure : scene.allCharArray) EXPECT_EQ(figure->parent(), scene.layer.get());
-    for (const auto& figure : scene.newGameCharArray) EXPECT_FALSE(figure->isRemoved());
+    for (const auto& figure : scene.menu->newGameCharArray) EXPECT_FALSE(figure->isRemoved());
     int pages = 0;
     for (const auto& node : game.runtime.stage().children()) pages += dynamic_cast<const PageGroup*>(node.get()) != nullptr;
     EXPECT_LE(pages, 2);  // during a turn, the outgoing page too
@@ -53,8 +53,8 @@ TEST(MainMenuRandomTaps, TapsDragsAndBackPressesOverTheMenuAndItsPagesEndWithout
         }
         runtime.runFrames(taps.random(1, 30));
         expectConsistentMenu(harness.game());
-        turnedAPage |= game.sceneGrp.newCharCount >= 0;
-        wentHomeAgain |= turnedAPage && game.sceneGrp.newCharCount < 0;
+        turnedAPage |= game.sceneGrp.menu->newCharCount >= 0;
+        wentHomeAgain |= turnedAPage && game.sceneGrp.menu->newCharCount < 0;
         openedAPage |= game.skillPageGrp != nullptr;
     }
     EXPECT_TRUE(turnedAPage && openedAPage && wentHomeAgain) << "the run went through the menu's states";

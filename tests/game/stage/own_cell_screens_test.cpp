@@ -24,7 +24,7 @@ TEST(OwnCellScreenshots, TheFourMenCellAtNightInEnglishAndChinese) {
         night.harness.ms(2000);  // the bars have come down
         EXPECT_TRUE(night.harness.screenshot(out / (std::string("cell1_night_") + language + ".png")));
         // Missing pictures are drawn as opaque placeholders: without the front layers the people show.
-        for (const auto& layer : night.game.sceneGrp.toFrontArray) layer->isVisible = false;
+        for (const auto& layer : night.frontLayers()) layer->isVisible = false;
         EXPECT_TRUE(night.harness.screenshot(out / (std::string("cell1_inside_") + language + ".png")));
         night.press("sleep");
         night.harness.ms(500);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/checks.h"
+#include "game/figure/char_figure.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
 #include "support/own_cell_fixture.h"
 
 namespace game::test {
@@ -36,7 +38,12 @@ TEST_F(OwnCellTest, EachCellShowsItsPeopleItsLabelAndTheNightRow) {
         EXPECT_EQ(static_cast<int>(game.sceneGrp.allCharArray.size()), c.figures);
         EXPECT_EQ(lyingCount(game), c.lying);
         EXPECT_EQ(barCommands(game), (Row{"sleep", "trainSkills", "crafting", "digTunnel", "diy"}));
-        EXPECT_EQ(game.sceneGrp.toFrontArray.size(), 6u);
+        // The front layers lie in front of every figure.
+        const auto front = frontLayers();
+        EXPECT_EQ(front.size(), 6u);
+        const platform::Group& layer = *game.sceneGrp.layer;
+        for (const CharFigurePtr& figure : game.sceneGrp.allCharArray)
+            for (const auto& picture : front) EXPECT_GT(layer.indexOf(*picture), layer.indexOf(*figure));
     }
 }
 

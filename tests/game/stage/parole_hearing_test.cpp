@@ -61,8 +61,8 @@ TEST_F(ParoleHearing, FullMarksGrantParoleAndTheEndingIsWrittenAndShown) {
     EXPECT_EQ(scene.currentEvent, "parole");
     EXPECT_EQ(bubbleLine(game), line("parole", 1));
     EXPECT_EQ(playHearing(false), 1);
-    EXPECT_EQ(scene.parolePoints, 13);
-    EXPECT_EQ(scene.parolePointArray, (OneList<int>{4, 2, 2, 2, 3}));
+    EXPECT_EQ(scene.parole->parolePoints, 13);
+    EXPECT_EQ(scene.parole->parolePointArray, (OneList<int>{4, 2, 2, 2, 3}));
     EXPECT_EQ(data().myRecord.endResult, "t_final_returnParole");
     for (const char* title : {"titles_parole", "titles_survivor", "titles_goodBoy"})
         EXPECT_TRUE(contains(data().titles, std::string(title))) << title;

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "game/interface/emote_faces.h"
+#include "game/rules/tables/game_table.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
 #include "game/stage/walking.h"
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "platform/placeholder_census.h"
 #include "support/escape_routes.h"
 #include "support/new_game_fixture.h"

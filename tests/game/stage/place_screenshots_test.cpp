@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "game/rules/setup_character.h"
+#include "game/rules/logic/setup_character.h"
 #include "game/shell/storage.h"
 #include "support/crowd_fixture.h"
 #include "support/escape_routes.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
 #include "game/interface/blockers.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/schedule.h"

@@ -2,7 +2,7 @@
 // framed portraits.
 #include <gtest/gtest.h>
 
-#include "game/hooks.h"
+#include "game/roll/roll_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/head_photo.h"
 #include "game/stage/relation_change.h"
@@ -56,7 +56,7 @@ TEST_F(Relation, TheBarShowsTheNewValueAndGivesItsMarker) {
         EXPECT_EQ(game.topRelationGrp.relationBar->currentNum, relation);
     }
     relation = 0;  // the reels count in through the hook
-    EXPECT_EQ(game.hooks.changeRelation(game, 50, true), 44);
+    EXPECT_EQ(rollHooks(game).changeRelation(game, 50, true), 44);
     EXPECT_EQ(relation, 50);
 }
 

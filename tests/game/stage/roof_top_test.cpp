@@ -2,7 +2,7 @@
 
 #include "support/evening_fixture.h"
 #include "game/core/contains.h"
-#include "game/rules/quest_catalogue.h"
+#include "game/rules/tables/quest_catalogue.h"
 
 namespace game::test {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/rules/tables/game_table.h"
 #include "game/stage/schedule.h"
 #include "stage_fixture.h"
 

@@ -2,7 +2,8 @@
 // on; switched off, no new one comes and the risen ones float on.
 #include <gtest/gtest.h>
 
-#include "game/hooks.h"
+#include "game/interface/interface_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "support/new_game_fixture.h"
 
 namespace game::test {
@@ -13,7 +14,7 @@ class ScreenEffectTest : public NewGameTest {};
 TEST_F(ScreenEffectTest, HeartsComeEveryFourToTwelveFramesAndFloatOnWhenSwitchedOff) {
     ScreenEffectGrp& layer = game.screenEffectGrp;
     ASSERT_TRUE(layer.group);
-    game.hooks.startScreenEffect(game, "heart");
+    pagesHooks(game).startScreenEffect(game, "heart");
     constexpr int kFrames = 60;
     harness.frames(kFrames);
     const auto made = static_cast<int>(layer.pictures.size());
@@ -25,7 +26,7 @@ TEST_F(ScreenEffectTest, HeartsComeEveryFourToTwelveFramesAndFloatOnWhenSwitched
     EXPECT_LT(first.image->y, 600);
     EXPECT_EQ(layer.group->parent(), &game.runtime.stage());  // on the stage, not in a location
 
-    game.hooks.stopScreenEffect(game);
+    interfaceHooks(game).stopScreenEffect(game);
     const double y = layer.pictures.back().image->y;
     harness.frames(5);
     EXPECT_EQ(static_cast<int>(layer.pictures.size()), made);

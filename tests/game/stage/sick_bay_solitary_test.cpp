@@ -10,7 +10,7 @@
 #include "game/core/contains.h"
 #include "game/interface/bars.h"
 #include "game/roll/roll_panel.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tutorial.h"
 #include "support/punishment_places_fixture.h"

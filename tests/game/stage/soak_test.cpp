@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "game/core/shuffle.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/command_button.h"
 #include "game/roll/roll_close.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"
 #include "support/new_game_fixture.h"
 
@@ -117,7 +118,7 @@ private:
         GameData& data = game_.data;
         const int hours = ((hour - data.myTime) % 24 + 24) % 24;
         const int before = data.myTime + 24 * data.myDay;
-        game_.hooks.updateClock(game_, hours);
+        pagesHooks(game_).updateClock(game_, hours);
         if (data.myTime + 24 * data.myDay == before) passHoursWithoutClock(hours);
         if (random_.random(1, 2) == 1 && harness_.tapButton("leaveScene")) {
             harness_.ms(3000);

@@ -8,9 +8,12 @@
 
 #include "support/new_game_fixture.h"
 #include "support/quiet_stage.h"
-#include "game/hooks.h"
+#include "game/bar/bar_hooks.h"
+#include "game/pages/pages_hooks.h"
+#include "game/stage/stage_hooks.h"
 #include "game/stage/create_char.h"
 #include "game/stage/location.h"
+#include "game/roll/roll_hooks.h"
 #include "platform/runtime.h"
 
 namespace game::test {
@@ -26,27 +29,26 @@ struct HookLog {
 class StageTest : public NewGameTest {
 protected:
     StageTest() {
-        Hooks& hooks = game.hooks;
-        hooks.deselectChar = [this](Game& g) {
+        barHooks(game).deselectChar.install([this](Game& g) {
             log.calls.push_back("deselectChar");
             g.sceneGrp.currentSelectedChar.reset();
-        };
-        hooks.createSelectMarker = [this](Game&, CharFigure&, const std::string& colour) {
+        });
+        pagesHooks(game).createSelectMarker.install([this](Game&, CharFigure&, const std::string& colour) {
             log.calls.push_back("marker " + colour);
-        };
-        hooks.showTopRelationGrp = [this](Game&, CharFigure&) { log.calls.push_back("showTopRelationGrp"); };
-        hooks.hideSpinBoxGrp = [this](Game&) { log.calls.push_back("hideSpinBoxGrp"); };
-        hooks.removeAllFaces = [this](Game&) { log.calls.push_back("removeAllFaces"); };
-        hooks.createDialogueFace = [this](Game&, CharFigure&, const std::string& face) {
+        });
+        barHooks(game).showTopRelationGrp.install([this](Game&, CharFigure&) { log.calls.push_back("showTopRelationGrp"); });
+        rollHooks(game).hideSpinBoxGrp.install([this](Game&) { log.calls.push_back("hideSpinBoxGrp"); });
+        stageHooks(game).removeAllFaces.install([this](Game&) { log.calls.push_back("removeAllFaces"); });
+        stageHooks(game).createDialogueFace.install([this](Game&, CharFigure&, const std::string& face) {
             log.calls.push_back("face " + face);
-        };
-        hooks.showActionButtons = [this](Game&, CharFigure* who) {
+        });
+        barHooks(game).showActionButtons.install([this](Game&, CharFigure* who) {
             log.calls.push_back("showActionButtons");
             log.buttonsFor.push_back(who);
-        };
-        hooks.showActionNotice = [this](Game&, const std::string& notice) { log.calls.push_back("notice " + notice); };
-        hooks.arrivalRules = [this](Game&) { log.calls.push_back("arrivalRules"); };
-        hooks.tutorialArrival = [this](Game&) { log.calls.push_back("tutorialArrival"); };
+        });
+        barHooks(game).showActionNotice.install([this](Game&, const std::string& notice) { log.calls.push_back("notice " + notice); });
+        stageHooks(game).arrivalRules.install([this](Game&) { log.calls.push_back("arrivalRules"); });
+        stageHooks(game).tutorialArrival.install([this](Game&) { log.calls.push_back("tutorialArrival"); });
         clearFirstScreen(game);  // places are built from no scene, as the first build of a run is
     }
 

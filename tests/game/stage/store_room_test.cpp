@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
-#include "game/hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "support/punishment_places_fixture.h"
 
 namespace game::test {
@@ -65,7 +65,7 @@ TEST_F(StoreRoom, ATeamMateTalksAndTheTunnelLeadsBackToTheCell) {
 TEST_F(StoreRoom, AtFourItIsTooRiskyAndThePlayerGoesBackToHisCell) {
     data().escapeTeam = {12};
     enter("bg_storeRoom", 3);
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     showLocationRow(game);
     harness.ms(700);
     EXPECT_EQ(bubbleLine(game), line("myDialogue", "risky2"));

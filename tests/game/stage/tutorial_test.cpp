@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "game/bar/dispatcher.h"
-#include "game/hooks.h"
-#include "game/rules/texts.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/storage.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/schedule.h"
 #include "game/stage/tutorial.h"
 #include "support/full_disk.h"
@@ -23,10 +24,10 @@ using Row = std::vector<std::string>;
 class TutorialTest : public ::testing::Test, public OwnCellGame {
 protected:
     explicit TutorialTest(HarnessOptions options = {}) : OwnCellGame(std::move(options)) {
-        game.hooks.tutorialArrival = [this](Game& g) {
+        stageHooks(game).tutorialArrival.install([this](Game& g) {
             ++handOvers;
             tutorialArrival(g);
-        };
+        });
     }
 
     void arrive(const std::string& prefix, int area, int state, int hour) {
@@ -36,7 +37,7 @@ protected:
         data().location = {.scene = prefix + std::to_string(area), .area = area};
         const int before = handOvers;
         createLocation(game, data().location.scene);
-        if (handOvers == before) game.hooks.tutorialArrival(game);
+        if (handOvers == before) stageHooks(game).tutorialArrival(game);
         harness.ms(4000);  // the cook walks in
     }
     std::string entry(const std::string& list, int n) const { return game.texts.text(list, n); }

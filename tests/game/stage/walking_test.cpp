@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/figure/char_figure.h"
 #include "game/stage/walk_cycle.h"
 #include "game/stage/walking.h"
 #include "stage_fixture.h"

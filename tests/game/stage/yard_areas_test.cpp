@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "area_fixture.h"
+#include "game/figure/walk_arrow.h"
 #include "platform/image.h"
 #include "platform/text.h"
 

@@ -5,13 +5,15 @@
 #include "game/bar/dispatcher.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/boxing_bet_page.h"
 #include "game/roll/roll_close.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_catalogue.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/quest_catalogue.h"
+#include "game/stage/clock.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 
@@ -44,7 +46,7 @@ void apply(Game& game, Press&) {
     createOutCome(game, "apply");
     addOutComeText(game, game.texts.text("boxing", "joinBoxing"));
     addOutCome(game, "nothing", 0, true, [](Game& g) {
-        g.hooks.updateClock(g, 1);
+        updateClock(g, 1);
         if (auto quest = createGangQuest(g, "boxing", "applyBoxing")) g.data.gangQuest.push_back(std::move(*quest));
         createBoxingBet_f(g);
     });
@@ -73,7 +75,7 @@ void placeBet(Game& game, Press& press) {
     updateBetLines(game);
     createOutCome(game, "bet");
     addOutCome(game, "money", -charge, true, [](Game& g) {
-        g.hooks.updateClock(g, 1);
+        updateClock(g, 1);
         showActionButtons(g, ButtonRow{"back"});
     });
 }

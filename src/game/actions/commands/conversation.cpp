@@ -4,9 +4,18 @@
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/actions/roll_tutorial.h"
+#include "game/bar/bar_hooks.h"
+#include "game/interface/top_relation_panel.h"
+#include "game/pages/pages_hooks.h"
+#include "game/roll/description_panel.h"
+#include "game/roll/roll_close.h"
+#include "game/stage/figure_kit.h"
+#include "game/stage/screen_effect.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_speaker.h"
 #include "game/interface/speech_bubble.h"
+#include "game/roll/roll_hooks.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -24,7 +33,7 @@ void playEntry(Game& game, const ConversationEntry& entry) {
     case ConversationEntry::Kind::tips:
     case ConversationEntry::Kind::description: {
         const std::string title = entry.kind == ConversationEntry::Kind::tips ? "t_tips.png" : "t_description.png";
-        game.hooks.createDescriptionGrp(game, game.texts.picture(title), entry.text, entry.colour);
+        rollHooks(game).createDescriptionGrp(game, game.texts.picture(title), entry.text, entry.colour);
         break;
     }
     case ConversationEntry::Kind::line:
@@ -43,7 +52,7 @@ void endConversation(Game& game) {
         if (selected->charSkillArray_t) showActionNotice(game, *selected->charSkillArray_t);
         else showActionButtons(game, *selected);
     } else {
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         showLocationRow(game);
     }
     if (!scene.changeSceneNow) scene.allCharClickable = true;
@@ -52,7 +61,7 @@ void endConversation(Game& game) {
 void continueConversation(Game& game, Press& press) {
     SceneGrp& scene = game.sceneGrp;
     closeDialogue(game);
-    game.hooks.removeDescriptionGrp(game);
+    removeDescriptionGrp(game);
     const int position = scene.conversationNum;
     if (!scene.conversationArray || position < 1 || position > static_cast<int>(scene.conversationArray->size())) {
         endConversation(game);
@@ -71,39 +80,39 @@ void continueConversation(Game& game, Press& press) {
 void leaveScene(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
     if (scene.locationName == "ownCell") {
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         clearActionButtons(game);
-        game.hooks.closeRollDiceGrp(game, false);
+        closeRollDiceGrp(game, {.noRestore = true});
         game.runtime.timers().after(kSleepAfterLeavingMs, [&game] { pressCommand(game, "sleep"); }, 1, game.btmNavGrp.group);
         return;
     }
     closeDialogue(game);
-    game.hooks.hideTopRelationGrp(game);
-    game.hooks.closeRollDiceGrp(game, true);
-    game.hooks.stopScreenEffect(game);
+    hideTopRelationGrp(game);
+    closeRollDiceGrp(game);
+    stopScreenEffect(game);
     scene.currentSelectedGang.reset();
-    game.hooks.changeScene_f(game);
+    barHooks(game).changeScene_f(game);
 }
 
 void back(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.resetTutorialRoll(game);
+    resetTutorialRoll(game);
     if (scene.timePassed) {
         scene.timePassed = false;
-        game.hooks.updateClock(game, 1);
+        pagesHooks(game).updateClock(game, 1);
     }
     closeDialogue(game);
-    game.hooks.hideTopRelationGrp(game);
+    hideTopRelationGrp(game);
     if (scene.tutorial_f) {
-        game.hooks.closeRollDiceGrp(game, false);
-        if (scene.currentSelectedChar) game.hooks.deselectChar(game);
+        closeRollDiceGrp(game, {.noRestore = true});
+        if (scene.currentSelectedChar) deselectChar(game);
         const auto tutorial = scene.tutorial_f;
         tutorial(game);
     } else {
-        game.hooks.closeRollDiceGrp(game, true);
+        closeRollDiceGrp(game);
     }
     scene.allCharClickable = true;
-    game.hooks.stopScreenEffect(game);
+    stopScreenEffect(game);
     scene.currentSelectedGang.reset();
 }
 

@@ -10,8 +10,11 @@
 #include "game/core/scene_ids.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/escape/escape_team.h"
 #include "game/roll/roll_close.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/walking.h"
@@ -202,7 +205,7 @@ void drugWorked(Game& game, double partyDelayMs, bool fromTheLeft) {
         charLeave(game, *scene.guardChar);
     }
     if (fromTheLeft) scene.oppDir = true;
-    const auto enter = [fromTheLeft](Game& g) { g.hooks.createEscaptist(g, {.oppDir = fromTheLeft}); };
+    const auto enter = [fromTheLeft](Game& g) { createEscaptist(g, {.oppDir = fromTheLeft}); };
     if (partyDelayMs <= 0) {
         enter(game);
         return;
@@ -220,7 +223,7 @@ void partyComesTooLate(Game& game) {
     clearActionButtons(game);
     scene.skillButtonArrays = {"continue"};
     const auto layer = scene.layer;
-    game.runtime.timers().after(kPartyLateMs, [&game] { game.hooks.createEscaptist(game, {}); }, 1, layer);
+    game.runtime.timers().after(kPartyLateMs, [&game] { createEscaptist(game, {}); }, 1, layer);
     game.runtime.timers().after(
         kLateLineMs,
         [&game] {

@@ -8,9 +8,13 @@
 #include "game/actions/escape_scene.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/escape/escape_map.h"
+#include "game/escape/escape_team.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_close.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
@@ -150,7 +154,7 @@ void remakeInUniform(Game& game) {
     scene.allCharArray.clear();
     scene.mainChar = nullptr;
     // Placed at the end of the walk at once: the player at x 160, the team to his right.
-    game.hooks.createEscaptist(game, {.x = 340, .y = scene.bgY + 5, .noMove = true});
+    createEscaptist(game, {.x = 340, .y = scene.bgY + 5, .noMove = true});
 }
 
 void guardCloth(Game& game, Press&) {
@@ -169,7 +173,7 @@ void guardCloth(Game& game, Press&) {
 void breakroomWindow(Game& game, Press&) {
     say(game, jobHolder(game, "breakroom"), escapeLine(game, "window"), "blue");
     clearActionButtons(game);
-    game.hooks.createEscapeMap(game);
+    createEscapeMap(game);
 }
 
 void rope(Game& game, Press&) {
@@ -222,7 +226,7 @@ void climb(Game& game, bool success) {
             figure->walkFinishAction.clear();
             figure->walkFinishFunction = nullptr;
             if (!success && figure == game.sceneGrp.mainChar) figure->walkFinishFunction = fallOffTheTop;
-            else if (success && last) figure->walkFinishFunction = [](Game& g, CharFigure&) { g.hooks.createEscapeMap(g); };
+            else if (success && last) figure->walkFinishFunction = [](Game& g, CharFigure&) { createEscapeMap(g); };
             walkToDestination(game, *figure, true);
         }, 1, game.sceneGrp.layer);
         setOff += success ? 350 : 250 + game.random.random(1, 500);
@@ -269,7 +273,7 @@ void doctorUnlocks(Game& game, Press&) {
                 playerSays(handcuffs(game, 4), "red"),
                 ConversationEntry::function([](Game& g) {
                     clearActionButtons(g);
-                    g.hooks.escaptistLeave(g);
+                    escaptistLeave(g);
                     say(g, doctor(g), handcuffs(g, 5), "blue");
                 })});
 }

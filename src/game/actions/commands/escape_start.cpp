@@ -7,14 +7,15 @@
 #include "game/actions/service_kit.h"
 #include "game/escape/escape_map.h"
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/interface/speech_bubble.h"
 #include "game/pages/page_frame.h"
-#include "game/rules/escape_plan.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/escape_plan.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/game_data_file.h"
 #include "game/shell/sounds.h"
 #include "game/stage/schedule.h"
+#include "game/stage/stage_hooks.h"
 #include "platform/image.h"
 
 namespace game {
@@ -58,6 +59,8 @@ void runFirstStep(Game& game, bool saved) {
     showActionButtons(game, ButtonRow{"continue"});
 }
 
+}  // namespace
+
 // "escapeNow": the saved game is the state just before the escape; the
 // escape's run state is not saved.
 void startEscape(Game& game) {
@@ -87,22 +90,19 @@ void showEscapeHelp(Game& game) {
     showPage(game, screen, 1, "right");
 }
 
+namespace {
+
 // Leaves an escape scene whose step is done: the bubble goes (and the scene
 // forgets it at once), and the team walks off to the map's next step.
 void escape(Game& game, Press&) {
     closeDialogue(game);
     game.speech.dialogueGrp.reset();
     clearActionButtons(game);
-    game.hooks.escaptistLeave(game);
+    stageHooks(game).escaptistLeave(game);
 }
 
 }  // namespace
 
 void registerEscapeStartCommands(CommandTable& table) { table.addGeneric("escape", escape); }
-
-void setEscapeStartHooks(Game& game) {
-    game.hooks.startEscape = startEscape;
-    game.hooks.showEscapeHelp = showEscapeHelp;
-}
 
 }  // namespace game

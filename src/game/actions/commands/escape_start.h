@@ -9,7 +9,9 @@ class CommandTable;
 class Game;
 
 void registerEscapeStartCommands(CommandTable& table);
-// Fills hooks.startEscape and hooks.showEscapeHelp; once at load.
-void setEscapeStartHooks(Game& game);
+// The escape map's "escapeNow": saves the game and starts the escape, or says where it must start.
+void startEscape(Game& game);
+// The escape map's "escapeHelp": the escape plan's help page.
+void showEscapeHelp(Game& game);
 
 }  // namespace game

@@ -7,13 +7,17 @@
 #include "game/bar/command_table.h"
 #include "game/actions/escape_scene.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/escape/escape_map.h"
+#include "game/interface/emote_faces.h"
+#include "game/stage/figure_kit.h"
+#include "game/rules/tables/game_table.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/escape/escape_endings.h"
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/roll_close.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/locations/dog_pen.h"
@@ -89,7 +93,7 @@ void ropeSuccess(Game& game, Press&) {
             if (!figure) return;
             figure->doubleSpd = true;
             figure->destinationArray = {{x, figure->y}, {x, bottom}};
-            if (last) figure->walkFinishFunction = [](Game& g, CharFigure&) { g.hooks.createEscapeMap(g); };
+            if (last) figure->walkFinishFunction = [](Game& g, CharFigure&) { createEscapeMap(g); };
             walkToDestination(game, *figure, true);
         });
         delay += kClimbStepMs;
@@ -115,7 +119,7 @@ void ropeFailed(Game& game, Press&) {
                                }});
         after(g, kSadAfterFallMs, [&g] {
             for (const CharFigurePtr& figure : g.sceneGrp.allCharArray)
-                if (figure && !figure->isPlayer) g.hooks.createDialogueFace(g, *figure, "sad");
+                if (figure && !figure->isPlayer) createDialogueFace(g, *figure, "sad");
         });
     };
     walkToDestination(game, *player, true);
@@ -193,7 +197,7 @@ void jumpForTheBus(Game& game, bool made) {
                    after(g, made ? kJumpAfterMs : kMissAfterMs,
                          [&g, made] { jumpAll(g, made ? landOnTheBus : missTheBus); });
                    after(g, made ? kMapAfterMs : kDiedAfterJumpMs, [&g, made] {
-                       if (made) g.hooks.createEscapeMap(g);
+                       if (made) createEscapeMap(g);
                        else escapeDied(g);
                    });
                })},
@@ -370,7 +374,7 @@ void busBoarding(Game& game) {
         figure->destinationArray = {{figure->x - kStepAside, figure->y}};
         walkToDestination(game, *figure, true);
     }
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     scene.skillButtonArrays_t = freedomLine(game, 7);
     scene.mainCharSkillArray = {"deselect", "bus"};
     scene.charSkillArray = {"deselect", "bus"};

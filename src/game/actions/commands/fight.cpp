@@ -7,7 +7,10 @@
 #include "game/bar/command_table.h"
 #include "game/actions/fight_tutorial.h"
 #include "game/actions/outcome_plan_panel.h"
-#include "game/hooks.h"
+#include "game/stage/figure_kit.h"
+#include "game/roll/panel_situation.h"
+#include "game/rules/tables/game_table.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/interface/speech_bubble.h"
@@ -17,12 +20,14 @@
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/checks.h"
-#include "game/rules/confrontation.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/roll_target.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/confrontation.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/logic/roll_target.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/char_leave.h"
+#include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -65,7 +70,7 @@ void beginContest(Game& game, const std::string& action) {
 void playerRoll(Game& game, const std::string& action) {
     const SceneGrp& scene = game.sceneGrp;
     if (!energyAllows(game, action)) return;
-    if (!scene.lunchTime && !scene.showerTime && !game.table.escapingNow) game.hooks.updateClock(game, 1);
+    if (!scene.lunchTime && !scene.showerTime && !game.table.escapingNow) updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
 }
@@ -100,7 +105,7 @@ void endEvent(Game& game, const std::string& attackerFace) {
         attacker->lockChar = false;
     }
     scene.allCharClickable = true;
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     scene.bullyChar.reset();
     scene.currentEvent.reset();
     game.dispatch.eventButtonArray.reset();
@@ -142,8 +147,8 @@ void bullySuccess(Game& game, Press&) {
     emote(game, scene.mainChar, "happy");
     emote(game, victim, "cry");
     if (victim) charLeave(game, *victim);
-    game.hooks.deselectChar(game);
-    game.hooks.changeScene_f(game);
+    deselectChar(game);
+    changeScene_f(game);
 }
 
 bool duringBullyEvent(const Game& game, const Press&) {
@@ -162,7 +167,7 @@ void drugTheBoxer(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     const CharFigurePtr inmate = scene.currentSelectedChar;
     if (!inmate) return;
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     game.data.weeklyReset.druggedCoffee.push_back(inmate->charNum);
     const auto coffee = [&game](int entry) { return game.texts.text("escapeD", "druggCoffee", entry); };
     const RelationChange relation{RelationKind::prisoner, "", inmate->charNum, -45};
@@ -178,7 +183,7 @@ void drugTheBoxer(Game& game) {
                     emote(game, inmate, "angry");
                     charLeave(game, *inmate);
                 }
-                game.hooks.deselectChar(game);
+                deselectChar(game);
                 game.sceneGrp.allCharClickable = true;
                 showLocationRow(game);
             });

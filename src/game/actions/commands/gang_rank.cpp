@@ -4,14 +4,17 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/stage/screen_effect.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
+#include "game/pages/char_page.h"
 
 namespace game {
 
@@ -22,7 +25,6 @@ constexpr int kLeader = 1;
 constexpr int kCaptain = 2;
 constexpr int kMember = 4;
 constexpr int kHappinessPerRank = 12;
-constexpr int kCharacterPageGang = 4;
 
 // One promotion, from the rank it starts at; entries of `upGangRank`.
 struct Promotion {
@@ -156,16 +158,16 @@ void promote(Game& game, Press&) {
         game.data.weeklyReset.randomEventNow = false;
         emote(game, officer, "happy");
         endService(game);
-        game.hooks.createCharPage(game, kCharacterPageGang, "");
+        createCharPage(game, kGangPage, "");
     });
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
 }
 
 void registerAtOfficer(CommandTable& table, std::string command, CommandHandler handler) {
     table.addSelectedChar(
         std::move(command),
         [handler = std::move(handler)](Game& game, Press& press) {
-            game.hooks.removeAllFaces(game);
+            removeAllFaces(game);
             handler(game, press);
         },
         [](const Game& game, const Press&) { return selectedStaff(game, kRankOfficer); });

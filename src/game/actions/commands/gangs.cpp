@@ -7,15 +7,19 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/pages/char_page.h"
+#include "game/pages/pages_hooks.h"
+#include "game/roll/description_panel.h"
+#include "game/stage/screen_effect.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/interface/top_bar.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_speaker.h"
 #include "game/stage/locations/takeover_chatter.h"
 
@@ -29,7 +33,6 @@ constexpr int kOldGangRelation = -120;
 constexpr int kJoinHappiness = 20;
 constexpr int kJoinFame = 3;
 constexpr int kMemberRank = 4;
-constexpr int kCharacterGangPage = 4;
 constexpr int kPromotionQuestRow = 3;  // the promotion quest's first row is {"guards", 3}
 constexpr int kVoteRelation = 100;
 
@@ -108,7 +111,7 @@ void welcome(Game& game, int gang) {
     entries.push_back(ConversationEntry::function([gang](Game& g) {
         sayWithIcon(g, g.sceneGrp.mainChar, g.texts.text("joinGang", 5), "blue", gangName(g, gang));
         showLocationRow(g);
-        g.hooks.createCharPage(g, kCharacterGangPage, "");
+        pagesHooks(g).createCharPage(g, kGangPage, "");
         g.sceneGrp.conversationArray.reset();
         g.sceneGrp.conversationNum = 0;
         g.sceneGrp.allCharClickable = !g.sceneGrp.changeSceneNow;  // the queue ends here, not on "continue"
@@ -203,7 +206,7 @@ private:
 void takeOverWon(Game& game, int gang) {
     createOutCome(game, "newNickName");
     addOutComeTitle(game, "titles_takeOver" + std::to_string(gang));
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
     addOutCome(game, "nothing", 0, true, [gang](Game& g) {
         SceneGrp& scene = g.sceneGrp;
         startTakeOverChatter(g, "joinedGang2");
@@ -307,7 +310,7 @@ void takeOver(Game& game, const Press& press, int gang) {
         return;
     }
     Script script(game, gang, shuffleArray(game.random, members));
-    game.hooks.removeDescriptionGrp(game);
+    removeDescriptionGrp(game);
     kScripts[static_cast<std::size_t>(gang - 1)](game, script);
     startQueue(game, script.take());
     say(game, scene.mainChar, game.texts.text("takeOver", 2), "red");

@@ -5,15 +5,18 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/quest_progress.h"
 #include "game/shell/sounds.h"
 #include "game/stage/floating_text.h"
 #include "game/stage/walking.h"
+#include "game/stage/clock.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -145,7 +148,7 @@ void wornOut(Game& game) {
 }
 
 void happening(Game& game) {
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     std::string event = game.table.idleEvents.draw(game.random);
     if (!game.data.tutorialIdle) {
         event = "findItem";
@@ -166,7 +169,7 @@ void sigh(Game& game) {
 
 void nap(Game& game, Press&) {
     playSound(game, "sleep");
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     createOutCome(game, "nap");
     addOutCome(game, "energy", kNapEnergy, true, backToThePlace);
 }

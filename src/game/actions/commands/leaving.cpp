@@ -9,12 +9,17 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/escape/escape_map.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/actions/actions_hooks.h"
+#include "game/actions/commands/escape_start.h"
+#include "game/stage/figure_kit.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_close.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/witnesses.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -64,7 +69,7 @@ const TunnelPlace* tunnelPlace(std::string_view scene) {
 
 void deselect(Game& game, Press&) {
     removeSidePanel(game.descriptionGrp);
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     showLocationRow(game);
 }
 
@@ -73,7 +78,7 @@ void leave(Game& game, Press&) {
     if (scene.mainChar) scene.mainChar->notHere = game.data.location;
     closeDialogue(game);
     scene.checkChangeScene = true;
-    game.hooks.changeScene_f(game);
+    changeScene_f(game);
 }
 
 void openEscapeMap(Game& game, Press&) {
@@ -139,10 +144,10 @@ void registerLeavingCommands(CommandTable& table) {
     for (const std::string_view destination : kDestinations)
         table.addGeneric(
             std::string(destination),
-            [destination](Game& game, Press&) { game.hooks.digTunnelTo(game, std::string(destination)); },
+            [destination](Game& game, Press&) { actionsHooks(game).digTunnelTo(game, std::string(destination)); },
             afterTunnelChoice);
-    table.addGeneric("escapeNow", [](Game& game, Press&) { game.hooks.startEscape(game); });
-    table.addGeneric("escapeHelp", [](Game& game, Press&) { game.hooks.showEscapeHelp(game); });
+    table.addGeneric("escapeNow", [](Game& game, Press&) { startEscape(game); });
+    table.addGeneric("escapeHelp", [](Game& game, Press&) { showEscapeHelp(game); });
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/rules/tables/texts.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
@@ -13,10 +14,12 @@
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/lunch_hall.h"
+#include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -41,12 +44,12 @@ void showEaten(FoodHolder* holder) {
 void selectTable(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
     const bool showing = scene.allCharClickable;
-    for (std::size_t row = 0; row < scene.kitchenSets.size(); ++row)
+    for (std::size_t row = 0; scene.lunch && row < scene.lunch->kitchenSets.size(); ++row)
         for (int side = 1; side <= 2; ++side) {
             bool free = false;
             for (int seat = 3 * side - 2; seat <= 3 * side; ++seat)
-                if (!scene.sortCharArray[row][static_cast<std::size_t>(seat - 1)]) free = true;
-            scene.kitchenSets[row].tableGlowArray[static_cast<std::size_t>(side - 1)]->isVisible = showing && free;
+                if (!scene.lunch->sortCharArray[row][static_cast<std::size_t>(seat - 1)]) free = true;
+            scene.lunch->kitchenSets[row].tableGlowArray[static_cast<std::size_t>(side - 1)]->isVisible = showing && free;
         }
     scene.allCharClickable = !showing;
 }
@@ -82,7 +85,8 @@ void eat(Game& game, Press&) {
     game.data.weeklyReset.eatFood = true;
     FoodHolder* own = scene.mainChar ? scene.mainChar->myFoodOnTable.get() : nullptr;
     showEaten(own);
-    for (KitchenSet& set : scene.kitchenSets)
+    if (!scene.lunch) return;
+    for (KitchenSet& set : scene.lunch->kitchenSets)
         for (const auto& holder : set.foodArray)
             if (holder.get() != own && game.random.random(1, 2) == 2) showEaten(holder.get());
 }
@@ -92,7 +96,7 @@ void leave(Game& game, Press&) {
     if (!scene.lunchTime) {
         closeDialogue(game);
         scene.checkChangeScene = true;
-        game.hooks.changeScene_f(game);
+        changeScene_f(game);
         return;
     }
     scene.allCharClickable = false;
@@ -102,7 +106,7 @@ void leave(Game& game, Press&) {
 
 void backDown(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     scene.allCharClickable = false;
     const CharFigurePtr player = scene.mainChar;
     if (!player) return;
@@ -141,7 +145,7 @@ void takeFoodSuccess(Game& game, Press&) {
         leaveKitchen(game, *victim);
         victim->cannotClick = true;
     }
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     closeRollDiceGrp(game);
 }
 
@@ -185,7 +189,7 @@ void offer(Game& game, const FoodOffer& what) {
     addOutComeRelation(game, {RelationKind::prisoner, "", inmate->charNum, what.relation});
     addOutCome(game, what.item, -1, true, [](Game& game) {
         game.sceneGrp.skillButtonArrays = rowAfterEating(game);
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         game.sceneGrp.allCharClickable = true;
         showLocationRow(game);
     });

@@ -6,15 +6,16 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
-#include "game/rules/checks.h"
-#include "game/rules/mad_doctor.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/mad_doctor.h"
+#include "game/rules/tables/texts.h"
+#include "game/stage/stage_hooks.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ void leadAway(Game& game) {
                       ConversationEntry::function([](Game& game) {
                           game.data.sickBayTime = 0;
                           game.data.location = {scenes::kExecutionRoom, 1};
-                          if (!game.hooks.startOperation(game)) endService(game);
+                          if (!stageHooks(game).startOperation(game)) endService(game);
                       })});
     showActionButtons(game, ButtonRow{"continue"});
 }

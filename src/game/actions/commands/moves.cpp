@@ -4,15 +4,16 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/cell_mates.h"
-#include "game/rules/checks.h"
-#include "game/rules/moves.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/cell_mates.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/moves.h"
+#include "game/rules/tables/texts.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -92,7 +93,7 @@ void pay(Game& game, const MoveService& service, const Move& move) {
     if (!checkMoney(game, move.price)) return;
     GameData& data = game.data;
     const std::string chosen(move.command);
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     createOutCome(game, chosen);
     addOutComeText(game, fill(fill(line(game, service, service.paidLine), placeholder::kNumber, move.price),
                               placeholder::kLocationName, placeName(game, chosen)));
@@ -114,7 +115,7 @@ void registerService(CommandTable& table, const MoveService& service) {
     table.addSelectedChar(
         service.offer,
         [&service](Game& game, Press&) {
-            game.hooks.removeAllFaces(game);
+            removeAllFaces(game);
             offer(game, service);
         },
         atOfficer);
@@ -122,7 +123,7 @@ void registerService(CommandTable& table, const MoveService& service) {
         table.addSelectedChar(
             std::string(move.command),
             [&service, &move](Game& game, Press& press) {
-                game.hooks.removeAllFaces(game);
+                removeAllFaces(game);
                 if (game.dispatch.prevButton == service.offer) choose(game, press, service, move);
                 else pay(game, service, move);
             },

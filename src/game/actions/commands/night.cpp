@@ -5,11 +5,16 @@
 #include "game/actions/sleep.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/pages/list_page.h"
+#include "game/pages/pages_hooks.h"
+#include "game/pages/train_skills_page.h"
+#include "game/stage/screen_effect.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_progress.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
 #include "game/roll/description_panel.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location.h"
 #include "game/stage/witnesses.h"
@@ -31,16 +36,16 @@ void restoreCellRow(Game& game) {
 
 void readDiy(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     if (scene.mainChar) createDialogueFace(game, *scene.mainChar, "satisfy");
     createOutCome(game, "diy");
     addOutComeText(game, game.texts.text("myDialogue", "readDIY"));
     addOutCome(game, "diy", -1);
     addOutCome(game, "energy", kDiyEnergy);
     addOutCome(game, "happiness", kDiyHappiness, true, restoreCellRow);
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
     removeSidePanel(game.descriptionGrp);
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     updateQuestItems(game, "diy", ++game.data.myRecord.diy, true);
 }
 
@@ -77,8 +82,8 @@ void registerNightCommands(CommandTable& table) {
     table.addLocation(kOwnCellBranch, "diy", diy);
     table.addLocation(kOwnCellBranch, "storeRoom", storeRoom,
                       [](const Game& game, const Press&) { return game.dispatch.prevButton != "digTunnel"; });
-    table.addLocation(kOwnCellBranch, "trainSkills", [](Game& game, Press&) { game.hooks.createTrainSkillsPage(game, "study"); });
-    table.addLocation(kOwnCellBranch, "crafting", [](Game& game, Press&) { game.hooks.createListGrp(game, "crafting", 0); });
+    table.addLocation(kOwnCellBranch, "trainSkills", [](Game& game, Press&) { createTrainSkillsPage(game); });
+    table.addLocation(kOwnCellBranch, "crafting", [](Game& game, Press&) { createListGrp(game, "crafting", 0); });
     table.addLocation(kOwnCellBranch, "sleep", [](Game& game, Press&) { goToSleep(game); });
 }
 

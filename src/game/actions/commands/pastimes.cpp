@@ -6,7 +6,7 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
@@ -16,10 +16,11 @@
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/location_helpers.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -73,7 +74,7 @@ void playProgramme(Game& game) {
         const bool last = i + 1 == programme.changes.size();
         addOutCome(game, programme.changes[i].first, programme.changes[i].second, last,
                    last ? Continuation([](Game& g) {
-                       g.hooks.updateClock(g, 1);
+                       updateClock(g, 1);
                        if (g.descriptionGrp) g.descriptionGrp->isVisible = true;
                        showActionButtons(g, kTvRow);
                    })
@@ -132,7 +133,7 @@ void stake(Game& game, Press& press) {
     const OneList<int>& prices = game.table.gamblePrice;
     const int chosen = game.table.gambleHowMuch;
     if (!prices.has(chosen) || !checkMoney(game, prices[chosen])) return;
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     startRoll(game, true);
     clearActionButtons(game);
 }

@@ -7,7 +7,8 @@
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/rules/tables/roster.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"
@@ -17,12 +18,13 @@
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/checks.h"
-#include "game/rules/fight_outcome.h"
-#include "game/rules/persuasion.h"
-#include "game/rules/roll_target.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/fight_outcome.h"
+#include "game/rules/logic/persuasion.h"
+#include "game/rules/logic/roll_target.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/location.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -170,7 +172,7 @@ void joinTheTeam(Game& game, const CharFigurePtr& friendFigure) {
     createOutCome(game, "recruit");
     addOutComeText(game, fill(line(4), placeholder::kPrisonerName, friendFigure->name), "blue");
     addOutCome(game, "nothing", 0, true, [friendFigure, line](Game& game) {
-        game.hooks.updateClock(game, 1);
+        updateClock(game, 1);
         say(game, friendFigure, randomLine(game, "recruit", 9, 12), "blue");
         startQueue(game, {ConversationEntry::line(line(13), friendFigure), ConversationEntry::line(line(14), friendFigure),
                           ConversationEntry::line(line(15), friendFigure), ConversationEntry::line(line(16), friendFigure)});

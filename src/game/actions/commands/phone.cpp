@@ -6,7 +6,8 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/stage/screen_effect.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/talking_grp.h"
 #include "game/game.h"
@@ -17,9 +18,10 @@
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_start.h"
 #include "game/roll/spin_box.h"
-#include "game/rules/checks.h"
-#include "game/rules/phone_calls.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/phone_calls.h"
+#include "game/rules/tables/texts.h"
+#include "game/stage/clock.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -85,7 +87,7 @@ void completeFavour(Game& game) {
     if (const auto overlay = talkingGrp(game)) overlay->endCall = true;
     ++game.data.weeklyReset.phoneCall;
     ++game.data.myRecord.phoneCall;
-    game.hooks.updateClock(game, kCallHours);
+    updateClock(game, kCallHours);
 }
 
 void showBack(Game& game) { showActionButtons(game, ButtonRow{"back"}); }
@@ -274,7 +276,7 @@ void visit(Game& game, Press&) {
                        lines.visitCard ? contactLine(game, lines.visitCard)
                                        : aboutContact(game, game.texts.text("phoneCall", "visit")),
                        "blue");
-        game.hooks.startScreenEffect(game, "heart");
+        startScreenEffect(game, "heart");
         addOutComeRelation(game, {.kind = RelationKind::outsider, .name = contact, .delta = record.relation});
         if (record.energy != 0) addOutCome(game, "energy", record.energy);
         addOutCome(game, "happiness", record.happiness, true, afterOutcomeShowBack);

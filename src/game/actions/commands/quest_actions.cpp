@@ -6,24 +6,29 @@
 #include "game/bar/command_table.h"
 #include "game/bar/dispatcher.h"
 #include "game/actions/outcome_plan_panel.h"
-#include "game/hooks.h"
+#include "game/actions/random_event.h"
+#include "game/stage/figure_kit.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/pages/list_page.h"
-#include "game/rules/fight_outcome.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/quest_targets.h"
+#include "game/rules/logic/fight_outcome.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/logic/quest_targets.h"
+#include "game/roll/description_panel.h"
+#include "game/stage/clock.h"
+#include "game/pages/char_page.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kMyJobsTutorialStep = 2;
-constexpr int kGangPage = 4;
-constexpr int kSnitchPage = 6;
 constexpr const char* kBoards[] = {"gangJobs", "commonJobs", "snitchJobs", "myJobs"};
 constexpr int kDeliverySolitary = 4;
 constexpr int kConfessKillSolitary = 48;
@@ -48,7 +53,7 @@ void giveUp(Game& game, Press& press) {
     createOutCome(game, "jobFailed");
     addOutCome(game, "fame", -1, true, [](Game& g) {
         g.sceneGrp.allCharClickable = true;
-        g.hooks.deselectChar(g);
+        deselectChar(g);
         showLocationRow(g);
     });
     closeDialogue(game, true);
@@ -134,7 +139,7 @@ void deliver(Game& game, Press& press) {
     } else if (wrong) {
         converse(game, "sendMsg", receiver, {{1, true}, {5, true}, {6, false, "red"}, {7, true}});
         game.sceneGrp.conversationArray->push_back(ConversationEntry::function([](Game& g) {
-            g.hooks.createRandomEvent(g, "beatUp", true);
+            createRandomEvent(g, "beatUp", true);
         }));
         showActionButtons(game, ButtonRow{"continue"});
         return;  // no hour passes
@@ -143,7 +148,7 @@ void deliver(Game& game, Press& press) {
         converse(game, "sendMsg", receiver, {{1, true}, replies[draw - 1][0], replies[draw - 1][1]});
     }
     showActionButtons(game, ButtonRow{"continue"});
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
 }
 
 void confessKill(Game& game, Press&) {
@@ -155,7 +160,7 @@ void confessKill(Game& game, Press&) {
     queue.push_back(ConversationEntry::function([](Game& g) {
         ++g.data.myRecord.confessKillCount;
         const OutcomePlan plan = murderSentence(g);
-        g.hooks.updateClock(g, 0);
+        updateClock(g, 0);
         showOutcomePlan(g, plan, [](Game& next) { pressCommand(next, "continue"); });
     }));
     queue.push_back(lineOf(game, "confess", {5, false}, guard));
@@ -178,11 +183,11 @@ void confessSteal(Game& game, Press&) {
 void write(Game& game, Press&) {
     SceneGrp& scene = game.sceneGrp;
     updateGangQuestItems(game, scene.locationName, 0, "write");
-    game.hooks.createDescriptionGrp(game, game.texts.picture("t_description.png"), game.texts.text("myDialogue", "writeMsg"), "");
+    showDescription(game, game.texts.picture("t_description.png"), game.texts.text("myDialogue", "writeMsg"), "");
     scene.conversationArray.reset();
     scene.conversationNum = 0;
     showActionButtons(game, ButtonRow{"continue"});
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
 }
 
 bool selectedIs(const Game& game, int guard) {
@@ -198,8 +203,8 @@ void registerQuestCommands(CommandTable& table) {
     for (int gang = 1; gang <= kGangCount; ++gang)
         table.addGeneric("gangLogo" + std::to_string(gang), gangMenu,
                          [gang](const Game& game, const Press&) { return playerGang(game) == gang; });
-    table.addGeneric("gangInfo", [](Game& game, Press&) { game.hooks.createCharPage(game, kGangPage, ""); });
-    table.addGeneric("snitchInfo", [](Game& game, Press&) { game.hooks.createCharPage(game, kSnitchPage, ""); });
+    table.addGeneric("gangInfo", [](Game& game, Press&) { createCharPage(game, kGangPage, ""); });
+    table.addGeneric("snitchInfo", [](Game& game, Press&) { createCharPage(game, kGuardsPage, ""); });
     table.addGeneric("package", deliver);
     table.addGeneric("message", deliver);
     table.addGeneric("confessKill", confessKill, [](const Game& game, const Press&) { return selectedIs(game, kConfessKillGuard); });

@@ -3,15 +3,17 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/roll/roll_close.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/pages/list_page.h"
-#include "game/rules/checks.h"
-#include "game/rules/item_catalogue.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/item_catalogue.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/location.h"
 
@@ -94,7 +96,7 @@ void buy(Game& game, Press& press) {
 }
 
 void goToSickBay(Game& game) {
-    game.hooks.closeRollDiceGrp(game, false);
+    closeRollDiceGrp(game, {.noRestore = true});
     game.data.sickBayTime = kSickBayHours;
     game.data.location = {.scene = scenes::kSickBay, .area = 1};
     createLocation(game, scenes::kSickBay, true);

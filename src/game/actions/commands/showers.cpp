@@ -3,7 +3,9 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/stage/figure_kit.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/game.h"
 #include "game/interface/bars.h"
@@ -14,10 +16,11 @@
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/shower_queue.h"
+#include "game/stage/change_scene.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -40,7 +43,8 @@ ButtonRow rowAfterShower(const Game& game) {
 
 std::vector<CharFigurePtr> showerMates(const Game& game) {
     std::vector<CharFigurePtr> mates;
-    for (const CharFigurePtr& f : game.sceneGrp.showerSlotArray)
+    if (!game.sceneGrp.shower) return mates;
+    for (const CharFigurePtr& f : game.sceneGrp.shower->showerSlotArray)
         if (f && !f->isPlayer) mates.push_back(f);
     return mates;
 }
@@ -54,7 +58,7 @@ void showerRoll(Game& game, const std::string& action) {
     const bool shower = action == "shower";
     if (shower) closeDialogue(game);
     if (rollPanelOpen(game)) {
-        if (shower) game.hooks.removeAllFaces(game);
+        if (shower) removeAllFaces(game);
         startRoll(game);
         clearActionButtons(game);
         return;
@@ -68,21 +72,23 @@ void soapDrops(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     ++game.data.myRecord.dropSoapCount;
     scene.skillButtonArrays = {"pickUpSoap", "showerGel"};
-    scene.delayCount = 0;
-    scene.delayArray = showerMates(game);
-    const int steps = std::max<int>(1, static_cast<int>(scene.delayArray.size()));
+    scene.shower->delayCount = 0;
+    scene.shower->delayArray = showerMates(game);
+    const int steps = std::max<int>(1, static_cast<int>(scene.shower->delayArray.size()));
     game.runtime.timers().after(
         kExcitementStepMs,
         [&game] {
             SceneGrp& scene = game.sceneGrp;
-            if (scene.delayCount == 0) {
+            if (!scene.shower) return;  // the player has left the showers (the old layer still fades)
+            if (scene.shower->delayCount == 0) {
                 say(game, scene.mainChar, dropSoap(game, 6));
-                scene.delayCount = 1;
+                scene.shower->delayCount = 1;
             }
-            if (scene.delayArray.empty()) return;
-            const auto at = scene.delayArray.begin() + (game.random.random(1, static_cast<int>(scene.delayArray.size())) - 1);
+            auto& delayed = scene.shower->delayArray;
+            if (delayed.empty()) return;
+            const auto at = delayed.begin() + (game.random.random(1, static_cast<int>(delayed.size())) - 1);
             emote(game, *at, "excited");
-            scene.delayArray.erase(at);
+            delayed.erase(at);
         },
         steps, scene.layer);
 }
@@ -91,7 +97,7 @@ void thrownOut(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     scene.changeSceneNow = true;
     scene.skillButtonArrays = {};
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     for (const CharFigurePtr& mate : showerMates(game)) emote(game, mate, "happy");
     showerEnd(game, true);
     say(game, scene.mainChar, dropSoap(game, 7));
@@ -112,7 +118,7 @@ void back(Game& game, Press& press) {
     if (action == "pickUpSoap" && won) {
         ++scene.showerHowManyTimes;
         say(game, scene.mainChar, dropSoap(game, 5));
-        game.hooks.removeAllFaces(game);
+        removeAllFaces(game);
         for (const CharFigurePtr& mate : showerMates(game)) emote(game, mate, "sad");
         scene.skillButtonArrays = rowAfterShower(game);
     } else if (action == "shower" && won) {
@@ -139,7 +145,7 @@ void showerGel(Game& game, Press&) {
     if (!checkInventory(game, "showerGel", 1)) return;
     removeSidePanel(game.descriptionGrp);
     ++scene.showerHowManyTimes;
-    game.hooks.removeAllFaces(game);
+    removeAllFaces(game);
     scene.skillButtonArrays = rowAfterShower(game);
     createOutCome(game, "shower");
     addOutCome(game, "showerGel", -1);
@@ -147,7 +153,7 @@ void showerGel(Game& game, Press&) {
     addOutCome(game, "energy", 10);
     addOutCome(game, "health", 4, true, [](Game& game) {
         game.sceneGrp.allCharClickable = true;
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         showLocationRow(game);
     });
 }
@@ -169,17 +175,19 @@ void jokeLanded(Game& game, const std::weak_ptr<CharFigure>& watch) {
     addOutCome(game, "happiness", 25, true, [watch](Game& game) {
         SceneGrp& scene = game.sceneGrp;
         const CharFigurePtr butt = watch.lock();
-        for (CharFigurePtr& slot : scene.showerSlotArray) {
-            if (!slot || slot->isPlayer) continue;
-            if (slot == butt) {
-                emote(game, slot, "cry");
-                walkOutOfScene(game, *slot);
-                slot.reset();
-            } else {
-                emote(game, slot, "satisfy");
+        if (scene.shower) {
+            for (CharFigurePtr& slot : scene.shower->showerSlotArray) {
+                if (!slot || slot->isPlayer) continue;
+                if (slot == butt) {
+                    emote(game, slot, "cry");
+                    walkOutOfScene(game, *slot);
+                    slot.reset();
+                } else {
+                    emote(game, slot, "satisfy");
+                }
             }
         }
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         scene.allCharClickable = true;
         showLocationRow(game);
     });
@@ -209,7 +217,7 @@ void leave(Game& game, Press&) {
     closeDialogue(game);
     if (!scene.showerTime) {
         scene.checkChangeScene = true;
-        game.hooks.changeScene_f(game);
+        changeScene_f(game);
         return;
     }
     scene.allCharClickable = false;

@@ -5,16 +5,20 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
 #include "game/interface/outcome_panel.h"
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"
+#include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -61,7 +65,7 @@ void middlePanel(Game& game, DescriptionRequest request, ButtonRow row) {
 }
 
 void hourThenRow(Game& game) {
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     showLocationRow(game);
 }
 
@@ -86,7 +90,7 @@ void leave(Game& game, Press& press) {
         return;
     }
     scene.checkChangeScene = true;
-    game.hooks.changeScene_f(game);
+    changeScene_f(game);
 }
 
 void heal(Game& game, Press&) {
@@ -100,7 +104,7 @@ void medication(Game& game, Press&) {
     createOutCome(game, "medication");
     addOutComeText(game, game.texts.text("myDialogue", "sick3"));
     addOutCome(game, "health", 2, true, [](Game& g) {
-        g.hooks.updateClock(g, 1);
+        updateClock(g, 1);
         ButtonRow& row = g.sceneGrp.skillButtonArrays;
         if (!row.empty() && row[row.size()] == "medication") row.erase(row.size());
         showLocationRow(g);
@@ -125,8 +129,7 @@ void wardenComesIn(Game& game) {
             ConversationEntry::line(g.texts.text("saladFailed", 3), self, "red"),
             ConversationEntry::function([](Game& g2) {
                 SceneGrp& s2 = g2.sceneGrp;
-                g2.hooks.createDescriptionGrp(g2, g2.texts.picture("t_description.png"), g2.texts.text("saladFailed", 4),
-                                              "red");
+                showDescription(g2, g2.texts.picture("t_description.png"), g2.texts.text("saladFailed", 4), "red");
                 s2.solitaryTime = kCaughtSolitaryHours;
                 s2.cannotAvoid = true;
                 showActionButtons(g2, ButtonRow{"solitary"});
@@ -168,7 +171,7 @@ void payOrigami(Game& game, const KeyDeal& deal) {
     addOutComeRelation(game, {.kind = RelationKind::guards, .number = kDoctor, .delta = deal.relationLoss});
     addOutCome(game, deal.item, 1);
     addOutCome(game, "origami", -1, true, [](Game& g) {
-        g.hooks.deselectChar(g);
+        deselectChar(g);
         g.sceneGrp.allCharClickable = true;
         hourThenRow(g);
     });

@@ -7,7 +7,9 @@
 #include "game/bar/command_table.h"
 #include "game/actions/roll_tutorial.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/core/contains.h"
@@ -18,10 +20,11 @@
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_start.h"
 #include "game/roll/spin_box.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_targets.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_targets.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/clock.h"
 #include "platform/text.h"
 
 namespace game {
@@ -76,7 +79,7 @@ std::shared_ptr<DescriptionGrp> textPanel(Game& game, const std::string& title, 
 }
 
 void rollReels(Game& game, int energy) {
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
     changeStat(game, "energy", -energy);
@@ -268,7 +271,7 @@ void offerLesson(Game& game, const std::string& skill, const SkillStudy& study) 
 void takeLesson(Game& game, const std::string& skill, const SkillStudy& study) {
     if (!checkInventory(game, study.item, 1)) return;
     removeSidePanel(game.descriptionGrp);
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     createOutCome(game, "learnSkills");
     addOutComeText(game, game.texts.text("learnSkill_info", "newSkill"), "blue");
     addOutComeSkill(game, skill);

@@ -7,14 +7,17 @@
 #include "game/core/identifiers.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/escape/escape_map.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/interface/text_split.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/figure_kit.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -45,7 +48,7 @@ int hoursLeftFor(const Game& game, int hours) { return std::min(hours, game.data
 
 std::function<void(Game&)> passHours(int hours) {
     return [hours](Game& g) {
-        g.hooks.updateClock(g, hours);
+        updateClock(g, hours);
         showLocationRow(g);
     };
 }
@@ -101,7 +104,7 @@ void shower(Game& game, Press&) {
 
 void showerForAJoke(Game& game) {
     if (game.table.escapingNow) {
-        game.hooks.createEscapeMap(game);
+        createEscapeMap(game);
         return;
     }
     createOutCome(game, "shower");
@@ -110,7 +113,7 @@ void showerForAJoke(Game& game) {
     addOutCome(game, "energy", 5);
     addOutCome(game, "health", 10, true, [](Game& g) {
         g.sceneGrp.allCharClickable = true;
-        g.hooks.deselectChar(g);
+        deselectChar(g);
         passHours(1)(g);
     });
 }
@@ -131,7 +134,7 @@ void jokes(Game& game, Press&) {
 void tunnel(Game& game, Press&) {
     game.sceneGrp.oppDir = true;
     say(game, game.sceneGrp.mainChar, solitaryLine(game, 4), "blue");
-    queueThenContinue(game, {ConversationEntry::function([](Game& g) { g.hooks.createEscapeMap(g); })});
+    queueThenContinue(game, {ConversationEntry::function([](Game& g) { createEscapeMap(g); })});
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/interface/emote_faces.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -14,8 +15,9 @@
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_start.h"
 #include "game/roll/spin_box.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
+#include "game/stage/clock.h"
 
 namespace game {
 
@@ -64,7 +66,7 @@ void payAndRollBribe(Game& game, int price) {
     closeDialogue(game);
     emote(game, game.sceneGrp.currentSelectedChar, "happy");
     changeStat(game, "money", -price);
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
 }
@@ -123,7 +125,7 @@ void registerFavour(CommandTable& table, const Favour& favour) {
     table.addSelectedChar(
         std::string(favour.command),
         [&favour](Game& game, Press& press) {
-            game.hooks.removeAllFaces(game);
+            removeAllFaces(game);
             if (secondPress(game, press)) doFavour(game, favour);
             else offerFavour(game, favour);
         },

@@ -6,7 +6,9 @@
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/stage/figure_kit.h"
+#include "game/rules/tables/game_table.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/identifiers.h"
 #include "game/game.h"
@@ -17,12 +19,14 @@
 #include "game/roll/roll_close.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/checks.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/roll_target.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/logic/roll_target.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/create_char.h"
+#include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -110,7 +114,7 @@ void stealingPress(Game& game, Press& press) {
         return;
     }
     if (!scene.currentEvent && !checkEnergy(game, energyCostOf(game, kSteal))) return;
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     startRoll(game);
     clearActionButtons(game);
     game.rollDiceGrp->stealing = false;
@@ -122,7 +126,7 @@ void noticedByVictim(Game& game, CharFigure& victim) {
     addOutCome(game, "happiness", kCaughtHappiness);
     addOutCome(game, "energy", -energyCostOf(game, kSteal), true, [](Game& g) {
         if (g.sceneGrp.currentEvent == "stealFailed") g.sceneGrp.currentEvent.reset();
-        g.hooks.closeRollDiceGrp(g, true);
+        closeRollDiceGrp(g);
     });
 }
 
@@ -196,7 +200,7 @@ void acceptSolitary(Game& game, Press&) {
     data.solitaryTime = data.solitaryTime >= 0 ? data.solitaryTime + scene.solitaryTime : scene.solitaryTime;
     ++data.myRecord.solitary;
     scene.checkChangeScene = true;
-    game.hooks.changeScene_f(game);
+    changeScene_f(game);
 }
 
 void blame(Game& game, Press&) {
@@ -231,7 +235,7 @@ void blameSuccess(Game& game, Press&) {
     if (guard) guard->catchHim = blamed;
     updateGangQuestItems(game, "prisoner", blamed->charNum, "solitary");
     game.data.weeklyReset.solitaryList.push_back(blamed->charNum);
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     closeRollDiceGrp(game, {.nextRow = ButtonRow{"continue"}, .noRestore = true});
     say(game, scene.mainChar, line(game, caughtStealing ? 6 : 8));
 }
@@ -276,7 +280,7 @@ void help(Game& game, Press& press) {
     SceneGrp& scene = game.sceneGrp;
     const CharFigurePtr selected = scene.currentSelectedChar;
     if (!selected) return;
-    game.hooks.removeDescriptionGrp(game);
+    removeDescriptionGrp(game);
     const CharFigurePtr guard = scene.guardChar;
     if (game.dispatch.prevButton == "help") {
         if (!checkMoney(game, kWitnessPrice)) {
@@ -311,7 +315,7 @@ void flower(Game& game, Press& press) {
     const CharFigurePtr doctor = scene.currentSelectedChar;
     if (!doctor || doctor != scene.docChar) return;
     closeDialogue(game, true);
-    game.hooks.removeDescriptionGrp(game);
+    removeDescriptionGrp(game);
     if (game.dispatch.prevButton != kFlower) {
         const std::string before = game.dispatch.prevButton.value_or("help");
         game.descriptionGrp = createDescriptionGrp(game, {.titlePicture = game.texts.picture("t_useUpItems.png"),

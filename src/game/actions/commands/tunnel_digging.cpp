@@ -8,14 +8,17 @@
 #include "game/actions/outcome_plan_panel.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/actions/actions_hooks.h"
+#include "game/pages/pages_hooks.h"
 #include "game/interface/bars.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
 #include "game/roll/roll_panel.h"
 #include "game/roll/roll_start.h"
-#include "game/rules/checks.h"
-#include "game/rules/roll_resolution.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/roll_resolution.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/locations/own_cell.h"
 #include "platform/text.h"
@@ -114,7 +117,7 @@ void creeperBlast(Game& game, Press&) {
     const std::shared_ptr<RollDiceGrp> panel = game.rollDiceGrp;
     if (!openDigPanelTunnel(game) || !checkPets(game, kCreeper)) return;
     const std::string tunnel = *panel->digTunnel;
-    game.hooks.updateClock(game, 1);
+    pagesHooks(game).updateClock(game, 1);
     playSound(game, "creeper");
     const DigResult blast = resolveDig(game, tunnel, progressOf(game, tunnel) + kCreeperBlast);
     createOutCome(game, kCreeper);
@@ -147,6 +150,6 @@ void registerTunnelDiggingCommands(CommandTable& table) {
     table.addGeneric(kCreeper, creeperBlast);
 }
 
-void setTunnelDiggingHooks(Game& game) { game.hooks.digTunnelTo = digTunnelTo; }
+void setTunnelDiggingHooks(Game& game) { actionsHooks(game).digTunnelTo.install(digTunnelTo); }
 
 }  // namespace game

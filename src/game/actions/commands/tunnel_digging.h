@@ -10,7 +10,7 @@ class CommandTable;
 class Game;
 
 void registerTunnelDiggingCommands(CommandTable& table);
-// Fills hooks.digTunnelTo; once at load.
+// Installs the commands' digTunnelTo; once at load.
 void setTunnelDiggingHooks(Game& game);
 
 // The digging panel's row after a dig: "back" and "digTunnel" carrying

@@ -3,6 +3,7 @@
 #include "game/bar/command_table.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/tutorial.h"
 
 namespace game {

@@ -4,7 +4,8 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/actions/service_kit.h"
 #include "game/game.h"
@@ -12,8 +13,9 @@
 #include "game/interface/speech_bubble.h"
 #include "game/roll/description_panel.h"
 #include "game/stage/figure_kit.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/texts.h"
+#include "game/stage/stage_hooks.h"
 #include "platform/text.h"
 
 namespace game {
@@ -56,7 +58,7 @@ void showPricePanel(Game& game, int price, bool withColon) {
 // The guard lets the player go: no solitary, and "leave" walks him off.
 void guardLetsGo(Game& game) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     scene.allCharClickable = false;
     scene.solitaryTime = 0;
     showActionButtons(game, ButtonRow{"leave"});
@@ -163,7 +165,7 @@ void showTableConfirmation(Game& game, const std::string& command) {
 
 void sitDown(Game& game) {
     game.sceneGrp.currentEvent.reset();
-    game.hooks.startLunch(game);
+    stageHooks(game).startLunch(game);
 }
 
 void tellJoke(Game& game) {

@@ -4,18 +4,22 @@
 
 #include "game/bar/action_bar.h"
 #include "game/bar/command_table.h"
-#include "game/hooks.h"
+#include "game/stage/figure_kit.h"
+#include "game/stage/screen_effect.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/roll/description_panel.h"
-#include "game/rules/checks.h"
-#include "game/rules/jobs.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/tables/jobs.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/char_leave.h"
 #include "game/stage/location.h"
+#include "game/stage/clock.h"
+#include "game/stage/change_scene.h"
 
 namespace game {
 
@@ -70,10 +74,10 @@ void work(Game& game, Press& press) {
 }
 
 void shiftEnds(Game& game, int hours) {
-    game.hooks.updateClock(game, hours);
+    updateClock(game, hours);
     game.sceneGrp.allCharClickable = true;
     showLocationRow(game);
-    game.hooks.changeScene_f(game);
+    changeScene_f(game);
 }
 
 // The pet found at work, on a panel of its own.
@@ -85,7 +89,7 @@ void petFound(Game& game, const std::string& pet, int hours) {
         addOutComeText(game, fill(game.texts.text("actions", "petBunny"), placeholder::kNumber, kGuardsLikePets), "red");
     }
     addOutCome(game, pet, 1, true, [hours](Game& game) { shiftEnds(game, hours); });
-    game.hooks.startScreenEffect(game, "heart");
+    startScreenEffect(game, "heart");
 }
 
 void workHours(Game& game, Press& press) {
@@ -134,7 +138,7 @@ void bribeLeave(Game& game, Press&) {
             emote(game, coworker, "happy");
         }
         game.sceneGrp.allCharClickable = true;
-        game.hooks.deselectChar(game);
+        deselectChar(game);
         showLocationRow(game);
     });
 }

@@ -4,9 +4,11 @@
 
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/rules/jobs.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/jobs.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/create_char.h"
 #include "game/stage/figure_kit.h"

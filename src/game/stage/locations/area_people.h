@@ -1,3 +1,6 @@
+#include "game/core/button_row.h"
+#include "game/core/one_list.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // What the yard areas and the cell blocks share: the daily music, the
 // background and the road, the people placed by a spot table (members of the
@@ -8,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

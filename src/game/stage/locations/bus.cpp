@@ -3,8 +3,10 @@
 #include <array>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
@@ -63,9 +65,9 @@ void buildBus(Game& game) {
 
     // With drugged coffee nobody comes in before the roll: the row shows at once.
     scene.barSettled = action != "druggedCoffee";
-    if (action == "donuts") game.hooks.createEscaptist(game, {});
+    if (action == "donuts") stageHooks(game).createEscaptist(game, {});
     if (action == "digTunnel") {
-        game.hooks.createEscaptist(game, {.x = 340, .y = scene.bgY - 20});
+        stageHooks(game).createEscaptist(game, {.x = 340, .y = scene.bgY - 20});
         keepBusInFront(game);
     }
     if (mission && scene.guardChar)

@@ -5,8 +5,11 @@
 #include <array>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/location_table.h"
 #include "game/stage/locations/area_people.h"
 #include "game/stage/schedule.h"
@@ -123,7 +126,7 @@ void buildCellBlock(Game& game, int number) {
     std::optional<int>& tutorial = game.data.tutorial;
     if (!tutorial || *tutorial < 10) tutorial = 1;
     if (*tutorial == 1 || *tutorial == 10) {
-        game.hooks.tutorialArrival(game);
+        stageHooks(game).tutorialArrival(game);
         return;
     }
     triggerRandomEvent(game);

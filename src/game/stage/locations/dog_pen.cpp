@@ -13,6 +13,7 @@
 #include "game/stage/escape_arrival.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/floating_text.h"
+#include "game/stage/guard_dog.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 #include "platform/runtime.h"

@@ -7,13 +7,16 @@
 
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/clock.h"
+#include "game/stage/screen_effect.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/ending.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
-#include "game/rules/titles.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/titles.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/body_dress.h"
 #include "game/stage/escape_arrival.h"
@@ -23,6 +26,7 @@
 #include "game/stage/location_table.h"
 #include "game/stage/scene_script.h"
 #include "game/stage/schedule.h"
+#include "game/stage/stage_hooks.h"
 
 namespace game {
 
@@ -76,7 +80,7 @@ void buildEscapeScene(Game& game) {
 void executionEnding(Game& game) {
     std::vector<std::string> titles = {"titles_executed"};
     if (game.data.myRecord.joinedGang <= 0) titles.emplace_back("titles_goodBoy");
-    game.hooks.stopScreenEffect(game);
+    stopScreenEffect(game);
     changeMusic(game, "music_ending");
     endGame(game, {.headline = "dead",
                    .text = game.texts.text("endGame", "executed"),
@@ -88,7 +92,7 @@ void executionEnding(Game& game) {
 
 void ratRescue(Game& game) {
     game.data.sentenceDay += kRescueDays;
-    game.hooks.updateClock(game, 0);  // the top bar shows the days left
+    updateClock(game, 0);  // the top bar shows the days left
     goToScheduledLocation(game);
 }
 
@@ -138,7 +142,7 @@ void afterOperation(Game& game) {
     data.weeklyReset.justOperated = true;
     data.injured = true;
     ++data.myRecord.injured;
-    game.hooks.updateClock(game, kOperationHours);
+    updateClock(game, kOperationHours);
     data.sickBayTime = kSickBayHours;
     data.location = Location{.scene = scenes::kSickBay, .area = 1};
     createLocation(game, scenes::kSickBay, true);
@@ -184,11 +188,11 @@ void buildExecutionRoom(Game& game) {
 void registerExecutionRoom(LocationTable& table) { table.add(scenes::kExecutionRoom, buildExecutionRoom); }
 
 void setExecutionRoomHooks(Game& game) {
-    game.hooks.startOperation = [](Game& g) {
+    stageHooks(game).startOperation.install([](Game& g) {
         g.data.location = Location{.scene = scenes::kExecutionRoom, .area = 1};
         createLocation(g, scenes::kExecutionRoom, true);
         return true;
-    };
+    });
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@ namespace game {
 
 class Game;
 
-// Fills hooks.startOperation: the room is built off schedule for the operation.
+// Installs the stage's startOperation: the room is built off schedule for the operation.
 void setExecutionRoomHooks(Game& game);
 
 }  // namespace game

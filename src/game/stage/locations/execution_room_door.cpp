@@ -2,6 +2,7 @@
 // step being played says how the door opens.
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"

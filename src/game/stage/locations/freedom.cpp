@@ -7,8 +7,9 @@
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/texts.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/texts.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/scene_lines.h"
@@ -63,7 +64,7 @@ void guardInTheWay(Game& game) {
         scene.guardChar->myDialogue = freedomLine(game, 9);
         scene.guardChar->myDialogueColor = "red";
     }
-    game.hooks.createEscaptist(game, {.x = kGuardStartX, .y = y, .moveY = kWalkIn, .noMove = true});
+    stageHooks(game).createEscaptist(game, {.x = kGuardStartX, .y = y, .moveY = kWalkIn, .noMove = true});
     say(game, scene.guardChar, freedomLine(game, 10), "red");
     scene.conversationArray = std::vector<ConversationEntry>{
         ConversationEntry::line(freedomLine(game, 4), scene.mainChar),
@@ -100,7 +101,7 @@ void rideAway(Game& game, const FreedomCase& way) {
         scene.barSettled = true;
     }
     const int line = way.arrivalLine;
-    game.hooks.createEscaptist(game, {.x = kStartX, .y = scene.bgY + kBelowCentre, .delayTalk = [line](Game& g) {
+    stageHooks(game).createEscaptist(game, {.x = kStartX, .y = scene.bgY + kBelowCentre, .delayTalk = [line](Game& g) {
                                           say(g, g.sceneGrp.mainChar, freedomLine(g, line), "blue");
                                           g.dispatch.eventLock = false;
                                           g.sceneGrp.allCharClickable = true;

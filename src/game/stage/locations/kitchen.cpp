@@ -1,12 +1,15 @@
 // The kitchen: the whole prison's lunch at noon, a work place off the schedule,
 // and a way through for the escape party.
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/crowd_lists.h"
-#include "game/rules/quest_targets.h"
-#include "game/rules/roster.h"
+#include "game/rules/logic/crowd_lists.h"
+#include "game/rules/logic/quest_targets.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
@@ -48,7 +51,7 @@ std::shared_ptr<platform::Image> tableGlow(Game& game, int row, int side) {
     glow->isVisible = false;
     std::weak_ptr<platform::Image> watch = glow;
     glow->addTouchListener([&game, row, side, watch](platform::TouchEvent& event) {
-        if (event.phase == platform::TouchPhase::ended && !game.sceneGrp.goToTable)
+        if (event.phase == platform::TouchPhase::ended && game.sceneGrp.lunch && !game.sceneGrp.lunch->goToTable)
             if (const auto glow = watch.lock()) chooseTable(game, row, side, glow);
         return true;
     });
@@ -70,31 +73,31 @@ void createTableRows(Game& game) {
             set.foodArray[static_cast<std::size_t>(seat - 1)] =
                 std::static_pointer_cast<FoodHolder>(set.group->insert(foodHolder(game, seat)));
         scene.layer->insert(set.group);
-        scene.kitchenSets.push_back(std::move(set));
+        scene.lunch->kitchenSets.push_back(std::move(set));
     }
 }
 
 void hideGlows(Game& game) {
-    for (KitchenSet& set : game.sceneGrp.kitchenSets)
+    for (KitchenSet& set : game.sceneGrp.lunch->kitchenSets)
         for (const auto& glow : set.tableGlowArray) glow->isVisible = false;
 }
 
 void chooseTable(Game& game, int row, int side, const std::shared_ptr<platform::Image>& glow) {
     SceneGrp& scene = game.sceneGrp;
-    if (scene.foodLine.empty()) return;
+    if (scene.lunch->foodLine.empty()) return;
     playSound(game, "mouseUp");
     scene.disableJob = false;
-    game.hooks.clearActionButtons(game);
-    game.hooks.showActionNotice(game, game.texts.text("notice", "waitFull"));
-    const CharFigurePtr head = scene.foodLine.back();
+    clearActionButtons(game);
+    showActionNotice(game, game.texts.text("notice", "waitFull"));
+    const CharFigurePtr head = scene.lunch->foodLine.back();
     head->offTableGlow = glow;
     head->doubleSpd = true;
-    scene.playertable = {.row = row, .offset = side == 1 ? 0 : 3};
+    scene.lunch->playertable = {.row = row, .offset = side == 1 ? 0 : 3};
     hideGlows(game);
     glow->isVisible = true;
-    scene.kitchenTimer = 0;
-    scene.kitchenTimerOn = true;
-    scene.goToTable = true;
+    scene.lunch->kitchenTimer = 0;
+    scene.lunch->kitchenTimerOn = true;
+    scene.lunch->goToTable = true;
     sitAtKitchenTable(game, head.get(), 0, row, side);
 }
 
@@ -115,7 +118,7 @@ void createFoodLine(Game& game) {
         figure->myFood->isVisible = false;
         figure->doNotSort = true;
         figure->doubleSpd = true;
-        scene.foodLine.push_back(figure);
+        scene.lunch->foodLine.push_back(figure);
     }
 }
 
@@ -125,13 +128,14 @@ void openLunchPanel(Game& game) {
         [&game] {
             createOutCome(game, "lunchTime");
             addOutCome(game, "food", 1);
-            addOutCome(game, "desert", 1, true, [](Game& game) { game.hooks.showActionButtons(game, nullptr); });
+            addOutCome(game, "desert", 1, true, [](Game& game) { showLocationRow(game); });
         },
         1, game.sceneGrp.layer);
 }
 
 void buildLunch(Game& game) {
     SceneGrp& scene = game.sceneGrp;
+    scene.lunch = std::make_unique<LunchScene>();
     scene.lunchTime = true;
     scene.disableJob = true;
     const double top = offsetY(game);
@@ -141,10 +145,7 @@ void buildLunch(Game& game) {
     }
     scene.layer->insert(makePicture("kitchen_set1.png", 320, 75, kContentWidth / 2, top + 190));
     createTableRows(game);
-    scene.sortCharArray = {};
-    scene.foodLine.clear();
-    scene.kitchenTablePosY = {top + 243, top + 303, top + 363};
-    scene.playertable = {};
+    scene.lunch->kitchenTablePosY = {top + 243, top + 303, top + 363};
     scene.spawnCharArray = crowdSpawnList(game, kLunchCrowd);
     bringTargetsForward(game, scene.spawnCharArray, findGangQuestChar(game, questPlaceHere(game)),
                         {.front = kSeatedAtOnce, .insertLast = kSeatedAtOnce});

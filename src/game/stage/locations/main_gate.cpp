@@ -5,8 +5,11 @@
 #include <array>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
@@ -101,16 +104,16 @@ void bringTheWarden(Game& game) {
 void enter(Game& game, const std::string& action) {
     SceneGrp& scene = game.sceneGrp;
     if (action == "bus") {
-        game.hooks.createEscaptist(game, {.x = 240, .y = scene.bgY - 85, .noMove = true, .wearRainCoat = true});
+        stageHooks(game).createEscaptist(game, {.x = 240, .y = scene.bgY - 85, .noMove = true, .wearRainCoat = true});
         rideInOnTheBus(game);
     } else if (action == "cable") {
-        game.hooks.createEscaptist(game, {.x = 360, .y = scene.bgY - 140, .delayTalk = [](Game& g) {
+        stageHooks(game).createEscaptist(game, {.x = 360, .y = scene.bgY - 140, .delayTalk = [](Game& g) {
                                               if (g.sceneGrp.guardChar)
                                                   sayLine(g, gateLine(g, 1), *g.sceneGrp.guardChar);
                                           },
                                           .wearRainCoat = true});
     } else {
-        game.hooks.createEscaptist(game, {});
+        stageHooks(game).createEscaptist(game, {});
     }
 }
 

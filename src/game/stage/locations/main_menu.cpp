@@ -3,13 +3,15 @@
 #include <array>
 
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/bar/action_bar.h"
+#include "game/interface/speech_bubble.h"
 #include "game/pages/credits_page.h"
 #include "game/pages/language_page.h"
 #include "game/pages/titles_page.h"
-#include "game/rules/main_menu_rules.h"
-#include "game/rules/roster.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/main_menu_rules.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/shell/storage.h"
 #include "game/stage/create_char.h"
@@ -91,7 +93,8 @@ GuardTap tapOf(Game& game, int position) {
 
 void attachGuardTap(Game& game, CharFigure& guard, GuardTap tap) {
     guard.addTouchListener([&game, &guard, tap](platform::TouchEvent& event) {
-        if (event.phase == platform::TouchPhase::ended && guard.canClick && game.sceneGrp.menuCanClick) tap(game, guard);
+        const MainMenuScene* menu = game.sceneGrp.menu.get();
+        if (event.phase == platform::TouchPhase::ended && guard.canClick && menu && menu->menuCanClick) tap(game, guard);
         return true;
     });
 }
@@ -102,7 +105,7 @@ void holdBoard(Game& game, CharFigure& guard, const std::string& board) {
     guard.bodyGrp->toFront();
     guard.head->toFront();
     guard.mySignBoard = picture;
-    game.sceneGrp.boardArray.push_back(picture);
+    game.sceneGrp.menu->boardArray.push_back(picture);
 }
 
 void makeGuard(Game& game, int position) {
@@ -119,7 +122,8 @@ void makeGuard(Game& game, int position) {
 
 // Boards read left to right whichever way their guards face.
 void signBoardFix(Game& game) {
-    for (const auto& board : game.sceneGrp.boardArray) {
+    if (!game.sceneGrp.menu) return;
+    for (const auto& board : game.sceneGrp.menu->boardArray) {
         if (board->isRemoved()) continue;
         const platform::Group* body = board->parent();
         const platform::Group* guard = body ? body->parent() : nullptr;
@@ -141,7 +145,7 @@ void showArrivalNotice(Game& game) {
         menuGuardSays(game, kNickNamesGuard, game.texts.text("menuPage", 6), "");
     }
     history.version = kGameVersion;
-    game.sceneGrp.menuCanClick = true;
+    game.sceneGrp.menu->menuCanClick = true;
 }
 
 void walkIn(Game& game, CharFigure& guard, double setOffMs, bool first) {
@@ -157,8 +161,9 @@ void buildMainMenu(Game& game) {
     game.table.clearEscape();
     createMainMenuHeader(game);
     SceneGrp& scene = game.sceneGrp;
+    scene.menu = std::make_unique<MainMenuScene>();
     scene.skillButtonArrays = {};
-    game.hooks.showActionRow(game, scene.skillButtonArrays);
+    showActionButtons(game, scene.skillButtonArrays);
     setLocationName(game, "mainMenu");
     putBackground(game, "bg_mainMenu.png");
     auto road = scene.layer->insert(1, std::make_shared<platform::Image>("road.png", kContentWidth, 100));
@@ -198,21 +203,21 @@ void showMainMenuHome(Game& game) {
     setMenuHeader(game, game.texts.text("menuPage", 1), game.texts.text("menuPage", 2), kHomeSqueeze);
     removeMenuSubtitle(game);
     removeMenuArrows(game);
-    game.hooks.closeDialogue(game);
-    scene.menuCanClick = false;
+    closeDialogue(game, true);
+    scene.menu->menuCanClick = false;
     scene.guardCharArray.clear();
-    scene.boardArray.clear();
-    scene.newCharCount = -10;
+    scene.menu->boardArray.clear();
+    scene.menu->newCharCount = -10;
 
     for (int position = 1; position <= static_cast<int>(kSignGuards.size()); ++position) {
         makeGuard(game, position);
-        if (position == kLoadGameGuard) game.hooks.showActionRow(game, scene.skillButtonArrays = kMainMenuRow);
+        if (position == kLoadGameGuard) showActionButtons(game, scene.skillButtonArrays = kMainMenuRow);
     }
     game.history.rateItReminder = nextRateItReminder(game.history.rateItReminder);
     for (const int position : {kLoadGameGuard, kNewGameGuard})
         if (position <= static_cast<int>(scene.guardCharArray.size()))
             scene.guardCharArray[static_cast<std::size_t>(position - 1)]->toFront();
-    scene.signBoardFix =
+    scene.menu->signBoardFix =
         game.runtime.frameListeners().add([&game](const platform::FrameEvent&) { signBoardFix(game); }, scene.layer);
 
     for (std::size_t n = 0; n < scene.guardCharArray.size(); ++n)

@@ -2,6 +2,7 @@
 // road for the bus that waits out of sight, to jump onto its roof.
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/location_helpers.h"

@@ -6,16 +6,19 @@
 
 #include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/cell_mates.h"
-#include "game/rules/checks.h"
+#include "game/rules/logic/cell_mates.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 #include "game/stage/locations/own_cell.h"
 #include "game/stage/locations/pet_gifts.h"
+#include "game/bar/action_bar.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 
@@ -157,22 +160,17 @@ void makeGhosts(Game& game) {
     }
 }
 
-void keepInFront(Game& game, const platform::NodePtr& node) { game.sceneGrp.toFrontArray.push_back(node); }
-
+// Drawn after the figures, so in front of them.
 void drawFrontLayers(Game& game, const std::string& cell) {
-    SceneGrp& scene = game.sceneGrp;
     const double centreX = kContentWidth / 2;
-    keepInFront(game, addPicture(game, "cell_cloth.png", kCellWidth, kCellHeight, centreX, pictureY() - kCellHeight));
+    addPicture(game, "cell_cloth.png", kCellWidth, kCellHeight, centreX, pictureY() - kCellHeight);
     auto bars = addPicture(game, "cell_bar.png", kCellWidth, kCellHeight, centreX, pictureY() - kBarsDrop);
     game.runtime.transitions().to(bars, {.y = pictureY(), .time = kBarsDropMs, .easing = platform::Easing::outQuad});
-    scene.cell_bar = bars;
-    keepInFront(game, bars);
-    keepInFront(game, addPicture(game, "cell_floor.png", kCellWidth, kFloorHeight, centreX, kContentHeight - kFloorHeight / 2));
-    keepInFront(game, addPicture(game, "cell_floor.png", kCellWidth, kFloorHeight, centreX, kFloorTopGap + kFloorHeight / 2));
+    addPicture(game, "cell_floor.png", kCellWidth, kFloorHeight, centreX, kContentHeight - kFloorHeight / 2);
+    addPicture(game, "cell_floor.png", kCellWidth, kFloorHeight, centreX, kFloorTopGap + kFloorHeight / 2);
     drawPets(game, cell, PetLayer::frontOfFloor);
-    keepInFront(game, addPicture(game, "cell_border2.png", kContentWidth, kContentHeight, centreX, contentCentreY()));
-    keepInFront(game, addPicture(game, "cellCover2.png", kContentWidth, kContentHeight, centreX,
-                                 contentCentreY() + kCoverBelowBorder));
+    addPicture(game, "cell_border2.png", kContentWidth, kContentHeight, centreX, contentCentreY());
+    addPicture(game, "cellCover2.png", kContentWidth, kContentHeight, centreX, contentCentreY() + kCoverBelowBorder);
 }
 
 }  // namespace
@@ -219,7 +217,7 @@ void greet(Game& game) {
         scene.conversationArray->push_back(ConversationEntry::function([](Game& g) {
             g.sceneGrp.conversationArray.reset();
             g.sceneGrp.conversationNum = 0;
-            g.hooks.showActionButtons(g, nullptr);
+            showLocationRow(g);
             sayKelvar(g);
         }));
     scene.barSettled = true;

@@ -4,11 +4,14 @@
 
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
 #include "game/pages/parole_page.h"
-#include "game/rules/checks.h"
-#include "game/rules/parole.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/logic/parole.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/freedom_ending.h"
 #include "game/stage/location.h"
@@ -79,7 +82,8 @@ void dismissWitness(Game& game) {
     witness->walkFinishFunction = [](Game& g, CharFigure& figure) {
         g.runtime.transitions().to(figure.shared_from_this(),
                                    {.alpha = 0, .time = kFadeMs, .onComplete = [&g](const platform::NodePtr&) {
-                                        ++g.sceneGrp.paroleFcount;
+                                        if (!g.sceneGrp.parole) return;  // the hearing has ended
+                                        ++g.sceneGrp.parole->paroleFcount;
                                         runStep(g);
                                     }});
     };
@@ -89,8 +93,8 @@ void dismissWitness(Game& game) {
 void testimonyStep(Game& game, int step) {
     SceneGrp& scene = game.sceneGrp;
     const ParoleTestimony testimony = paroleTestimony(game.data, game.texts, step, game.table.paroleDay);
-    scene.parolePoints += testimony.score;
-    scene.parolePointArray.push_back(testimony.score);
+    scene.parole->parolePoints += testimony.score;
+    scene.parole->parolePointArray.push_back(testimony.score);
     callWitness(game, testimony.witness, testimony.arrival);
     for (const ParoleLine& line : testimony.lines) append(game, entryOf(scene, line));
     append(game, ConversationEntry::function(dismissWitness));
@@ -123,8 +127,8 @@ void verdictStep(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     callWitness(game, kWarden, {ParoleSpeaker::officer, game.texts.text("parole6", 1), ""});
     int total = 0;
-    for (const int score : scene.parolePointArray) total += score;
-    scene.parolePoints = total;
+    for (const int score : scene.parole->parolePointArray) total += score;
+    scene.parole->parolePoints = total;
     // Only his own skills count before the board.
     const ParoleSkills skills{.banker = checkSkill(game, "banker", true), .architect = checkSkill(game, "architect", true)};
     append(game, ConversationEntry::function([](Game& g) { showPage(g, false); }));
@@ -133,7 +137,7 @@ void verdictStep(Game& game) {
 }
 
 void runStep(Game& game) {
-    const int step = game.sceneGrp.paroleFcount;
+    const int step = game.sceneGrp.parole->paroleFcount;
     if (step >= 1 && step <= kParoleSteps) testimonyStep(game, step);
     else if (step == kVerdictStep) verdictStep(game);
 }
@@ -143,9 +147,8 @@ void runStep(Game& game) {
 void buildParoleHearing(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     scene.currentEvent = "parole";
-    scene.parolePoints = 0;
-    scene.parolePointArray = {};
-    scene.paroleFcount = 1;
+    scene.parole = std::make_unique<ParoleHearing>();
+    scene.parole->paroleFcount = 1;
     scene.paroleChar = createChar(game, CharWho::staff(kOfficer), {.x = 100, .y = scene.bgY - 15});
     if (scene.paroleChar) scene.paroleChar->charSkillArray = std::vector<std::string>{"deselect"};
     placeMainChar(game, {.x = 270, .y = bottomLine(game) + 100 - 120});

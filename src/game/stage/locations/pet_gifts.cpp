@@ -7,10 +7,12 @@
 #include "game/bar/dispatcher.h"
 #include "game/core/contains.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/screen_effect.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/checks.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/rules/tables/texts.h"
 
 namespace game {
 
@@ -36,7 +38,7 @@ void queueGift(Game& game, std::string icon, std::function<void(Game&)> cards, b
     game.sceneGrp.conversationArray->push_back(ConversationEntry::function([icon, cards, hearts](Game& g) {
         createOutCome(g, icon);
         cards(g);
-        if (hearts) g.hooks.startScreenEffect(g, "heart");
+        if (hearts) startScreenEffect(g, "heart");
     }));
 }
 

@@ -7,17 +7,21 @@
 #include <vector>
 
 #include "game/bar/action_bar.h"
-#include "game/actions/fight_outcome_scene.h"
 #include "game/core/scene_ids.h"
-#include "game/hooks.h"
+#include "game/stage/clock.h"
+#include "game/stage/screen_effect.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/roster.h"
+#include "game/figure/char_figure.h"
 #include "game/stage/scene_lines.h"
 #include "game/core/contains.h"
 #include "game/core/shuffle.h"
 #include "game/game.h"
 #include "game/interface/outcome_panel.h"
-#include "game/rules/quest_progress.h"
-#include "game/rules/roster_upkeep.h"
-#include "game/rules/texts.h"
+#include "game/rules/logic/quest_progress.h"
+#include "game/rules/logic/roster_upkeep.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/escape_props.h"
@@ -25,6 +29,7 @@
 #include "game/stage/floating_text.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
+#include "game/stage/figure_kit.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -142,6 +147,9 @@ void startCheering(Game& game, const std::string& list) {
     cheer(game, list);
 }
 
+// Once the outcome panel closes: the boxing night's closing line.
+void leaveRing(Game& game) { stageHooks(game).leaveTheRing(game); }
+
 // The player's bet settled without a fight: `result` is the fighter who wins, 0 when nobody fought.
 void settleBet(Game& game, int result) {
     const BoxingInfo& info = game.data.weeklyReset.boxingInfo;
@@ -157,19 +165,19 @@ void settleBet(Game& game, int result) {
         line = fill(fill(std::move(line), placeholder::kBetAmount, stake), placeholder::kBetOdds, odds);
         addOutComeText(game, line, "blue");
         addOutCome(game, "money", stake * odds);
-        addOutCome(game, "happiness", 12 + 4 * tier, true, leaveTheRing);
-        game.hooks.startScreenEffect(game, "heart");
+        addOutCome(game, "happiness", 12 + 4 * tier, true, leaveRing);
+        startScreenEffect(game, "heart");
         scene.boxingLose = false;
         game.data.myRecord.gambleWinAmt += stake * (odds - 1);
     } else if (result != 0) {
         std::string line = fill(boxingText(game, 9), placeholder::kWhichBoxer, backed);
         addOutComeText(game, fill(std::move(line), placeholder::kBetAmount, stake), "red");
-        addOutCome(game, "happiness", -(12 + 4 * tier), true, leaveTheRing);
+        addOutCome(game, "happiness", -(12 + 4 * tier), true, leaveRing);
         scene.boxingLose = true;
     } else {
         addOutComeText(game, fill(boxingText(game, 10), placeholder::kBetAmount, stake / 2), "red");
         addOutCome(game, "money", stake / 2);
-        addOutCome(game, "happiness", -(6 + 4 * tier), true, leaveTheRing);
+        addOutCome(game, "happiness", -(6 + 4 * tier), true, leaveRing);
         scene.boxingLose = true;
     }
 }
@@ -183,7 +191,7 @@ void settleWalkoverWin(Game& game) {
     addOutCome(game, "happiness", 30);
     addOutCome(game, "health", -35);
     const auto cost = game.table.energyCost.find("boxing");
-    addOutCome(game, "energy", cost == game.table.energyCost.end() ? 0 : cost->second, true, leaveTheRing);
+    addOutCome(game, "energy", cost == game.table.energyCost.end() ? 0 : cost->second, true, leaveRing);
     updateGangQuestItems(game, "boxing", 0, "winner");
     updateGangQuestItems(game, "roofTop", 0, "boxing");
     game.sceneGrp.boxingLose = false;
@@ -191,7 +199,7 @@ void settleWalkoverWin(Game& game) {
 
 void walkover(Game& game, int first, int second) {
     SceneGrp& scene = game.sceneGrp;
-    game.hooks.updateClock(game, 1);
+    updateClock(game, 1);
     int result = 1;
     if (first && second) {
         say(game, scene.mainChar, conditionWord(game, kDead), "red");
@@ -229,8 +237,8 @@ void selectOpponent(Game& game) {
     const CharFigurePtr opponent = scene.boxer2;
     if (!opponent) return;
     scene.currentSelectedChar = opponent;
-    game.hooks.createSelectMarker(game, *opponent, "y");
-    game.hooks.showTopRelationGrp(game, *opponent);
+    createSelectMarker(game, *opponent, "y");
+    showTopRelationGrp(game, *opponent);
 }
 
 void prepareTheFight(Game& game) {
@@ -251,7 +259,7 @@ void prepareTheFight(Game& game) {
     }
     scene.conversationArray = std::move(queue);
     scene.conversationNum = 1;
-    game.hooks.deselectChar(game);
+    deselectChar(game);
     showActionButtons(game, ButtonRow{"continue"});
     startCheering(game, "cheer2");
 }
@@ -314,7 +322,7 @@ void waitForTheHelicopter(Game& game, const std::shared_ptr<platform::Image>& fr
         showLocationRow(g);
     })};
     scene.conversationNum = 1;
-    game.hooks.createEscaptist(game, {.x = kHelicopterStartX, .y = scene.bgY - kHelicopterStartAboveCentre,
+    stageHooks(game).createEscaptist(game, {.x = kHelicopterStartX, .y = scene.bgY - kHelicopterStartAboveCentre,
                                       .delayTalk = arrivalLine("roofTop", 1),
                                       .toFront = front, .toFront2 = scene.rope});
 }
@@ -326,7 +334,7 @@ void climbDownTheWall(Game& game) {
     scene.skillButtonArrays = {"rope"};
     game.table.changeCloth = "rainCoat";
     hangRope(game, kWallRopeHeight, kRopeX, scene.bgY + kWallRopeBelowCentre);
-    game.hooks.createEscaptist(game, {.x = kWallStartX, .y = scene.bgY - kWallStartAboveCentre,
+    stageHooks(game).createEscaptist(game, {.x = kWallStartX, .y = scene.bgY - kWallStartAboveCentre,
                                       .delayTalk = arrivalLine("roofTop", 3),
                                       .wearRainCoat = true});
 }

@@ -2,8 +2,11 @@
 #include <array>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
@@ -47,7 +50,7 @@ void buildSecurityRoom(Game& game) {
     scene.allCharClickable = false;
     game.dispatch.eventLock = true;
     scene.barSettled = true;
-    game.hooks.createEscaptist(game, {});
+    stageHooks(game).createEscaptist(game, {});
     if (mission && scene.guardChar)
         sayLine(game, game.texts.text("escapeD", "securityRoom", mission->line), *scene.guardChar);
 }

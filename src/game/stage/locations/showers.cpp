@@ -4,16 +4,19 @@
 
 #include "game/core/contains.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/crowd_lists.h"
-#include "game/rules/quest_targets.h"
+#include "game/rules/logic/crowd_lists.h"
+#include "game/rules/logic/quest_targets.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
 #include "game/stage/locations/work_shift.h"
 #include "game/stage/shower_queue.h"
+#include "game/bar/action_bar.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -60,8 +63,8 @@ std::vector<std::shared_ptr<platform::Group>> createShowerHeads(Game& game, bool
             group->insert(water);
             head.water.push_back(water);
         }
-        scene.showerArray.push_back(std::move(head));
-        scene.showerArray2.push_back(puddle);
+        scene.shower->showerArray.push_back(std::move(head));
+        scene.shower->showerArray2.push_back(puddle);
     }
     return heads;
 }
@@ -69,8 +72,8 @@ std::vector<std::shared_ptr<platform::Group>> createShowerHeads(Game& game, bool
 void setUpSlots(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     for (std::size_t slot = 0; slot < kSlots.size(); ++slot)
-        scene.showerPosArray[slot] = {kSlots[slot].x, offsetY(game) + kSlots[slot].y};
-    scene.showerSlotArray = {};
+        scene.shower->showerPosArray[slot] = {kSlots[slot].x, offsetY(game) + kSlots[slot].y};
+    scene.shower->showerSlotArray = {};
     scene.showerHowManyTimes = 0;
 }
 
@@ -87,12 +90,12 @@ void buildWorkShiftHere(Game& game, const std::vector<std::shared_ptr<platform::
 void buildShowerTime(Game& game) {
     SceneGrp& scene = game.sceneGrp;
     scene.allCharClickable = false;
-    game.hooks.showActionNotice(game, game.texts.text("notice", "walkInToilet"));
+    showActionNotice(game, game.texts.text("notice", "walkInToilet"));
     scene.spawnCharArray = crowdSpawnList(game, kShowerCrowd);
     bringTargetsForward(game, scene.spawnCharArray, findGangQuestChar(game, questPlaceHere(game)),
                         {.front = 9, .insertLast = scene.spawnCharArray.size() - 5});
     scene.spawnCharCount = 1;
-    scene.waitingCharArray.clear();
+    scene.shower->waitingCharArray.clear();
     const double y = offsetY(game) + 200;
     for (int i = 1; i <= kFirstLine; ++i) {
         const double x = 30 * (i - 1) + game.random.random(1, 10) - 15;
@@ -108,7 +111,7 @@ void buildShowerTime(Game& game) {
         if (!figure) continue;
         figure->doNotSort = true;
         figure->doubleSpd = true;
-        scene.waitingCharArray.push_back(figure);
+        scene.shower->waitingCharArray.push_back(figure);
     }
     showerQueueNext(game);
     scene.skillButtonArrays = {"shower"};
@@ -125,6 +128,7 @@ void buildEscapeVariant(Game& game) {
 
 void buildToilet(Game& game) {
     SceneGrp& scene = game.sceneGrp;
+    scene.shower = std::make_unique<ShowerScene>();
     const bool showerTime = !scene.isWork && !game.table.escapingNow;
     setLocationName(game, "toilet");
     putBackground(game, showerTime ? "bg_toilet2.png" : "bg_toilet.png");

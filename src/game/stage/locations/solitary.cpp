@@ -3,8 +3,10 @@
 // start of a shower trip to the toilet or of the tunnel to the store room.
 #include "game/core/identifiers.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/rules/texts.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/location_helpers.h"

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "game/core/shuffle.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
+#include "game/rules/tables/texts.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 

@@ -1,3 +1,4 @@
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The crowd's chatter in a yard area (on arrival in a taken-over gang's area,
 // after a join or a take-over): two chains of short rising lines over random
@@ -6,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "game/core/identifiers.h"
 #include "game/core/scene_ids.h"
 #include "game/game.h"
+#include "game/rules/tables/game_table.h"
 #include "game/stage/escape_props.h"
 #include "game/stage/escape_arrival.h"
 #include "game/stage/location_helpers.h"

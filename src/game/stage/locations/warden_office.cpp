@@ -4,9 +4,12 @@
 
 #include "game/bar/action_bar.h"
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
-#include "game/rules/checks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/logic/checks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_helpers.h"
@@ -109,7 +112,7 @@ void buildEscapeMode(Game& game) {
     } else if (action == "architect") {
         opening = officeLine(game, 8);
     }
-    game.hooks.createEscaptist(game, {});
+    stageHooks(game).createEscaptist(game, {});
     // The warden speaks while the party walks in.
     if (warden && !opening.empty()) sayLine(game, opening, *warden, {.colour = colour});
 }

@@ -1,7 +1,7 @@
 #include "game/stage/locations/work_shift.h"
 
 #include "game/game.h"
-#include "game/rules/roster_upkeep.h"
+#include "game/rules/logic/roster_upkeep.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/schedule.h"
 

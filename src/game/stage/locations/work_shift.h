@@ -1,3 +1,5 @@
+#include "game/core/button_row.h"
+#include "game/figure/figure_ptrs.h"
 #pragma once
 // The work shift that the four work places share: the place's row, two of
 // today's co-workers and the player, each with the broom.
@@ -5,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "game/stage/char_figure.h"
 
 namespace game {
 

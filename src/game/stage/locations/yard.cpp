@@ -3,8 +3,11 @@
 #include <array>
 
 #include "game/core/scene_ids.h"
+#include "game/figure/char_figure.h"
 #include "game/game.h"
-#include "game/hooks.h"
+#include "game/stage/stage_hooks.h"
+#include "game/rules/tables/game_table.h"
+#include "game/rules/tables/texts.h"
 #include "game/stage/escape_step.h"
 #include "game/stage/figure_kit.h"
 #include "game/stage/location_table.h"
@@ -117,7 +120,7 @@ void walkInFromTheLeft(Game& game, const GuardedMission& mission, EscaptistOptio
         if (g.sceneGrp.guardChar)
             sayLine(g, g.texts.text("escapeD", "bus", mission.line), *g.sceneGrp.guardChar, {.colour = mission.colour});
     };
-    game.hooks.createEscaptist(game, options);
+    stageHooks(game).createEscaptist(game, options);
 }
 
 void buildCourtYardEscape(Game& game, double roadY) {
@@ -180,7 +183,7 @@ void buildYardArea(Game& game, int number) {
     std::optional<int>& tutorial = game.data.tutorial;
     if (!tutorial) tutorial = 1;
     if (*tutorial == 1 || *tutorial == 2) {
-        game.hooks.tutorialArrival(game);
+        stageHooks(game).tutorialArrival(game);
         return;
     }
     if (!scene.shopChar || randomEventDue(game)) return;
