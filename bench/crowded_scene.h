@@ -6,10 +6,11 @@
 
 namespace game::bench {
 
-// Inmates lined up in the open scene until it holds `count` figures.
+// Inmates lined up in the open scene until it holds `count` figures; past the
+// roster's end the prisoners come round again.
 inline void fillSceneTo(Game& game, int count) {
     for (int n = static_cast<int>(game.sceneGrp.allCharArray.size()); n < count; ++n)
-        createChar(game, CharWho::inmate(n), {.x = 40.0 + 6 * n, .y = 300});
+        createChar(game, CharWho::inmate(1 + n % kPrisonerCount), {.x = 40.0 + 6 * n, .y = 300});
 }
 
 }  // namespace game::bench

@@ -83,14 +83,17 @@ void walkingFrame(benchmark::State& state) {
     game::bench::fillSceneTo(game, static_cast<int>(state.range(0)));
     yard.runtime.frameListeners().add([&game](const platform::FrameEvent&) { game::updateIdleChars(game); });
     for (const auto& figure : game.sceneGrp.allCharArray) {
-        for (int leg = 0; leg < 500; ++leg) figure->destinationArray.push_back({leg % 2 ? 40.0 : 280.0, figure->y});
+        for (int leg = 0; leg < 5000; ++leg) figure->destinationArray.push_back({leg % 2 ? 40.0 : 280.0, figure->y});
         figure->walkFinishAction = "stay";
         game::walkToDestination(game, *figure, true);
     }
     yard.runtime.advance(1000);
     for (auto _ : state) yard.runtime.runFrames(1);
     state.counters["transitions"] = static_cast<double>(yard.runtime.transitions().count());
-    const auto walkers = static_cast<double>(game.sceneGrp.allCharArray.size());
+    double walkers = 0;
+    for (const auto& figure : game.sceneGrp.allCharArray)
+        if (yard.runtime.transitions().isActive(figure->walkingTran)) ++walkers;
+    state.counters["figures"] = static_cast<double>(game.sceneGrp.allCharArray.size());
     state.counters["walkers"] = walkers;
     state.counters["perWalker"] = benchmark::Counter(walkers, benchmark::Counter::kIsIterationInvariantRate |
                                                                  benchmark::Counter::kInvert);

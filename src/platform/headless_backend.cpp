@@ -34,13 +34,13 @@ public:
     // Frames are drawn only when saved (or all, when asked); under the census each one counts its placeholders.
     void present(const Group& stage) override {
         if (censusLogged()) countPlaceholders(stage);
-        if (drawEveryFrame_ && makeRenderer()) drawFrame(renderer_.get(), *textures_, area_, stage);
+        if (drawEveryFrame_ && makeRenderer()) drawFrame(renderer_.get(), *textures_, area_, stage, surface_.get());
     }
     void pace() override {}
 
     std::optional<Picture> captureFrame(const Group& stage) override {
         if (!makeRenderer()) return std::nullopt;
-        drawFrame(renderer_.get(), *textures_, area_, stage);
+        drawFrame(renderer_.get(), *textures_, area_, stage, surface_.get());
         return readFrame(renderer_.get(), area_);
     }
 

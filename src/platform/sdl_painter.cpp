@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/blend_fill.h"
 #include "platform/node.h"
 #include "platform/painter.h"
 #include "platform/sdl_textures.h"
@@ -28,9 +29,10 @@ SDL_Vertex vertex(Point p, SDL_Color color, float u = 0, float v = 0) {
 
 class SdlPainter : public Painter {
 public:
-    SdlPainter(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea& area)
+    SdlPainter(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea& area, SDL_Surface* target)
         : renderer_(renderer),
           textures_(textures),
+          target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr),
           scale_(area.scale),
           mirrorsTextures_(isSoftware(renderer)),
           toPixels_(Transform::scaling(area.scale, area.scale) * Transform::translation(-area.originX, -area.originY)) {}
@@ -150,9 +152,26 @@ private:
         const int y = static_cast<int>(std::ceil(b.yMin - 0.5));
         const SDL_Rect rect{x, y, static_cast<int>(std::ceil(b.xMax - 0.5)) - x, static_cast<int>(std::ceil(b.yMax - 0.5)) - y};
         if (rect.w <= 0 || rect.h <= 0) return;
+        if (target_ && c.a != SDL_ALPHA_OPAQUE) {
+            blendOverTarget(rect, c);
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, c.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer_, &rect);
+    }
+
+    // What SDL would blend, over the pixels the clip lets through, once the
+    // drawing queued before it is done.
+    void blendOverTarget(const SDL_Rect& rect, SDL_Color c) {
+        const SDL_Rect whole{0, 0, target_->w, target_->h};
+        SDL_Rect clipped{};
+        SDL_Rect shown{};
+        if (!SDL_IntersectRect(&rect, clips_.empty() ? &whole : &clips_.back(), &clipped) ||
+            !SDL_IntersectRect(&clipped, &whole, &shown))
+            return;
+        SDL_RenderFlush(renderer_);
+        blendFill(*target_, shown, c);
     }
 
     // An opaque texture drawn at full alpha is copied: what is below cannot show.
@@ -173,6 +192,7 @@ private:
 
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
+    SDL_Surface* target_;  // the software renderer's own surface, when known: translucent fills go straight to it
     double scale_;
     bool mirrorsTextures_;
     Transform toPixels_;
@@ -181,12 +201,13 @@ private:
 
 }  // namespace
 
-void drawFrame(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea& area, const Group& stage) {
+void drawFrame(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea& area, const Group& stage,
+               SDL_Surface* target) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SdlPainter painter(renderer, textures, area);
+    SdlPainter painter(renderer, textures, area, target);
     DrawPass pass{painter};
     stage.draw(pass, {}, 1);
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -14,7 +14,10 @@ class Group;
 class SdlTextures;
 
 // Clears to black and draws the stage letterboxed into the renderer's target.
-void drawFrame(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea& area, const Group& stage);
+// `target`, the surface of a software renderer, lets translucent fills be
+// blended straight into it (the same pixels, sooner).
+void drawFrame(SDL_Renderer* renderer, SdlTextures& textures, const ContentArea& area, const Group& stage,
+               SDL_Surface* target = nullptr);
 // The renderer's target as a picture.
 std::optional<Picture> readFrame(SDL_Renderer* renderer, const ContentArea& area);
 
