@@ -16,7 +16,7 @@
 #include "game/rules/logic/quest_progress.h"
 #include "game/rules/tables/texts.h"
 #include "game/stage/create_char.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/figure_speaker.h"
 #include "game/stage/walking.h"
 #include "game/stage/clock.h"
 #include "platform/runtime.h"

@@ -5,7 +5,6 @@
 
 #include "game/core/hook.h"
 #include "game/game.h"
-#include "game/interface/speech_bubble.h"
 
 namespace game {
 
@@ -29,8 +28,6 @@ struct BarHooks : HookSet {
     // order of the calls (test seam).
     Hook<void(Game&)> deselectChar{*this, "deselectChar"};
     Hook<void(Game&, CharFigure&)> showTopRelationGrp{*this, "showTopRelationGrp"};
-    // A line in a speech bubble by a figure; installed by the stage's figure kit. Until then nobody speaks.
-    Hook<void(Game&, CharFigure&, const std::string& text, const DialogueOptions&)> figureSays{*this, "figureSays"};
     // A due change of location's last steps: the named location built, or the
     // player's walk to where the schedule puts him; installed by the location change.
     Hook<void(Game&, const std::string& location)> createLocation{*this, "createLocation"};

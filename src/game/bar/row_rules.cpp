@@ -20,6 +20,7 @@
 #include "game/rules/logic/quest_progress.h"
 #include "game/rules/logic/quest_targets.h"
 #include "game/figure/char_figure.h"
+#include "game/figure/figure_speaker.h"
 #include "game/figure/walk_arrow.h"
 #include "platform/text.h"
 
@@ -49,7 +50,7 @@ void startCallQueue(Game& game, std::function<void(Game&)> call) {
 
 void say(Game& game, const CharFigurePtr& speaker, const std::string& text, const std::string& colour,
          bool keepClickable = false) {
-    if (speaker) barHooks(game).figureSays(game, *speaker, text, {.colour = colour, .keepClickable = keepClickable});
+    if (speaker) createDialogue(game, text, figureSpeaker(*speaker), {.colour = colour, .keepClickable = keepClickable});
 }
 
 // The scenes whose own row turns into a last word and "continue" when time is up.
@@ -216,7 +217,7 @@ void showActionButtons(Game& game, CharFigure& figure) {
         request.questAction = questRow->at(1);
     } else {
         if (!figure.myDialogue.empty()) {
-            barHooks(game).figureSays(game, figure, figure.myDialogue, {.colour = figure.myDialogueColor});
+            createDialogue(game, figure.myDialogue, figureSpeaker(figure), {.colour = figure.myDialogueColor});
             scene.allCharClickable = true;
         }
         if (figure.charSkillArray) request.row = ButtonRow(*figure.charSkillArray);

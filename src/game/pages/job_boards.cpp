@@ -9,7 +9,7 @@
 #include "game/rules/tables/roster.h"
 #include "game/rules/tables/texts.h"
 #include "game/game.h"
-#include "game/pages/pages_hooks.h"
+#include "game/figure/figure_speaker.h"
 #include "game/interface/icon_buttons.h"
 #include "game/interface/multi_line_text.h"
 #include "game/interface/title_badge.h"
@@ -126,7 +126,7 @@ void giveUpQuest_f(Game& game, int heldIndex) {
         buttons[1]->fields.whichJob = heldIndex;
     }
     if (const auto player = game.sceneGrp.mainChar)
-        pagesHooks(game).figureSays(game, *player, game.texts.text("actions", "myJob6"), {.colour = "red"});
+        createDialogue(game, game.texts.text("actions", "myJob6"), figureSpeaker(*player), {.colour = "red"});
 }
 
 std::string personName(const Game& game, const QuestRow& row) {

@@ -14,6 +14,7 @@
 #include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/figure/char_figure.h"
+#include "game/figure/figure_speaker.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ void selectPrisoner(Game& game, PageGroup& page, CharFigure& figure) {
         notice.reset();
     }
     barHooks(game).deselectChar(game);
-    pagesHooks(game).figureSays(game, figure, game.texts.text("selectPrisoner", 8), {});
+    createDialogue(game, game.texts.text("selectPrisoner", 8), figureSpeaker(figure), {});
     SceneGrp& scene = game.sceneGrp;
     scene.currentSelectedChar = std::static_pointer_cast<CharFigure>(figure.shared_from_this());
     pagesHooks(game).createSelectMarker(game, figure, "y");

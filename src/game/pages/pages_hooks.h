@@ -5,7 +5,6 @@
 
 #include "game/core/hook.h"
 #include "game/game.h"
-#include "game/interface/speech_bubble.h"
 
 namespace game {
 
@@ -17,8 +16,6 @@ struct PagesHooks : HookSet {
     // Gives a figure its marker ("b" the player, "y" a selected figure); installed by the selection marker.
     // A figure's tap calls it through here too, as its tests record the markers (test seam).
     Hook<void(Game&, CharFigure&, const std::string&)> createSelectMarker{*this, "createSelectMarker"};
-    // A line in a speech bubble by a figure; installed by the stage's figure kit. Until then nobody speaks.
-    Hook<void(Game&, CharFigure&, const std::string& text, const DialogueOptions&)> figureSays{*this, "figureSays"};
     // Switches the full-screen floating effect on ("heart"); installed by the stage's effect layer.
     Hook<void(Game&, const std::string& effectType)> startScreenEffect{*this, "startScreenEffect"};
     // The game clock: whole hours pass; installed by the clock.

@@ -9,7 +9,6 @@
 #include "game/interface/select_marker.h"
 #include "game/interface/top_relation_panel.h"
 #include "game/rules/tables/game_table.h"
-#include "game/stage/figure_speaker.h"
 
 namespace game {
 
@@ -99,11 +98,6 @@ void setFigureKitHooks(Game& game) {
         createSelectMarker(g, figure, colour);
     });
     barHooks(game).showTopRelationGrp.install([](Game& g, CharFigure& figure) { showTopRelationGrp(g, figure); });
-    const auto figureSays = [](Game& g, CharFigure& figure, const std::string& text, const DialogueOptions& options) {
-        createDialogue(g, text, figureSpeaker(figure), options);
-    };
-    barHooks(game).figureSays.install(figureSays);
-    pagesHooks(game).figureSays.install(figureSays);
     interfaceHooks(game).updatePlayerFigureStat.install([](Game& g, const std::string& stat, int value) {
         if (!g.sceneGrp.mainChar) return;
         CharFigure& player = *g.sceneGrp.mainChar;

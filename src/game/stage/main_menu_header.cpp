@@ -8,7 +8,7 @@
 #include "game/interface/touch_helpers.h"
 #include "game/pages/language_page.h"
 #include "game/rules/tables/texts.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/figure_speaker.h"
 #include "game/stage/location.h"
 #include "game/stage/main_menu.h"
 #include "game/roll/roll_close.h"

@@ -17,7 +17,7 @@
 #include "game/rules/tables/texts.h"
 #include "game/shell/sounds.h"
 #include "game/stage/create_char.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/figure_speaker.h"
 #include "game/stage/main_menu.h"
 #include "game/stage/schedule.h"
 #include "game/stage/walking.h"

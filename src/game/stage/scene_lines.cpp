@@ -2,7 +2,7 @@
 
 #include "game/game.h"
 #include "game/interface/speech_bubble.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/figure_speaker.h"
 #include "game/stage/figure_kit.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/stage/figure_kit.h"
 #include "game/stage/screen_effect.h"
 #include "game/rules/tables/texts.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/figure_speaker.h"
 #include "game/interface/speech_bubble.h"
 #include "platform/runtime.h"
 

@@ -19,7 +19,7 @@
 #include "game/interface/top_bar.h"
 #include "game/rules/logic/checks.h"
 #include "game/rules/tables/texts.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/figure_speaker.h"
 #include "game/stage/locations/takeover_chatter.h"
 
 namespace game {

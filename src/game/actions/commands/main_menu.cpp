@@ -9,7 +9,7 @@
 #include "game/rules/logic/main_menu_rules.h"
 #include "game/rules/tables/texts.h"
 #include "game/shell/outside_links.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/figure_speaker.h"
 #include "game/stage/game_start.h"
 #include "game/stage/main_menu.h"
 #include "platform/runtime.h"

@@ -15,7 +15,7 @@
 #include "game/shell/sounds.h"
 #include "game/shell/storage.h"
 #include "game/stage/create_char.h"
-#include "game/stage/figure_speaker.h"
+#include "game/figure/figure_speaker.h"
 #include "game/stage/game_start.h"
 #include "game/stage/location_helpers.h"
 #include "game/stage/location_table.h"
