@@ -9,7 +9,6 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "platform/storage.h"
@@ -17,13 +16,6 @@
 
 namespace platform {
 namespace {
-
-std::string contentOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(StorageWriterTest, BatchesAreWrittenInOrderAndReportedWhenDelivered) {
     test::TempDir dir;
@@ -69,9 +61,9 @@ TEST(StorageWriterTest, TheEndOfTheStorageWaitsForQueuedWritesAndSettlingForgets
         storage.writeInOrder({{"after.txt", "kept"}}, nullptr);
     }
     EXPECT_FALSE(reported);
-    EXPECT_EQ(contentOf(dir / "last.txt"), "done");
-    EXPECT_EQ(contentOf(dir / "after.txt"), "kept");
-    EXPECT_EQ(contentOf(dir / "big2").size(), big.size());
+    EXPECT_EQ(test::readWholeFile(dir / "last.txt"), "done");
+    EXPECT_EQ(test::readWholeFile(dir / "after.txt"), "kept");
+    EXPECT_EQ(test::readWholeFile(dir / "big2").size(), big.size());
 }
 
 // The text of save number `n` of a file: large enough that a kill falls inside a write.
@@ -83,7 +75,7 @@ std::string saveText(const std::string& name, int n) {
 
 // Which save the file holds whole, or -1 when it is torn (or unknown).
 int saveNumber(const std::filesystem::path& file, const std::string& name, int saves) {
-    const std::string text = contentOf(file);
+    const std::string text = test::readWholeFile(file);
     for (int n = 0; n <= saves; ++n)
         if (text == saveText(name, n)) return n;
     return -1;

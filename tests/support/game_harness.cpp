@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <unistd.h>
 
 #include "game/interface/command_button.h"
 #include "game/shell/storage.h"
+#include "support/storage_temp_dir.h"
 
 namespace game::test {
 
@@ -36,13 +36,6 @@ platform::NodePtr touchTaker(platform::Runtime& runtime, platform::Point point) 
     for (const platform::NodePtr& node : runtime.input().hitTest(point))
         if (node->hasTouchListeners()) return node;
     return nullptr;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -139,7 +132,7 @@ bool GameHarness::screenshot(const std::filesystem::path& file) {
 }
 
 std::string GameHarness::document(const std::string& name) const {
-    return readFile(documentsDir_ / name);
+    return platform::test::readWholeFile(documentsDir_ / name);
 }
 
 std::vector<std::string> GameHarness::documentNames() const {
@@ -151,7 +144,7 @@ std::vector<std::string> GameHarness::documentNames() const {
 }
 
 std::string fixture(const std::string& relativePath) {
-    return readFile(std::filesystem::path(QUARNEL_TEST_FIXTURES) / relativePath);
+    return platform::test::readWholeFile(std::filesystem::path(QUARNEL_TEST_FIXTURES) / relativePath);
 }
 
 void linkGameContent(const std::filesystem::path& dataDir) {

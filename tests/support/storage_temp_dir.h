@@ -3,6 +3,7 @@
 // content when the test ends.
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -36,5 +37,13 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A file's whole content; empty when it cannot be read.
+inline std::string readWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 }  // namespace platform::test

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "game/pages/record_writer.h"
@@ -25,13 +24,6 @@
 
 namespace game {
 namespace {
-
-std::string contentOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Which save a file holds, read as the game reads it; nothing when it is torn.
 using SaveNumber = std::function<std::optional<int>(const std::string& text)>;
@@ -134,7 +126,7 @@ TEST(SavePointKillTest, EverySavePointKilledDuringItsWritesLeavesEachFileOldOrNe
             ASSERT_TRUE(started) << "the game did not make its first save";
             std::vector<int> held;
             for (const SavedFile& file : point.files) {
-                const auto number = file.number(contentOf(dir / file.name));
+                const auto number = file.number(platform::test::readWholeFile(dir / file.name));
                 EXPECT_TRUE(number && *number >= 0 && *number <= kSaves) << file.name << " is torn";
                 held.push_back(number.value_or(-1));
             }
